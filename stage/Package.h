@@ -1,0 +1,47 @@
+// One zip of art, texts, sounds and, for a level, code.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "stage/Art.h"
+
+namespace stage {
+
+inline constexpr std::string_view kPackageExtension = ".zip";
+
+struct PackageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Package {
+ public:
+  // Checks and opens the bytes of a package file. Throws PackageError, whatever is wrong with them.
+  static std::shared_ptr<const Package> open(std::string bytes);
+  // A package that holds nothing but definitions.
+  explicit Package(Art art);
+  ~Package();
+
+  const Art& art() const { return art_; }
+  // The WebP bytes of a picture; nothing when the entry is damaged.
+  std::optional<std::string> pictureBytes(const Picture& picture) const;
+  bool hasSound(std::string_view name) const;
+  // The Ogg Vorbis bytes of a sound.
+  std::optional<std::string> soundBytes(std::string_view name) const;
+  bool hasModule() const;
+  // The level's code, to be loaded by platform::Module.
+  std::optional<std::string> moduleBytes() const;
+
+ private:
+  class Archive;
+
+  Art art_;
+  std::unique_ptr<Archive> archive_;
+};
+
+using PackagePtr = std::shared_ptr<const Package>;
+
+}  // namespace stage
