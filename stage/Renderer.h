@@ -1,0 +1,31 @@
+// Draws display lists on a canvas, which the stage fills exactly.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/Canvas.h"
+#include "stage/DisplayList.h"
+
+namespace stage {
+
+// It keeps no package alive. A picture that is damaged or too large is logged and left out.
+class Renderer {
+ public:
+  explicit Renderer(platform::Canvas& canvas);
+  ~Renderer();
+
+  // Repaints what differs from the last list, and says whether anything did.
+  bool draw(const DisplayList& list);
+
+  // What the decoded pictures take now.
+  std::size_t cachedBytes() const;
+
+ private:
+  class Painter;
+
+  platform::Canvas& canvas_;
+  std::unique_ptr<Painter> painter_;  // for one size of the canvas
+};
+
+}  // namespace stage
