@@ -89,6 +89,22 @@ Object::Object(std::initializer_list<Entry> entries) : Object() {
   for (const auto& [key, value] : entries) set(key, value);
 }
 
+Object Object::of(Entries entries) {
+  Object object;
+  Entries& kept = *object.entries_;
+  kept.reserve(entries.size());  // The keys below must not move.
+  std::map<std::string_view, Value*> places;
+  for (Entry& entry : entries) {
+    if (const auto place = places.find(entry.first); place != places.end()) {
+      *place->second = std::move(entry.second);
+    } else {
+      auto& [key, value] = kept.emplace_back(std::move(entry));
+      places.emplace(key, &value);
+    }
+  }
+  return object;
+}
+
 std::size_t Object::size() const { return entries_->size(); }
 bool Object::empty() const { return entries_->empty(); }
 bool Object::has(std::string_view key) const { return findEntry(*entries_, key) != end(); }

@@ -57,6 +57,8 @@ class Object {
 
   Object();
   Object(std::initializer_list<Entry> entries);
+  // Like setting each in turn, but without a search for each.
+  static Object of(Entries entries);
 
   std::size_t size() const;
   bool empty() const;
