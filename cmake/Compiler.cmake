@@ -19,6 +19,10 @@ if(TESSIVAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TESSIVAR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})

@@ -13,7 +13,10 @@ function(tessivar_folder name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${arg_USES} fmt::fmt PRIVATE ${arg_LIBRARIES})
   target_compile_options(${name} PRIVATE -fno-semantic-interposition)
-  target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  # Clang puts the run-time of its sanitizers into the program, where a library cannot see it.
+  if(NOT TESSIVAR_FUZZ)
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
 endfunction()
 
 # tessivar_tests(<name> USES <target>... [NEEDS <target>...])

@@ -1,0 +1,26 @@
+# What `cmake --install` lays out: a game that runs wherever the prefix is, or is moved to.
+if(NOT TARGET tessivar)
+  return()
+endif()
+
+set(library_folder ${CMAKE_INSTALL_LIBDIR}/tessivar)
+set_target_properties(tessivar PROPERTIES INSTALL_RPATH $ORIGIN/../${library_folder})
+install(TARGETS tessivar RUNTIME DESTINATION bin)
+
+foreach(folder platform record stage engine shell services economy menus app)
+  if(TARGET ${folder})
+    set_target_properties(${folder} PROPERTIES INSTALL_RPATH $ORIGIN)
+    install(TARGETS ${folder} LIBRARY DESTINATION ${library_folder})
+  endif()
+endforeach()
+
+# platform::gameFolder() looks for this from bin/.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/packages/ DESTINATION share/tessivar)
+
+install(FILES app/desktop/tessivar.svg DESTINATION share/icons/hicolor/scalable/apps)
+# The entry names the executable by its full path, which is only known when installing.
+install(CODE "
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  configure_file(\"${PROJECT_SOURCE_DIR}/app/desktop/tessivar.desktop.in\"
+                 \"${PROJECT_BINARY_DIR}/tessivar.desktop\" @ONLY)")
+install(FILES ${PROJECT_BINARY_DIR}/tessivar.desktop DESTINATION share/applications)
