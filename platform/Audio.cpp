@@ -91,7 +91,7 @@ class MixerAudio : public Audio {
 
   bool startStream(Voice voice, std::string bytes, double volume, int loops) {
     stream_.reset();
-    stream_ = std::make_unique<Stream>(voice, std::move(bytes));
+    stream_ = std::make_unique<Stream>(Stream{voice, std::move(bytes)});
     stream_->music.reset(Mix_LoadMUSType_RW(reader(stream_->bytes), MUS_OGG, SDL_TRUE));
     Mix_VolumeMusic(mixerVolume(volume));
     return stream_->music && Mix_PlayMusic(stream_->music.get(), loops) == 0;
