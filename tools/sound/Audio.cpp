@@ -40,6 +40,24 @@ void amplify(Audio& audio, float gain, double pan) {
   for (Frame& frame : audio) frame = {frame.left * left, frame.right * right};
 }
 
+void removeOffset(Audio& audio) {
+  constexpr float kFollow = 0.004f;  // follows what lies below about 28 Hz
+  Frame offset;
+  for (Frame& frame : audio) {
+    frame = {frame.left - offset.left, frame.right - offset.right};
+    offset = {offset.left + kFollow * frame.left, offset.right + kFollow * frame.right};
+  }
+}
+
+void roundPeaks(Audio& audio, float ceiling) {
+  if (peak(audio) <= ceiling) return;
+  const auto bend = [knee = ceiling / 2](float sample) {
+    const float over = std::abs(sample) - knee;
+    return over <= 0 ? sample : std::copysign(knee + knee * std::tanh(over / knee), sample);
+  };
+  for (Frame& frame : audio) frame = {bend(frame.left), bend(frame.right)};
+}
+
 void mixInto(Audio& mix, const Audio& layer, size_t offset) {
   mix.resize(std::max(mix.size(), offset + layer.size()));
   for (Frame frame : layer) {

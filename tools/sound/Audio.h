@@ -23,6 +23,10 @@ float peak(const Audio& audio);
 float loudness(const Audio& audio);
 
 void amplify(Audio& audio, float gain, double pan = 0);
+// Some instruments' samples sit off centre, which would count as loudness that nobody hears.
+void removeOffset(Audio& audio);
+// Bends the upper half of the range so that nothing passes `ceiling`, if anything does.
+void roundPeaks(Audio& audio, float ceiling);
 void mixInto(Audio& mix, const Audio& layer, size_t offset);
 // Adds whatever rings on after `length` to the beginning, where it is heard when the loop repeats.
 void foldIntoLoop(Audio& audio, size_t length);

@@ -21,11 +21,14 @@ constexpr double kEffectLoudness = -16;
 constexpr double kMusicLoudness = -20;
 constexpr double kCeiling = -3;
 constexpr double kSilence = -90;
+// A knock is nearly all attack. Rounding off this much of it lets it be as loud as a chime.
+constexpr double kHighestAttack = kCeiling + 5;
 
 // Every layer is brought to one loudness first, so that its gain alone says how it sits in the mix.
 Audio renderLayer(const Layer& layer) try {
   Audio audio =
       layer.instrument.empty() ? runSox(layer.soxChain) : playNotes(layer.instrument, layer.notes);
+  removeOffset(audio);
   const float found = loudness(audio);
   if (found < fromDecibels(kSilence)) throw std::runtime_error("the layer is silent");
   amplify(audio, fromDecibels(layer.gain) / found, layer.pan);
@@ -53,7 +56,8 @@ Audio renderScore(const Score& score) {
   }
   if (peak(mix) == 0) throw std::runtime_error("the sound ends before anything is heard");
   const float wanted = fromDecibels((score.loop ? kMusicLoudness : kEffectLoudness) + score.trim);
-  amplify(mix, std::min(wanted / loudness(mix), fromDecibels(kCeiling) / peak(mix)));
+  amplify(mix, std::min(wanted / loudness(mix), fromDecibels(kHighestAttack) / peak(mix)));
+  roundPeaks(mix, fromDecibels(kCeiling));
   return mix;
 }
 
