@@ -7,17 +7,17 @@
 
 namespace engine {
 
-/// The shell owns the one bridge of a running game and fills it in at every level load.
+// The shell owns the one bridge of a running game and fills it in at every level load.
 class CommonCode {
  public:
   RootAccess* rootAccess = nullptr;
   int current_Level = 0;
-  bool pausevar = false;  ///< the play clock stands still
+  bool pausevar = false;  // the play clock stands still
   bool effctsound = true;
   bool bgsoundon = true;
   bool isMobilePlatform = true;
   std::string Language = "english";
-  std::string Langstr;  ///< the language's number from 1, as text; empty for English
+  std::string Langstr;  // the language's number from 1, as text; empty for English
 
   void Menupausegame() { pausevar = true; }
   void funpausegame() { pausevar = false; }

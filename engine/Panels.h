@@ -9,7 +9,7 @@ namespace engine {
 
 class CommonCode;
 
-/// Call once, when the shared UI package has loaded. The bridge must outlive the stage's clips.
+// Call once, when the shared UI package has loaded. The bridge must outlive the stage's clips.
 void registerPanels(stage::Stage& stage, CommonCode& bridge);
 
 }  // namespace engine
