@@ -1,0 +1,149 @@
+// The screen that fetches and loads the chosen level, and hands it its start.
+#include "shell/GamePage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Log.h"
+#include "shell/LevelPackages.h"
+#include "shell/Lifecycle.h"
+
+namespace shell {
+namespace {
+
+using stage::On;
+
+constexpr stage::Millis kHomeButtonDelay{1600};
+constexpr int kLoaderBarEnd = 40;
+constexpr int kFullBar = 100;
+
+}  // namespace
+
+GamePage::GamePage(const Context& context, LevelPackages& packages, const Lifecycle& lifecycle)
+    : context_(context), packages_(packages), lifecycle_(lifecycle) {
+  context_.screens.onEnter(Screen::GamePage, [this] { enter(); });
+}
+
+void GamePage::onConnection(bool available) {
+  isNetworkFailed_ = !available;
+  if (!available) return;
+  page_["internetPopup"].hide();
+  page_["txtInfo1"].hide();
+}
+
+bool GamePage::isLoading() const { return page_ && !page_["refresBtn"].visible(); }
+
+void GamePage::enter() {
+  if (context_.level) return;
+  SharedState& state = context_.state;
+  page_ = context_.screens.place(Layer::Screen, "gamePage", "gamePage");
+  page_["levelnum"].setText(std::to_string(state.ssst.get()));
+  page_["refresBtn"].on(On::Click, "retry", [this] { retry(); });
+  page_["homebtn"].on(On::Click, "homefun", [this] { homefun(); });
+  context_.screens.scope().after(kHomeButtonDelay, [this] { page_["homebtn"].show(); });
+
+  record_ = context_.store.levelRecord(state.ssst);
+  if (!state.GameEntered2) {
+    if (state.ssst == 1) record_ = record::Object();
+    state.GameEntered2 = true;
+    context_.store.MainStorage();
+  }
+  CheckFileValidate();
+}
+
+void GamePage::CheckFileValidate() {
+  const int level = context_.state.ssst;
+  context_.state.adsshow = true;
+  page_["LoaderBar"].setVisible(isShipped(level));
+  page_["LoaderBar1"].setVisible(!isShipped(level));
+  if (isShipped(level)) {
+    page_["LoaderBar"].setScript(kLoaderBarEnd, [this] { gameload(); });
+    page_["LoaderBar"].gotoAndPlay(2);
+  } else if (packages_.isCached(level)) {
+    page_["LoaderBar1"].gotoAndStop(kFullBar);
+    // The level that was just left is still in memory until this event has been handled.
+    context_.screens.scope().after(stage::Millis(1), [this] { gameload(); });
+  } else {
+    DownloadFile();
+  }
+}
+
+void GamePage::DownloadFile() {
+  const auto onProgress = [this](int percent) {
+    page_["LoaderBar1"].gotoAndStop(std::clamp(percent, 1, kFullBar));
+  };
+  const auto onDone = [this](bool cached) { cached ? CheckFileValidate() : showFailure(true); };
+  hasDownloaded_ = true;
+  page_["internetPopup"].setVisible(isNetworkFailed_);
+  onProgress(0);
+  packages_.DownloadFile(context_.state.ssst, {onProgress, onDone});
+}
+
+void GamePage::gameload() {
+  context_.sounds.soundOff();
+  fillBridge();
+  try {
+    platform::FileContents package = packages_.read(context_.state.ssst);
+    if (!package) throw std::runtime_error(package.error);
+    context_.level.load(std::move(package.bytes));
+  } catch (const std::runtime_error& error) {
+    platform::log("cannot load level {}: {}", context_.state.ssst.get(), error.what());
+    return showFailure(true);
+  }
+  loadComple();
+}
+
+void GamePage::fillBridge() {
+  const SharedState& state = context_.state;
+  engine::CommonCode& bridge = context_.level.commonObj;
+  bridge.pausevar = false;
+  bridge.effctsound = state.effctsound;
+  bridge.bgsoundon = state.bgsoundon;
+  bridge.Language = state.Language;
+  bridge.Langstr = state.Langstr;
+  bridge.current_Level = state.ssst;
+}
+
+void GamePage::loadComple() {
+  SharedState& state = context_.state;
+  // The page goes, and its home button with it: a started level is left through `MainMenu`.
+  context_.screens.scope().cancelAll();
+  page_.remove();
+  state.arrWaitingRemove.add(state.ssst.get());
+  context_.store.MainStorage();
+  state.walkNO = state.ssst;
+
+  context_.level->getAccess(record_);
+  context_.peers.services->logLevelStartEvent(state.ssst);
+  context_.level->start();
+  if (lifecycle_.isPaused()) context_.level->pause();
+}
+
+void GamePage::showFailure(bool shown) {
+  for (const char* name : {"refresBtn", "weak", "txtInfo1"}) page_[name].setVisible(shown);
+  page_["loadtxt"].setVisible(!shown);
+  if (!shown) return;
+  page_["LoaderBar"].hide();
+  page_["LoaderBar1"].hide();
+}
+
+// What failed once would fail again: the cached file may be damaged, the digests out of date.
+void GamePage::retry() {
+  const int level = context_.state.ssst;
+  showFailure(false);
+  if (!isShipped(level)) {
+    packages_.DeleteFile(level);
+    packages_.levelVersionCheckFun();
+  }
+  CheckFileValidate();
+}
+
+void GamePage::homefun() {
+  context_.sounds.btnSoundFun();
+  packages_.cancelDownload();
+  if (hasDownloaded_) packages_.DeleteFile(context_.state.ssst);
+  context_.sounds.mainplaysound();
+  context_.screens.go(Screen::LevelMap);
+}
+
+}  // namespace shell

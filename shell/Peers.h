@@ -1,0 +1,82 @@
+// What the shell, and a level through it, asks of the folders above it.
+#pragma once
+
+#include "engine/RootAccess.h"
+
+namespace shell {
+
+// Each interface as it stands is a peer that does nothing, so that the shell also runs alone.
+
+class Menus {
+ public:
+  virtual ~Menus() = default;
+
+  /// Records a completion and fills the level-complete panel.
+  virtual void shared_object(int /*level*/, const engine::Result&) {}
+  /// The level is about to be replayed in place.
+  virtual void playAgainFun() {}
+  /// Shows the contact page.
+  virtual void ContactFun2() {}
+  virtual void share_btnFun() {}
+  /// Opens the game's store page.
+  virtual void rateusFun() {}
+  /// Opens the support mail or one of the maker's pages: `EmailQuv1c` to `WatsappQuv1c`.
+  virtual void openContactLink(engine::ShellAction) {}
+};
+
+class Economy {
+ public:
+  using Grant = engine::RootAccess::Grant;
+
+  virtual ~Economy() = default;
+
+  /// Refreshes every coin display and saves.
+  virtual void updateCoins() {}
+  /// Opens the coin panel.
+  virtual void earnCoins(int /*requester*/) {}
+  /// Grants achievement 1 to 10, unless the player has it.
+  virtual void AchievementFun(int /*number*/) {}
+
+  virtual void deductHintPuzzleCoins(Grant, int /*level*/, int /*id*/, int /*kind*/) {}
+  virtual void reduceHint(Grant, int /*level*/, int /*id*/, int /*kind*/) {}
+  virtual void deductSkipPuzzleCoins(int /*level*/, int /*puzzle*/, Grant) {}
+  virtual void reduceSkip(int /*level*/, int /*puzzle*/, Grant) {}
+  virtual void skipThisLevel(int /*level*/, Grant) {}
+  virtual void walkthroughFun(int /*level*/) {}
+  virtual void PuzzleVideoFun() {}
+
+  /// The level is being left: closes all five offers and drops their callbacks.
+  virtual void closeOffers() {}
+  /// The player quits to the title: hides the coin panel and the achievement popup.
+  virtual void hidePanels() {}
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  /// Uploads the saved game if the player is signed in.
+  virtual void AutoSave() {}
+  /// Shows the new-game promotion if one is due.
+  virtual void newGamePromotion() {}
+  virtual void logLevelStartEvent(int /*level*/) {}
+};
+
+/// Never null. The application points each at its component.
+class Peers {
+ public:
+  Peers() = default;
+  Peers(const Peers&) = delete;
+  Peers& operator=(const Peers&) = delete;
+
+  Menus* menus = &noMenus_;
+  Economy* economy = &noEconomy_;
+  Services* services = &noServices_;
+
+ private:
+  Menus noMenus_;
+  Economy noEconomy_;
+  Services noServices_;
+};
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+// The sounds of the menus, played as the player's two switches allow.
+#include "shell/ShellSounds.h"
+
+#include "shell/SharedState.h"
+
+namespace shell {
+
+void ShellSounds::Playsound1(std::string_view name) {
+  if (state_.effctsound) sounds_.play(name);
+}
+
+void ShellSounds::mainplaysound() {
+  constexpr double kVolume = 0.5;
+  state_.bgsoundon1 = true;
+  if (state_.bgsoundon && !sounds_.isPlaying(music_)) music_ = sounds_.loop("Mainsound", kVolume);
+}
+
+}  // namespace shell
