@@ -128,6 +128,7 @@ class Clip {
   void on(On type, std::string name, Handler handler) const;
   void off(On type, std::string_view name) const;
   bool listens(On type) const;
+  bool isHotSpot() const;  // can be touched, but shows nothing
   bool inputEnabled() const;
   void setInputEnabled(bool enabled) const;
   bool childInputEnabled() const;

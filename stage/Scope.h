@@ -10,6 +10,7 @@
 namespace stage {
 
 class Stage;
+struct World;
 
 using Millis = std::chrono::milliseconds;
 
@@ -43,7 +44,7 @@ class Scope {
   bool busy() const;
 
  private:
-  Stage& stage_;
+  World& world_;
 };
 
 }  // namespace stage

@@ -42,9 +42,10 @@ class Stage {
   // Runs the timers, tweens and timeline frames that fall due, in order.
   void advance(Millis elapsed);
   Millis now() const;
-  // How long nothing will happen by itself: zero while anything moves, nothing when it is for good.
+  // How long nothing will happen by itself: zero during a tween, nothing when it is for good.
   std::optional<Millis> idleTime() const;
-  // Whether a tween, an entrance or a timeline that can be seen is under way.
+  // Whether a tween, an entrance or a timeline that can be seen is under way. A timeline that has
+  // come round to its start is a loop, and no longer counts.
   bool isAnimating() const;
   // Whether a one-shot timer or a tween of any scope has yet to end.
   bool busy() const;
