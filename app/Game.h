@@ -1,0 +1,51 @@
+// The whole game, on whatever platform it is given: a window's, or the driver's.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/Audio.h"
+#include "platform/Http.h"
+#include "platform/Links.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "stage/Stage.h"
+
+namespace app {
+
+struct Platform {
+  const platform::Settings& settings;
+  platform::Storage& storage;
+  platform::Http& http;
+  platform::Links& links;
+  platform::Audio& audio;
+};
+
+class Game {
+ public:
+  Game(const Platform& platform, stage::Stage::FaultHandler onFault);
+  ~Game();
+
+  stage::Stage& stage() { return stage_; }
+
+  // Hears the network and lets time pass.
+  void advance(stage::Millis elapsed);
+  // How long the game can sleep unless the player acts; nothing when it is for good.
+  std::optional<stage::Millis> idleTime() const;
+
+  void back();
+  void background();
+  void foreground();
+  // Saves as a pause does, and ends the game.
+  void quit();
+  bool hasEnded() const;
+
+ private:
+  struct Components;
+
+  Platform platform_;
+  stage::Stage stage_;
+  std::unique_ptr<Components> components_;
+};
+
+}  // namespace app
