@@ -1,0 +1,91 @@
+// Reads the entries of a package from its bytes in memory.
+#include "stage/Package.h"
+
+#include <zip.h>
+
+#include <mutex>
+
+#include "stage/Manifest.h"
+
+namespace stage {
+namespace {
+
+constexpr std::size_t kMaxManifestSize = 16 << 20;
+constexpr std::size_t kMaxEntrySize = 64 << 20;
+
+}  // namespace
+
+class Package::Archive {
+ public:
+  explicit Archive(std::string bytes) : bytes_(std::move(bytes)) {
+    zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, nullptr);
+    if (source) zip_.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    if (!zip_) {
+      zip_source_free(source);
+      throw PackageError("the package is not a whole zip file");
+    }
+  }
+
+  bool has(std::string_view name) const {
+    const std::scoped_lock lock(mutex_);
+    return zip_name_locate(zip_.get(), std::string(name).c_str(), 0) >= 0;
+  }
+
+  // The announced size is not trusted. Reading to the very end makes libzip compare the checksum.
+  std::optional<std::string> read(std::string_view name, std::size_t maxSize) const {
+    const std::scoped_lock lock(mutex_);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen(zip_.get(), std::string(name).c_str(), 0), zip_fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+      if (count < 0 || bytes.size() + count > maxSize) return std::nullopt;
+      bytes.append(chunk.data(), count);
+    }
+    return bytes;
+  }
+
+ private:
+  std::string bytes_;
+  std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
+  mutable std::mutex mutex_;  // pictures may be decoded side by side
+};
+
+PackagePtr Package::open(std::string bytes) {
+  auto archive = std::make_unique<Archive>(std::move(bytes));
+  const auto manifest = archive->read(kManifestEntry, kMaxManifestSize);
+  if (!manifest) throw PackageError("the package's manifest is missing, damaged or too large");
+  auto package = std::make_shared<Package>(readManifest(*manifest));
+  for (const Part& part : package->art_.parts) {
+    if (part.picture && !archive->has(part.picture->file)) {
+      throw PackageError("a picture is missing from the package");
+    }
+  }
+  package->archive_ = std::move(archive);
+  return package;
+}
+
+Package::Package(Art art) : art_(std::move(art)) {}
+
+Package::~Package() = default;
+
+std::optional<std::string> Package::pictureBytes(const Picture& picture) const {
+  return archive_ ? archive_->read(picture.file, kMaxEntrySize) : std::nullopt;
+}
+
+bool Package::hasSound(std::string_view name) const {
+  return archive_ && archive_->has(soundEntry(name));
+}
+
+std::optional<std::string> Package::soundBytes(std::string_view name) const {
+  return archive_ ? archive_->read(soundEntry(name), kMaxEntrySize) : std::nullopt;
+}
+
+bool Package::hasModule() const { return archive_ && archive_->has(kModuleEntry); }
+
+std::optional<std::string> Package::moduleBytes() const {
+  return archive_ ? archive_->read(kModuleEntry, kMaxEntrySize) : std::nullopt;
+}
+
+}  // namespace stage
