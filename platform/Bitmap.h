@@ -22,6 +22,7 @@ struct Area {
   bool overlaps(const Area& other) const { return !intersected(other).empty(); }
   bool contains(const Area& other) const { return intersected(other) == other; }
   Area grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+  Area shifted(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
   Area intersected(const Area& other) const {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};

@@ -1,0 +1,194 @@
+// The window, through SDL, whose renderer puts the canvas on the screen.
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/WindowInput.h"
+
+namespace platform {
+namespace {
+
+template <auto release>
+struct Release {
+  void operator()(auto* object) const { release(object); }
+};
+template <typename Object, auto release>
+using Owned = std::unique_ptr<Object, Release<release>>;
+
+constexpr int kUsualRefreshRate = 60;
+// The art has no more detail to give; beyond this a graphics card enlarges the canvas.
+constexpr int kLargestCanvasWidth = 2560;
+constexpr int kLargestCanvasHeight = 1600;
+
+[[noreturn]] void fail(std::string_view reason) {
+  throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
+}
+
+template <typename Object>
+Object* checked(Object* object) {
+  if (!object) fail(SDL_GetError());
+  return object;
+}
+
+// Without one, OpenGL would be emulated, which is slower than plain copies and takes 100 MB.
+bool hasGraphicsCard() {
+  std::error_code ignored;
+  return std::filesystem::exists("/dev/dri/renderD128", ignored) ||
+         std::filesystem::exists("/dev/nvidiactl", ignored);
+}
+
+class Video {
+ public:
+  Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL turns the signal into a quit event unless it is ignored, as a script's `&` leaves it.
+    if (const auto before = std::signal(SIGINT, SIG_DFL); before != SIG_IGN) {
+      std::signal(SIGINT, before);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
+
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      fail("there is no display");
+    }
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Keeps input methods from opening over a game that takes no text.
+    SDL_StopTextInput();
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* openWindow(const Window::Options& options) {
+  double shrink = 1;
+  if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+    shrink = std::min({1.0, 1.0 * screen.w / options.width, 1.0 * screen.h / options.height});
+  }
+  SDL_Window* window = checked(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      static_cast<int>(options.width * shrink), static_cast<int>(options.height * shrink),
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+  SDL_SetWindowMinimumSize(window, options.width / 4, options.height / 4);
+  return window;
+}
+
+}  // namespace
+
+class Window::Desktop {
+ public:
+  explicit Desktop(const Options& options)
+      : window_(openWindow(options)), input_({1.0 * options.width, 1.0 * options.height}) {
+    if (hasGraphicsCard()) {
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
+    accelerated_ = renderer_ != nullptr;
+    if (!accelerated_) {
+      renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE)));
+    }
+    fitCanvas();
+  }
+
+  SDL_Window* window() const { return window_.get(); }
+  Canvas& canvas() { return canvas_; }
+
+  void present() {
+    Area changed = canvas_.takeChanged();
+    if (std::exchange(exposed_, false)) changed = canvas_.area();
+    if (changed.empty()) return;
+    const SDL_Rect part{changed.left, changed.top, changed.width(), changed.height()};
+    const Bitmap& bitmap = canvas_.bitmap();
+    SDL_UpdateTexture(texture_.get(), &part, &bitmap.at(part.x, part.y), bitmap.rowBytes());
+    // The software renderer's picture lasts from one frame to the next; a card's does not.
+    const SDL_Rect* copied = accelerated_ ? nullptr : &part;
+    SDL_RenderCopy(renderer_.get(), texture_.get(), copied, copied);
+    SDL_RenderPresent(renderer_.get());
+  }
+
+  std::vector<WindowEvent> waitForEvents(std::chrono::milliseconds timeout) {
+    SDL_Event event;
+    for (bool got = SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count())); got;
+         got = SDL_PollEvent(&event)) {
+      int width = 1;
+      int height = 1;
+      SDL_GetWindowSize(window_.get(), &width, &height);
+      input_.read(event, {1.0 * width, 1.0 * height});
+      exposed_ |= spoilsPicture(event);
+    }
+    if (exposed_) fitCanvas();
+    return input_.take();
+  }
+
+  void showHandCursor(bool shown) {
+    SDL_Cursor* cursor = shown && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
+  }
+
+ private:
+  static bool spoilsPicture(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+  }
+
+  void fitCanvas() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    width = std::clamp(width, 1, accelerated_ ? kLargestCanvasWidth : INT_MAX);
+    height = std::clamp(height, 1, accelerated_ ? kLargestCanvasHeight : INT_MAX);
+    if (width == canvas_.width() && height == canvas_.height()) return;
+    canvas_ = Canvas(width, height);
+    texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height)));
+  }
+
+  Video video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Owned<SDL_Texture, SDL_DestroyTexture> texture_;
+  Owned<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
+  WindowInput input_;
+  Canvas canvas_{0, 0};
+  bool accelerated_ = false;
+  bool exposed_ = false;  // the screen needs the whole canvas again
+};
+
+Window::Window(const Options& options) : desktop_(std::make_unique<Desktop>(options)) {}
+
+Window::~Window() = default;
+
+Canvas& Window::canvas() { return desktop_->canvas(); }
+
+void Window::present() { desktop_->present(); }
+
+std::chrono::microseconds Window::refreshInterval() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(desktop_->window()), &mode);
+  return std::chrono::microseconds(std::chrono::seconds(1)) /
+         (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
+}
+
+std::vector<WindowEvent> Window::waitForEvents(std::chrono::milliseconds timeout) {
+  return desktop_->waitForEvents(timeout);
+}
+
+void Window::setIcon(const Bitmap& icon) {
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Bitmap::Pixel*>(icon.pixels().data()), icon.width(), icon.height(), 32,
+      icon.rowBytes(), SDL_PIXELFORMAT_ARGB8888));
+  if (surface) SDL_SetWindowIcon(desktop_->window(), surface.get());
+}
+
+void Window::showHandCursor(bool shown) { desktop_->showHandCursor(shown); }
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+// The pictures of the packages, decoded on demand.
+#include "stage/Pictures.h"
+
+#include <webp/decode.h>
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+#include "platform/Log.h"
+
+namespace stage {
+namespace {
+
+// Four full screens at the packer's resolution.
+constexpr std::size_t kMaxPixels = 3840 * 2160;
+constexpr std::size_t kMaxHelperThreads = 3;
+
+const std::uint8_t* dataOf(const std::string& bytes) {
+  return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
+std::size_t pixelCount(const Pictures::Header& header) {
+  return static_cast<std::size_t>(header.width) * header.height;
+}
+
+std::size_t decodedBytes(const Pictures::Header& header) {
+  return pixelCount(header) * sizeof(platform::Bitmap::Pixel);
+}
+
+std::optional<Pictures::Header> readHeader(const Sprite& sprite, std::string key) {
+  const std::string bytes = sprite.package->pictureBytes(*sprite.picture).value_or("");
+  WebPBitstreamFeatures features;
+  if (WebPGetFeatures(dataOf(bytes), bytes.size(), &features) != VP8_STATUS_OK) {
+    platform::log("The picture {} is damaged", sprite.picture->file);
+    return std::nullopt;
+  }
+  Pictures::Header header{std::move(key), features.width, features.height, !features.has_alpha};
+  if (pixelCount(header) > kMaxPixels) {
+    platform::log("The picture {} is too large: {}x{}", sprite.picture->file, header.width,
+                  header.height);
+    return std::nullopt;
+  }
+  return header;
+}
+
+}  // namespace
+
+// The part of decoding that any thread may do.
+struct Pictures::Job {
+  const Sprite* sprite;
+  Header header;
+  std::string bytes;
+  platform::Bitmap bitmap;  // stays empty on failure
+
+  void run() {
+    platform::Bitmap decoded(header.width, header.height);
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return;
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(decoded.pixels().data()),
+                            decoded.rowBytes(), decoded.bytes()};
+    if (WebPDecode(dataOf(bytes), bytes.size(), &config) == VP8_STATUS_OK) {
+      bitmap = std::move(decoded);
+    }
+  }
+};
+
+RasterPtr Pictures::pixels(const Sprite& sprite) {
+  const auto& known = header(sprite);
+  if (!known) return std::make_shared<Raster>();
+  if (RasterPtr cached = cache_.find(known->key)) return cached;
+  cache_.makeRoom(decodedBytes(*known));
+  Job job = begin(sprite);
+  job.run();
+  return finish(std::move(job));
+}
+
+void Pictures::prepare(std::span<const Sprite* const> sprites) {
+  std::vector<Job> jobs;
+  std::set<std::string> taken;
+  std::size_t bytes = 0;
+  for (const Sprite* sprite : sprites) {
+    const auto& known = header(*sprite);
+    if (!known || cache_.find(known->key) || !taken.insert(known->key).second) continue;
+    if (bytes + decodedBytes(*known) > cache_.budget() * 2 / 3) break;
+    bytes += decodedBytes(*known);
+    jobs.push_back(begin(*sprite));
+  }
+  if (jobs.empty()) return;
+  cache_.makeRoom(bytes);
+
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index; (index = next++) < jobs.size();) jobs[index].run();
+  };
+  std::vector<std::jthread> helpers(std::min(jobs.size() - 1, kMaxHelperThreads));
+  for (std::jthread& helper : helpers) helper = std::jthread(work);
+  work();
+  helpers.clear();
+
+  for (Job& job : jobs) finish(std::move(job));
+}
+
+std::optional<Pictures::Header>& Pictures::entry(const Sprite& sprite) {
+  if (!packages_.contains(sprite.package)) {
+    std::erase_if(packages_, [](const auto& package) { return package.first.expired(); });
+  }
+  const auto [found, isNew] = packages_[sprite.package].try_emplace(sprite.picture->file);
+  if (isNew) found->second = readHeader(sprite, fmt::format("picture {}", ++pictureCount_));
+  return found->second;
+}
+
+Pictures::Job Pictures::begin(const Sprite& sprite) {
+  return {&sprite, *header(sprite), sprite.package->pictureBytes(*sprite.picture).value_or("")};
+}
+
+RasterPtr Pictures::finish(Job job) {
+  if (job.bitmap.empty()) {
+    platform::log("The picture {} is damaged", job.sprite->picture->file);
+    entry(*job.sprite).reset();
+  }
+  return cache_.add(job.header.key, {std::move(job.bitmap)});
+}
+
+}  // namespace stage
