@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "stage/Effects.h"
 #include "stage/Layer.h"
@@ -136,12 +136,12 @@ class Renderer::Painter {
 
   Stack stackOf(const DisplayList& list) {
     Stack stack;
-    for (const Sprite& sprite : std::views::reverse(list)) {
-      std::optional<Layer> layer = layerOf(sprite);
+    for (auto sprite = list.rbegin(); sprite != list.rend(); ++sprite) {
+      std::optional<Layer> layer = layerOf(*sprite);
       if (!layer) continue;
       const bool coversAll = layer->opaque && layer->shape.intersected(layer->shown) == area_;
       stack.layers.push_back(std::move(*layer));
-      stack.sprites.push_back(&sprite);
+      stack.sprites.push_back(&*sprite);
       if (coversAll) break;
     }
     std::ranges::reverse(stack.layers);

@@ -30,7 +30,7 @@ struct Sounds::State {
   }
 };
 
-Sounds::Sounds(Stage& stage, Audio& audio) : state_(std::make_unique<State>(stage, audio)) {}
+Sounds::Sounds(Stage& stage, Audio& audio) : state_(std::make_unique<State>(State{stage, audio})) {}
 
 Sounds::~Sounds() { stopAll(); }
 
