@@ -14,11 +14,6 @@ void WindowInput::read(const SDL_Event& event, Size window) {
   };
   const auto finger = [&](Type type) {
     const SDL_TouchFingerEvent& at = event.tfinger;
-    // Fingers on a touchpad steer the mouse.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(at.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
-      return;
     point(type, {at.touchId, at.fingerId}, at.x, at.y);
   };
 

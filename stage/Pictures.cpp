@@ -77,7 +77,7 @@ RasterPtr Pictures::pixels(const Sprite& sprite) {
   return finish(std::move(job));
 }
 
-void Pictures::prepare(std::span<const Sprite* const> sprites) {
+bool Pictures::prepare(std::span<const Sprite* const> sprites) {
   std::vector<Job> jobs;
   std::set<std::string> taken;
   std::size_t bytes = 0;
@@ -88,7 +88,7 @@ void Pictures::prepare(std::span<const Sprite* const> sprites) {
     bytes += decodedBytes(*known);
     jobs.push_back(begin(*sprite));
   }
-  if (jobs.empty()) return;
+  if (jobs.empty()) return true;
   cache_.makeRoom(bytes);
 
   std::atomic<std::size_t> next = 0;
@@ -100,7 +100,9 @@ void Pictures::prepare(std::span<const Sprite* const> sprites) {
   work();
   helpers.clear();
 
-  for (Job& job : jobs) finish(std::move(job));
+  bool whole = true;
+  for (Job& job : jobs) whole &= !finish(std::move(job))->bitmap.empty();
+  return whole;
 }
 
 std::optional<Pictures::Header>& Pictures::entry(const Sprite& sprite) {

@@ -30,8 +30,9 @@ class Pictures {
   const std::optional<Header>& header(const Sprite& sprite) { return entry(sprite); }
   // Empty for such a picture.
   RasterPtr pixels(const Sprite& sprite);
-  // Decodes pictures side by side, as many as the cache can hold until they are drawn.
-  void prepare(std::span<const Sprite* const> sprites);
+  // Decodes pictures side by side, as many as the cache can hold until they are drawn. False if one
+  // turned out to be damaged.
+  bool prepare(std::span<const Sprite* const> sprites);
 
  private:
   struct Job;

@@ -39,7 +39,10 @@ Point stretchOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c,
 // Also for a coordinate that is absurd or no number.
 int nearestPixel(double coordinate) {
   constexpr double kFar = 1e6;
-  return static_cast<int>(std::floor(std::fmax(-kFar, std::fmin(coordinate, kFar)) + .5));
+  // Two edges that meet in the middle of a pixel must agree, whatever their rounding errors.
+  constexpr double kJustOverHalf = .500001;
+  return static_cast<int>(
+      std::floor(std::fmax(-kFar, std::fmin(coordinate, kFar)) + kJustOverHalf));
 }
 
 Area nearestArea(const Rect& r) {
@@ -86,9 +89,9 @@ double textZoom(const Sprite& sprite) {
 
 }  // namespace
 
-class Renderer::Painter {
+class Renderer::Compositor {
  public:
-  explicit Painter(Canvas& canvas)
+  explicit Compositor(Canvas& canvas)
       : canvas_(canvas),
         area_(canvas.area()),
         scale_{canvas.width() / kStageRect.width, canvas.height() / kStageRect.height},
@@ -108,7 +111,8 @@ class Renderer::Painter {
       }
     }
 
-    preparePictures(strokes);
+    // A damaged picture drops out of the stack, which may uncover others.
+    if (!preparePictures(strokes)) return draw(list);
     for (const Area& area : damage) canvas_.fill(area, kBackground);
     for (const Stroke& stroke : strokes) paint(stroke, damage);
     drawn_ = std::move(stack.layers);
@@ -202,14 +206,14 @@ class Renderer::Painter {
     return seenElsewhere;
   }
 
-  void preparePictures(const std::vector<Stroke>& strokes) {
+  bool preparePictures(const std::vector<Stroke>& strokes) {
     std::vector<const Sprite*> wanted;
     for (const Stroke& stroke : strokes) {
       if (stroke.sprite.picture && !cache_.find(stampKey(stroke.layer))) {
         wanted.push_back(&stroke.sprite);
       }
     }
-    pictures_.prepare(wanted);
+    return pictures_.prepare(wanted);
   }
 
   void paint(const Stroke& stroke, const std::vector<Area>& damage) {
@@ -289,15 +293,16 @@ class Renderer::Painter {
   std::optional<std::vector<Layer>> drawn_;  // what the canvas shows
 };
 
-Renderer::Renderer(Canvas& canvas) : canvas_(canvas), painter_(std::make_unique<Painter>(canvas)) {}
+Renderer::Renderer(Canvas& canvas)
+    : canvas_(canvas), compositor_(std::make_unique<Compositor>(canvas)) {}
 
 Renderer::~Renderer() = default;
 
 bool Renderer::draw(const DisplayList& list) {
-  if (!painter_->suitsCanvas()) painter_ = std::make_unique<Painter>(canvas_);
-  return painter_->draw(list);
+  if (!compositor_->suitsCanvas()) compositor_ = std::make_unique<Compositor>(canvas_);
+  return compositor_->draw(list);
 }
 
-std::size_t Renderer::cachedBytes() const { return painter_->cachedBytes(); }
+std::size_t Renderer::cachedBytes() const { return compositor_->cachedBytes(); }
 
 }  // namespace stage

@@ -22,10 +22,10 @@ class Renderer {
   std::size_t cachedBytes() const;
 
  private:
-  class Painter;
+  class Compositor;
 
   platform::Canvas& canvas_;
-  std::unique_ptr<Painter> painter_;  // for one size of the canvas
+  std::unique_ptr<Compositor> compositor_;  // for one size of the canvas
 };
 
 }  // namespace stage

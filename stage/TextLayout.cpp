@@ -126,9 +126,10 @@ class Layout {
   }
 
   Raster render(Point scale) const {
-    const Rect ink = Matrix::scaling(scale.x, scale.y)(inkBox()).grown(2, 2);
+    const Rect letters = inkBox();
+    const Rect ink = Matrix::scaling(scale.x, scale.y)(letters).grown(2, 2);
     const Rect allowed = Rect{}.grown(kMaxRasterSide, kMaxRasterSide);
-    if (ink.empty() || !allowed.contains(ink.centre()) ||
+    if (letters.empty() || !allowed.contains(ink.centre()) ||
         std::max(ink.width, ink.height) > kMaxRasterSide ||
         ink.width * ink.height > kMaxRasterPixels) {
       return {};

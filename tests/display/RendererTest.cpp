@@ -184,12 +184,11 @@ TEST_F(RendererTest, LeavesOutDamagedAndHugePicturesAndAbsurdSprites) {
       spritesOf({plainPicture(kStageRect, kBlue), {"no picture", kTile}, huge, truncated});
   const TextStyle endless{.box = {0, 0, 1e9, 1e9}, .size = 1e9, .outlineWidth = 1e9};
   list.push_back({.style = &endless, .text = "x"});
-  for (const double scale : {0., 1e-30, 1e30, std::nan("")}) {
-    list.push_back(list[0]);
-    list.back().toStage = Matrix::scaling(scale, scale);
+  for (const double scale : {0., 1e-30, -1e30, std::nan("")}) {
+    Sprite absurd = list[0];
+    absurd.toStage = Matrix::scaling(scale, scale);
+    list.insert(list.begin() + 1, absurd);
   }
-  list.erase(list.begin());
-  list.insert(list.begin(), spritesOf({plainPicture(kStageRect, kBlue)})[0]);
   renderer.draw(list);
   EXPECT_EQ(std::ranges::count(canvas.bitmap().pixels(), kBlue), 1280 * 720);
 }
