@@ -1,0 +1,147 @@
+// Trims, divides and encodes rendered pixels.
+#include "tools/pack/Bitmap.h"
+
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace pack {
+namespace {
+
+// An empty stretch of fewer pixels costs less than one more picture does.
+constexpr long kWorthDividing = 40'000;
+// Above this, lossless pictures grow large and slow to decode.
+constexpr long kMaxLosslessPixels = 160'000;
+constexpr float kLossyQuality = 95;
+constexpr float kLosslessEffort = 30;
+
+// The widest run of empty strips, `block` pixels each, between the edges `from` and `to`.
+PixelBox widestGap(const Bitmap& bitmap, const PixelBox& box, int block, int PixelBox::*from,
+                   int PixelBox::*to) {
+  PixelBox widest;
+  PixelBox strip = box;
+  PixelBox gap = box;
+  for (; strip.*from < box.*to; strip.*from += block) {
+    gap.*to = strip.*to = strip.*from + block;
+    if (!bitmap.ink(strip).empty()) gap.*from = gap.*to;
+    if (gap.size() > widest.size()) widest = gap;
+  }
+  return widest;
+}
+
+std::uint32_t unpremultiplied(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  std::uint32_t result = alpha << 24;
+  for (const int shift : {0, 8, 16}) {
+    result |= std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+  }
+  return result;
+}
+
+// Gives each clear pixel the colour of the nearest inked one. Otherwise its black would creep into
+// the edges, through lossy coding and again when the picture is scaled.
+void bleed(std::vector<std::uint32_t>& pixels, long width) {
+  constexpr int kFar = 1 << 20;
+  const long count = std::ssize(pixels);
+  std::vector<int> distance(count);
+  for (long at = 0; at < count; ++at) distance[at] = pixels[at] >> 24 ? 0 : kFar;
+  const auto take = [&](long at, long neighbour) {
+    if (distance[neighbour] + 1 >= distance[at]) return;
+    distance[at] = distance[neighbour] + 1;
+    pixels[at] = pixels[neighbour] & 0xFFFFFF;
+  };
+  for (long at = 0; at < count; ++at) {
+    if (at % width > 0) take(at, at - 1);
+    if (at >= width) take(at, at - width);
+  }
+  for (long at = count - 1; at >= 0; --at) {
+    if (at % width < width - 1) take(at, at + 1);
+    if (at + width < count) take(at, at + width);
+  }
+}
+
+WebPConfig configFor(const Bitmap& bitmap) {
+  WebPConfig config;
+  if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not fit");
+  config.lossless = bitmap.box().size() <= kMaxLosslessPixels;
+  config.quality = config.lossless ? kLosslessEffort : kLossyQuality;
+  config.method = 3;
+  config.exact = 1;
+  config.use_sharp_yuv = 1;
+  // Spends the bits on smooth areas, where steps would show.
+  config.sns_strength = 100;
+  return config;
+}
+
+}  // namespace
+
+Bitmap Bitmap::cropped(const PixelBox& box) const {
+  Bitmap result(box.width(), box.height());
+  for (long row = 0; row < result.height; ++row) {
+    std::copy_n(&pixels[(box.top + row) * width + box.left], result.width,
+                &result.pixels[row * result.width]);
+  }
+  return result;
+}
+
+PixelBox Bitmap::ink(const PixelBox& box, int minAlpha) const {
+  PixelBox found{box.right, box.bottom, box.left, box.top};
+  for (int y = box.top; y < box.bottom; ++y) {
+    int left = box.left;
+    int right = box.right;
+    while (left < right && alpha(left, y) < minAlpha) ++left;
+    while (left < right && alpha(right - 1, y) < minAlpha) --right;
+    if (left == right) continue;
+    found = {std::min(found.left, left), std::min(found.top, y), std::max(found.right, right),
+             y + 1};
+  }
+  return found.empty() ? PixelBox{} : found;
+}
+
+std::vector<PixelBox> Bitmap::islands(const PixelBox& box, int block) const {
+  const PixelBox inked = ink(box);
+  if (inked.empty()) return {};
+  const auto down = [block](int at) { return at / block * block; };
+  const PixelBox whole{down(inked.left), down(inked.top), down(inked.right + block - 1),
+                       down(inked.bottom + block - 1)};
+  for (const auto& [from, to] : {std::pair(&PixelBox::top, &PixelBox::bottom),
+                                 std::pair(&PixelBox::left, &PixelBox::right)}) {
+    const PixelBox gap = widestGap(*this, whole, block, from, to);
+    if (gap.size() < kWorthDividing) continue;
+    PixelBox before = whole;
+    PixelBox after = whole;
+    before.*to = gap.*from;
+    after.*from = gap.*to;
+    std::vector<PixelBox> found = islands(before, block);
+    std::ranges::copy(islands(after, block), std::back_inserter(found));
+    return found;
+  }
+  return {whole};
+}
+
+std::string toWebp(const Bitmap& bitmap) {
+  std::vector<std::uint32_t> pixels(bitmap.pixels.size());
+  std::ranges::transform(bitmap.pixels, pixels.begin(), unpremultiplied);
+  bleed(pixels, bitmap.width);
+
+  std::string bytes;
+  WebPPicture picture{};
+  const std::unique_ptr<WebPPicture, decltype(&WebPPictureFree)> owner(&picture, WebPPictureFree);
+  picture.use_argb = 1;
+  picture.width = picture.argb_stride = bitmap.width;
+  picture.height = bitmap.height;
+  picture.argb = pixels.data();
+  picture.custom_ptr = &bytes;
+  picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* written) {
+    static_cast<std::string*>(written->custom_ptr)->append(data, data + size);
+    return 1;
+  };
+  const WebPConfig config = configFor(bitmap);
+  if (!WebPEncode(&config, &picture)) throw std::runtime_error("a picture cannot be encoded");
+  return bytes;
+}
+
+}  // namespace pack

@@ -1,0 +1,65 @@
+// Compares the packages of a folder with what was announced before.
+#include "tools/pack/Versions.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <map>
+#include <pugixml.hpp>
+
+#include "platform/Files.h"
+#include "platform/Sha256.h"
+#include "stage/Package.h"
+
+namespace pack {
+namespace {
+
+constexpr std::size_t kMaxPackageSize = 1 << 30;
+constexpr int kFirstVersion = 1;
+
+struct Release {
+  int version = kFirstVersion;
+  std::string digest;
+};
+
+std::map<int, Release> readReleases(const std::string& text) {
+  pugi::xml_document document;
+  if (!text.empty() && !document.load_string(text.c_str())) {
+    throw std::runtime_error("the previous version document is malformed");
+  }
+  std::map<int, Release> releases;
+  for (const pugi::xml_node node : document.document_element().children()) {
+    if (int level = 0; std::sscanf(node.name(), "L%6d", &level) == 1) {
+      releases[level] = {node.text().as_int(), node.attribute("sha256").value()};
+    }
+  }
+  return releases;
+}
+
+}  // namespace
+
+std::string versionDocument(const std::filesystem::path& folder, const std::string& previous) {
+  // Levels that are not in the folder stay listed, or their versions would start again one day.
+  std::map<int, Release> releases = readReleases(previous);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    int level = 0;
+    if (std::sscanf(name.c_str(), "Tessivar_%6d", &level) != 1 ||
+        name != fmt::format("Tessivar_{}{}", level, stage::kPackageExtension)) {
+      continue;
+    }
+    const platform::FileContents package = platform::readFile(entry, kMaxPackageSize);
+    if (!package) throw std::runtime_error(fmt::format("{}: {}", name, package.error));
+    const std::string digest = platform::sha256(package.bytes);
+    Release& release = releases.insert({level, {kFirstVersion, digest}}).first->second;
+    if (release.digest != digest) release = {release.version + 1, digest};
+  }
+  std::string document = "<levels>\n";
+  for (const auto& [level, release] : releases) {
+    document +=
+        fmt::format("  <L{0} sha256=\"{1}\">{2}</L{0}>\n", level, release.digest, release.version);
+  }
+  return document + "</levels>\n";
+}
+
+}  // namespace pack

@@ -1,0 +1,91 @@
+// The packer's command line.
+#include <CLI/CLI.hpp>
+
+#include "tools/pack/Packer.h"
+#include "tools/pack/Preview.h"
+#include "tools/pack/Versions.h"
+
+namespace {
+
+using pack::Path;
+
+struct Options {
+  std::string art = TESSIVAR_SHARED_ART;
+  std::string output;
+  std::vector<std::string> folders;
+  std::string module;
+  std::string depfile;
+  std::string input;
+  std::string frame = "1";
+  std::string previous;
+};
+
+std::string forMake(const Path& path) {
+  std::string text;
+  for (const char letter : path.string()) {
+    if (letter == ' ' || letter == '#') text += '\\';
+    if (letter == '$') text += '$';
+    text += letter;
+  }
+  return text;
+}
+
+void build(const Options& options) {
+  pack::Sources sources(options.art);
+  const pack::Cache cache(pack::Cache::usualFolder());
+  const std::vector<Path> folders(options.folders.begin(), options.folders.end());
+  pack::replaceFile(options.output, pack::makePackage(sources, cache, folders, options.module));
+  if (options.depfile.empty()) return;
+  std::string rule = forMake(options.output) + ':';
+  for (const Path& source : sources.consulted()) rule += " \\\n  " + forMake(source);
+  pack::replaceFile(options.depfile, rule + '\n');
+}
+
+void preview(const Options& options) {
+  pack::Sources sources(options.art);
+  const pack::Cache cache(pack::Cache::usualFolder());
+  pack::replaceFile(options.output, pack::preview(sources, cache, options.input, options.frame));
+}
+
+void versions(const Options& options) {
+  const std::string previous =
+      options.previous.empty() ? "" : pack::Sources(options.art).read(options.previous);
+  pack::replaceFile(Path(options.input) / pack::kVersionDocument,
+                    pack::versionDocument(options.input, previous));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app("Makes the game's packages from art, texts and sounds.");
+  app.require_subcommand(1)->fallthrough();
+  app.add_option("--art", options.art, "The folder of the shared art");
+
+  CLI::App* command = app.add_subcommand("build", "Pack all sources below some folders");
+  command->add_option("package", options.output, "The zip file to write")->required();
+  command->add_option("folders", options.folders);
+  command->add_option("--module", options.module, "The level's code");
+  command->add_option("--depfile", options.depfile, "Where to list what the package depends on");
+  command->callback([&] { build(options); });
+
+  command = app.add_subcommand("preview", "Draw one file as the game would");
+  command->add_option("svg", options.input, "FILE.svg or FILE.svg#id")->required();
+  command->add_option("png", options.output, "The picture to write")->required();
+  command->add_option("frame", options.frame, "The frame or label that every clip stands on");
+  command->callback([&] { preview(options); });
+
+  command = app.add_subcommand("versions", "Write the version document into a folder of packages");
+  command->add_option("folder", options.input)->required();
+  command->add_option("previous", options.previous, "The document that is published now");
+  command->callback([&] { versions(options); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
