@@ -1,0 +1,87 @@
+// What a real window costs: the processor while the game rests, and memory at its peak.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/Audio.h"
+#include "platform/Window.h"
+#include "stage/Renderer.h"
+#include "stage/Sounds.h"
+#include "tests/support/TempFolder.h"
+#include "tools/bench/Scenes.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+double peakMegabytes(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+double processorSeconds(pid_t process) {
+  clockid_t clock;
+  timespec used{};
+  if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
+  return used.tv_sec + used.tv_nsec / 1e9;
+}
+
+// The game itself, started on a fresh data folder and left alone after its splash.
+void windowAtRest(benchmark::State& state) {
+  constexpr auto kStartUp = 7s;
+  constexpr auto kWatched = 5s;
+  const support::TempFolder data;
+  std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tessivar");
+  std::string option = "--data-dir=" + data.path().string();
+  char* arguments[] = {game.data(), option.data(), nullptr};
+  pid_t process;
+  if (posix_spawn(&process, game.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    return state.SkipWithError("the game does not start");
+  }
+  std::this_thread::sleep_for(kStartUp);
+  if (waitpid(process, nullptr, WNOHANG) != 0) return state.SkipWithError("the game has ended");
+
+  const double before = processorSeconds(process);
+  for (auto _ : state) std::this_thread::sleep_for(kWatched);
+  state.counters["cpu_percent"] = 100 * (processorSeconds(process) - before) / kWatched.count();
+  state.counters["peak_MB"] = peakMegabytes(process);
+  kill(process, SIGTERM);
+  waitpid(process, nullptr, 0);
+}
+BENCHMARK(windowAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Every scene in turn, with its level's music, which fills the picture cache many times over.
+void windowThroughAllScenes(benchmark::State& state) try {
+  std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak of earlier benchmarks
+  platform::Window window({.title = "Benchmark", .width = 1280, .height = 720});
+  const auto audio = platform::openAudio();
+  stage::Renderer renderer(window.canvas());
+  for (auto _ : state) {
+    for (const Scene& scene : allScenes()) {
+      SceneStage stage(scene.package);
+      stage::Sounds sounds(stage, *audio);
+      sounds.loop("soundBg");
+      stage.scenes().gotoAndStop(scene.label);
+      window.waitForEvents(0ms);
+      renderer.draw(stage.displayList());
+      window.present();
+    }
+  }
+  state.counters["peak_MB"] = peakMegabytes(getpid());
+} catch (const std::runtime_error& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(windowThroughAllScenes)->Iterations(3)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench
