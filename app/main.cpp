@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/Icon.h"
 #include "app/MainLoop.h"
 #include "platform/DesktopLinks.h"
 #include "platform/Log.h"
@@ -24,6 +25,7 @@ void play(const Options& options) {
                            .width = static_cast<int>(stage::kStageRect.width),
                            .height = static_cast<int>(stage::kStageRect.height),
                            .fullscreen = options.fullscreen});
+  window.setIcon(app::loadIcon());
   platform::Http http(settings.servers.caFile);
   platform::DesktopLinks links;
   const std::unique_ptr<platform::Audio> audio = platform::openAudio();

@@ -183,6 +183,7 @@ std::vector<WindowEvent> Window::waitForEvents(std::chrono::milliseconds timeout
 }
 
 void Window::setIcon(const Bitmap& icon) {
+  if (icon.empty()) return;
   const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<Bitmap::Pixel*>(icon.pixels().data()), icon.width(), icon.height(), 32,
       icon.rowBytes(), SDL_PIXELFORMAT_ARGB8888));
