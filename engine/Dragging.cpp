@@ -1,0 +1,123 @@
+// Selecting, dragging and dropping items.
+#include "engine/Dragging.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr stage::Millis kZoneTestTime{33};
+constexpr double kLiftedAlpha = 0.3;
+
+}  // namespace
+
+void Dragging::build() {
+  upFun1();
+  picture_ = core_.gameMc["_tween"];
+  core_.gameMc["Invbox"].hide();
+  core_.gameMc["Invbox"].setGlow(stage::Glow{.colour = 0xFFFFFF, .blur = 2});
+  for (int number = 1; number <= Inventory::kSlots; ++number) {
+    const stage::Clip slot = inventory_.slot(number);
+    slot.setChildInputEnabled(false);
+    slot.setHandCursor(true);
+    slot.on(stage::On::Press, "downFun", [this, number] { downFun(number); });
+  }
+  core_.gameMc.on(stage::On::Release, "upFun", [this] { upFun(); });
+  core_.gameMc.on(stage::On::Leave, "upFun1", [this] { upFun1(); });
+}
+
+void Dragging::downFun(int slot) {
+  const int item = inventory_.itemIn(slot);
+  hints_.GlowVisFalseFun();
+  if (CFrameL_ != 0 || item == 0) return;
+
+  hud_["textbox"].show();
+  inventory_.showNameTag(slot);
+  core_.gameMc["Invbox"].gotoAndStop(item);
+  core_.gameMc["Invbox"].show();
+
+  const std::string& closeUp = inventory_.ruleOf(item)->closeUp;
+  closeUp.empty() ? startDrag(slot) : openCloseUp(closeUp);
+}
+
+void Dragging::openCloseUp(const std::string& label) const {
+  if (core_.scenes.inItemCloseUp()) return;
+  core_.scenes.lastFrame = core_.scenes.current();
+  core_.gameMc["Invbox"].hide();
+  hud_.hideMessage();
+  core_.scenes.goTo(label);
+}
+
+void Dragging::startDrag(int slot) {
+  CFrameL_ = inventory_.itemIn(slot);
+  globalMc_ = inventory_.slot(slot);
+  globalMc_.setAlpha(kLiftedAlpha);
+  picture_.gotoAndStop(CFrameL_);
+  picture_.setPosition(core_.gameMc.fromStage(globalMc_.toStage({})));
+  picture_.show();
+  picture_.startDrag();
+  watch_ = core_.scope.every(kZoneTestTime, [this] { MoveFun(); });
+}
+
+// It also asks the pointer, for a popup of the shell may have swallowed the release.
+void Dragging::MoveFun() {
+  if (!core_.stage.isPressed() || core_.lock.locked() || !inAllowedZone()) upFun1();
+}
+
+bool Dragging::inAllowedZone() const {
+  const auto& [allowed, excluded] = core_.rules.dragZones;
+  const auto overlaps = [this](const std::string& zone) {
+    return picture_.overlaps(core_.gameMc[zone]);
+  };
+  if (allowed.empty()) return true;
+  return std::ranges::any_of(allowed, overlaps) &&
+         (excluded.empty() || !std::ranges::all_of(excluded, overlaps));
+}
+
+void Dragging::upFun1() {
+  inventory_.showNameTag(0);
+  if (CFrameL_ == 0) return;
+  CFrameL_ = 0;
+  core_.scope.cancel(watch_);
+  picture_.stopDrag();
+  picture_.hide();
+  globalMc_.setAlpha(1);
+}
+
+void Dragging::upFun() {
+  const int item = CFrameL_;
+  const stage::Rect where = picture_.bounds();
+  upFun1();
+  if (core_.lock.locked() || !inventory_.holds(item)) return;
+  for (const DropRule& rule : core_.rules.drops) {
+    if (applies(rule, item, where)) return apply(rule, item);
+  }
+}
+
+bool Dragging::applies(const DropRule& rule, int item, const stage::Rect& where) const {
+  if (rule.scene != core_.scenes.current() || std::ranges::count(rule.items, item) == 0) {
+    return false;
+  }
+  const stage::Clip target = core_.gameMc[rule.target];
+  const stage::Clip zone = rule.zone.empty() ? target : core_.gameMc[rule.zone];
+  return (rule.at.empty() || target.currentLabel() == rule.at) &&
+         rule.variable.value() < rule.value && static_cast<bool>(rule.when) &&
+         zone.bounds().overlaps(where);
+}
+
+void Dragging::apply(const DropRule& rule, int item) const {
+  const stage::Clip target = core_.gameMc[rule.target];
+  inventory_.visiblefalse(item);
+  rule.variable = rule.value;
+  core_.sound.playsound(rule.sound);
+  if (rule.effect) rule.effect();
+  switch (rule.then) {
+    case DropRule::Then::Play:
+      core_.timing.play(target, rule.locks ? Input::Locked : Input::On);
+      break;
+    case DropRule::Then::Step: target.nextFrame(); break;
+    case DropRule::Then::Stay: break;
+  }
+}
+
+}  // namespace engine

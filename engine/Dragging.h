@@ -1,0 +1,37 @@
+// A press on an item: its close-up, or a drag that ends in one of the level's drop rules.
+#pragma once
+
+#include "engine/HintDisplay.h"
+
+namespace engine {
+
+class Dragging {
+ public:
+  Dragging(Core& core, Hud& hud, Inventory& inventory, HintDisplay& hints)
+      : core_(core), hud_(hud), inventory_(inventory), hints_(hints) {}
+
+  void build();
+  // Ends a drag without a drop.
+  void upFun1();
+
+ private:
+  void downFun(int slot);
+  void openCloseUp(const std::string& label) const;
+  void startDrag(int slot);
+  void MoveFun();
+  bool inAllowedZone() const;
+  void upFun();
+  bool applies(const DropRule& rule, int item, const stage::Rect& where) const;
+  void apply(const DropRule& rule, int item) const;
+
+  Core& core_;
+  Hud& hud_;
+  Inventory& inventory_;
+  HintDisplay& hints_;
+  stage::Clip picture_;   // what follows the finger, above the scene and the bar
+  stage::Clip globalMc_;  // the slot that it was lifted from
+  int CFrameL_ = 0;       // the item being dragged, or 0
+  stage::TaskId watch_ = stage::TaskId::None;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+// Showing each kind of hint, and clearing it.
+#include "engine/HintDisplay.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr stage::Millis kBeforeReturn{100};
+constexpr stage::Millis kAfterScroll{300};
+constexpr stage::Millis kFlightTime{900};
+
+constexpr std::string_view kOverlays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc",
+                                          "InvenHintpath_mc", "DownHintpath_mc"};
+
+}  // namespace
+
+void HintDisplay::build() {
+  for (const std::string_view name : kOverlays) {
+    core_.gameMc[name].stop();
+    core_.gameMc[name].setAllInputEnabled(false);
+  }
+  waiting_.reset();
+  GlowVisFalseFun();
+  core_.gameMc["mcHintContainer"].stop();
+  hideText();
+
+  scrollBar_.onArrowPressed = [this] {
+    if (handIsFlying()) GlowVisFalseFun();
+  };
+  scrollBar_.onScrolled = [this] {
+    if (!outOfView_ || core_.scope.isRunning(scrollfun_)) return;
+    scrollfun_ = core_.scope.after(kAfterScroll, [this] { showHere(Hint(*outOfView_)); });
+  };
+}
+
+void HintDisplay::showHint(const Hint& hint) {
+  if (hint.waitsForClosing && core_.scenes.inItemCloseUp()) {
+    waiting_ = hint;
+    return DownVisible();
+  }
+  if (hint.backGoLabel.empty()) return showHere(hint);
+
+  const auto goAndShow = [this, hint] {
+    hud_.hideMessage();
+    core_.scenes.goTo(hint.backGoLabel);
+    // A room may pass the player on to another scene, where the marker would mean nothing.
+    if (core_.scenes.current() == hint.backGoLabel) showHere(hint);
+  };
+  if (hint.show == Hint::Show::Pointer) return goAndShow();
+  core_.timing.after(kBeforeReturn, Input::Locked, goAndShow);
+}
+
+void HintDisplay::closeUpClosed() {
+  if (const auto hint = std::exchange(waiting_, std::nullopt)) showHint(*hint);
+}
+
+void HintDisplay::showHere(const Hint& hint) {
+  GlowVisFalseFun();
+  switch (hint.show) {
+    case Hint::Show::Nothing: break;
+    case Hint::Show::Back: DownVisible(); break;
+    case Hint::Show::Pointer: glowAtMarker("FreeZoomHintpath_mc", hint.number); break;
+    case Hint::Show::Spot: glowAtMarker("BGHintpath_mc", hint.number); break;
+    case Hint::Show::Item: InventoryDisplay(hint); break;
+    case Hint::Show::Text: showText(hint.number); break;
+  }
+}
+
+void HintDisplay::showText(int frame) const {
+  const stage::Clip panel = core_.gameMc["mcHintContainer"];
+  panel.gotoAndStop(frame);
+  panel.show();
+  panel["but"].on(stage::On::Press, "hideHint", [this] {
+    core_.sound.click();
+    hideText();
+  });
+}
+
+void HintDisplay::glowAtMarker(std::string_view overlay, int frame) {
+  const stage::Clip markers = core_.gameMc[overlay];
+  markers.gotoAndStop(frame);
+  markers.show();
+  glow_ = core_.place("RHintani_mc", markers["mcHintVis"], "hintGlow");
+}
+
+void HintDisplay::glowOn(const stage::Clip& button) {
+  if (!button) return;
+  const stage::Clip overlay = core_.gameMc["DownHintpath_mc"];
+  overlay.show();
+  glow_ = core_.place("RHintani_mc", overlay, "hintGlow");
+  glow_.setPosition(overlay.fromStage(button.bounds().centre()));
+}
+
+void HintDisplay::DownVisible() {
+  for (const auto* name : {"closeBtn", "downbtn", "scont.skippanels.downbtn"}) {
+    if (const stage::Clip button = core_.gameMc.find(name)) return glowOn(button);
+  }
+}
+
+void HintDisplay::InventoryDisplay(const Hint& hint) {
+  const int slot = inventory_.slotOf(hint.number);
+  if (slot == 0) return;
+  if (const stage::Clip arrow = scrollBar_.arrowTowards(slot)) {
+    outOfView_ = hint;
+    return glowOn(arrow);
+  }
+  glow_ = core_.place("RHintani_mc1", inventory_.slot(slot)["mj"], "slotGlow");
+  if (hint.handFrame == 0) return;
+
+  const stage::Clip overlay = core_.gameMc["InvenHintpath_mc"];
+  overlay.gotoAndStop(hint.handFrame);
+  overlay.show();
+  hand_ = core_.place("Hand_mc", overlay, "hintHand");
+  core_.state.set("hand_move", hint.handRepeats);
+  GlowInventory(hint);
+}
+
+void HintDisplay::GlowInventory(const Hint& hint) {
+  const stage::Clip overlay = hand_.parent();
+  hand_.setPosition(overlay.fromStage(glow_.toStage({})));
+  const stage::Point goal = overlay.fromStage(overlay["mcHintVis1"].toStage({}));
+  flight_ = core_.scope.tween(hand_, kFlightTime, stage::Tween::to(goal), [this, hint] {
+    hint.handRepeats ? GlowInventory(hint) : GlowVisFalseFun();
+  });
+}
+
+void HintDisplay::GlowVisFalseFun() {
+  core_.scope.cancel(flight_);
+  core_.scope.cancel(scrollfun_);
+  outOfView_.reset();
+  glow_.remove();
+  hand_.remove();
+  for (const std::string_view name : kOverlays) core_.gameMc.find(name).hide();
+  core_.state.set("hand_move", false);
+}
+
+}  // namespace engine

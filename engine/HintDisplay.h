@@ -1,0 +1,46 @@
+// The glows, the hand and the panel by which a hint is shown.
+#pragma once
+
+#include <optional>
+
+#include "engine/Hud.h"
+#include "engine/ScrollBar.h"
+
+namespace engine {
+
+class HintDisplay {
+ public:
+  HintDisplay(Core& core, Hud& hud, Inventory& inventory, ScrollBar& scrollBar)
+      : core_(core), hud_(hud), inventory_(inventory), scrollBar_(scrollBar) {}
+
+  void build();
+  void showHint(const Hint& hint);
+  void showText(int frame) const;
+  void hideText() const { core_.gameMc["mcHintContainer"].hide(); }
+  // Clears every hint but a text, which has its own close button.
+  void GlowVisFalseFun();
+  // Shows a hint that has waited for the item close-up to close.
+  void closeUpClosed();
+  bool handIsFlying() const { return static_cast<bool>(hand_); }
+
+ private:
+  void showHere(const Hint& hint);
+  void glowAtMarker(std::string_view overlay, int frame);
+  void glowOn(const stage::Clip& button);
+  void DownVisible();
+  void InventoryDisplay(const Hint& hint);
+  void GlowInventory(const Hint& hint);
+
+  Core& core_;
+  Hud& hud_;
+  Inventory& inventory_;
+  ScrollBar& scrollBar_;
+  stage::Clip glow_;
+  stage::Clip hand_;
+  stage::TaskId flight_ = stage::TaskId::None;
+  stage::TaskId scrollfun_ = stage::TaskId::None;
+  std::optional<Hint> outOfView_;  // its item has yet to be scrolled into the window
+  std::optional<Hint> waiting_;    // for the item close-up to close
+};
+
+}  // namespace engine

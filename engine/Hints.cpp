@@ -1,0 +1,69 @@
+// Choosing and buying hints.
+#include "engine/Hints.h"
+
+namespace engine {
+namespace {
+
+// The kinds of paid hint, by the numbers that the shell knows.
+enum ComeId { Spot = 0, Item = 1, SpotElsewhere = 2, Text = 4 };
+
+ComeId kindOf(const Hint& hint) {
+  if (hint.show == Hint::Show::Item) return Item;
+  if (hint.show == Hint::Show::Text) return Text;
+  return hint.backGoLabel.empty() ? Spot : SpotElsewhere;
+}
+
+bool isFree(const Hint& hint) {
+  using enum Hint::Show;
+  return hint.show == Nothing || hint.show == Back || hint.show == Pointer;
+}
+
+}  // namespace
+
+void Hints::build() {
+  hud_["Bg_hint"].on(stage::On::Click, "BghintFun", [this] { BghintFun(); });
+}
+
+void Hints::BghintFun() {
+  if (display_.handIsFlying()) return;
+  core_.sound.playsound(core_.rules.sounds.hint);
+  display_.GlowVisFalseFun();
+  const Hint hint = HintCountFun1();
+  isFree(hint) ? display_.showHint(hint) : buy(hint);
+}
+
+Hint Hints::HintCountFun1() const {
+  const std::string scene = core_.scenes.current();
+  for (const HintRule& row : core_.rules.hints) {
+    if (row.scene != scene || !static_cast<bool>(row.when)) continue;
+    if (row.hint.show != Hint::Show::Item || inventory_.holds(row.hint.number)) return row.hint;
+  }
+  return hint::nothing();
+}
+
+void Hints::buy(const Hint& hint) {
+  if (hint.show == Hint::Show::Spot) HID_ = hint.number;
+  const ComeId kind = kindOf(hint);
+  const int id = kind == Spot ? hint.number : hint.zoomID;
+  const auto grant =
+      core_.timing.whileThisGame([this, hint, askedIn = core_.scenes.current()](bool isGranted) {
+        if (isGranted) granted(hint, askedIn);
+      });
+  const PaidHelp list = kind == Spot ? PaidHelp::SpotHint : PaidHelp::OtherHint;
+  if (core_.shell.isPaid(list, core_.walkNO, id)) {
+    core_.shell.reduceHint(grant, core_.walkNO, id, kind);
+  } else {
+    core_.shell.deductHintPuzzleCoins(grant, core_.walkNO, id, kind);
+  }
+}
+
+void Hints::granted(const Hint& hint, const std::string& askedIn) {
+  record::Array shown = core_.state.get("arrShownHint").clone().asArray();
+  shown.push(HID_);
+  core_.state.set("arrShownHint", shown);
+  hud_.updateCoins();
+  // The scene may have moved on behind the shell's offer. The hint stays bought.
+  if (core_.scenes.current() == askedIn) display_.showHint(hint);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// The hint button: chooses a row of the level's table and has the shell charge for it.
+#pragma once
+
+#include "engine/HintDisplay.h"
+
+namespace engine {
+
+class Hints {
+ public:
+  Hints(Core& core, Hud& hud, Inventory& inventory, HintDisplay& display)
+      : core_(core), hud_(hud), inventory_(inventory), display_(display) {}
+
+  void build();
+  void BghintFun();
+  void stop() const { hud_["Bg_hint"].off(stage::On::Click, "BghintFun"); }
+
+ private:
+  Hint HintCountFun1() const;
+  void buy(const Hint& hint);
+  void granted(const Hint& hint, const std::string& askedIn);
+
+  Core& core_;
+  Hud& hud_;
+  Inventory& inventory_;
+  HintDisplay& display_;
+  int HID_ = 0;  // the spot that a hint pointed at last
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// The points at which a level may step into the engine's course.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Hooks {
+ public:
+  virtual ~Hooks() = default;
+
+  // At every start of play, once the bar is built.
+  virtual void inerwindowfun() {}
+  // The scene that play starts in.
+  virtual std::string firstScene() = 0;
+  // After the handler of every scene of play.
+  virtual void sceneEntered() {}
+  // The objective screen's button.
+  virtual void objectiveContinue() = 0;
+  // A collectable was tapped and starts its flight.
+  virtual void pickUpStarted() {}
+  // The item has landed in the bar.
+  virtual void OncompleteFunction1() {}
+  virtual void itemCloseUpClosed() {}
+  virtual bool tutorialUnderWay() const { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The items that the player holds: in the record, and in the slots of the scrolling bar.
+#pragma once
+
+#include <vector>
+
+#include "engine/Core.h"
+
+namespace engine {
+
+// The newest item is in slot 1, and there are no gaps.
+class Inventory {
+ public:
+  static constexpr int kSlots = 30;
+  static constexpr int LastFNo = 30;  // the frame on which an item clip shows nothing
+
+  explicit Inventory(Core& core) : core_(core) {}
+
+  // Builds the bar from the record.
+  void hideinventary();
+
+  // Moves every item one slot on, for one that is on its way.
+  void Goreverse() const { showFrom(2); }
+  void add(int item);
+  void visiblefalse(int item);
+  void removeSpent();
+
+  bool holds(int item) const { return slotOf(item) != 0; }
+  int slotOf(int item) const;  // 0 for one that is not held
+  int itemIn(int slot) const;  // 0 for a free slot
+  const ItemRule* ruleOf(int item) const;
+  std::string nameOf(int item) const;
+
+  stage::Clip slot(int number) const;
+  // Shows the name of the slot's item beside it, and no other; 0 shows none.
+  void showNameTag(int number) const;
+
+ private:
+  void restore();
+  void save(bool lastSlotFirst) const;
+  void showFrom(int firstSlot) const;
+
+  Core& core_;
+  std::vector<int> items_;
+  stage::Clip invUI_mc_;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// A level's effects and its music, under the player's two switches.
+#pragma once
+
+#include <string_view>
+
+#include "engine/RootAccess.h"
+#include "engine/Rules.h"
+#include "stage/Sounds.h"
+
+namespace engine {
+
+class LevelSound {
+ public:
+  LevelSound(stage::Sounds& sounds, RootAccess& shell, const SoundRule& rule)
+      : sounds_(sounds), shell_(shell), rule_(rule) {}
+
+  void playsound(std::string_view name) const;
+  void click() const { playsound(rule_.click); }
+  // The click of a routed name or a settings button, unless the level has silenced it.
+  void clickFor(std::string_view button) const;
+
+  void startMusic();
+  void stopMusic();
+  // Nothing sounds during a pause; afterwards the music plays if it is still wanted.
+  void setPaused(bool paused);
+  // Follows the music switch. There is never more than one channel.
+  void gamesound();
+
+ private:
+  void updateChannel();
+
+  stage::Sounds& sounds_;
+  RootAccess& shell_;
+  const SoundRule& rule_;
+  stage::Channel mySoundChanel_ = stage::Channel::None;
+  bool musicWanted_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace engine

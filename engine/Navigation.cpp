@@ -1,0 +1,93 @@
+// The routes between scenes.
+#include "engine/Navigation.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Navigation::attach() {
+  core_.scenes.backFrame.clear();
+  core_.scenes.lastFrame.clear();
+  core_.place("fadein", core_.gameMc["gamezoom"], "fadein").hide();
+  core_.gameMc.on(stage::On::Click, "zoomFun",
+                  [this](const stage::Event& event) { zoomFun(event); });
+}
+
+void Navigation::markRoutes() {
+  for (const stage::Clip& child : core_.gameMc.children()) {
+    if (routeOf(child.name())) child.setHandCursor(true);
+  }
+}
+
+void Navigation::zoomFun(const stage::Event& event) {
+  // A puzzle view's panel has a back button too, which acts on the press.
+  if (core_.lock.locked() || core_.gameMc.find("scont").contains(event.target)) return;
+  for (stage::Clip clip = event.target; clip && clip != core_.gameMc; clip = clip.parent()) {
+    if (const stage::Action route = routeOf(clip.name())) return route();
+  }
+}
+
+stage::Action Navigation::routeOf(const std::string& name) {
+  const auto& routes = core_.rules.routes;
+  if (const auto own = std::ranges::find(routes, name, &NamedAction::name); own != routes.end()) {
+    return [this, own] {
+      prepare(own->name);
+      own->action();
+    };
+  }
+  if (name == "downbtn") return [this] { goBack(); };
+  if (name == "closeBtn") return [this] { closeItemCloseUp(); };
+  if (name == "downbtn1") {
+    return [this] {
+      prepare("downbtn1");
+      core_.hooks->objectiveContinue();
+    };
+  }
+  if (!core_.scenes.exists(name)) return {};
+  if (name.starts_with("main")) {
+    return [this, name] {
+      prepare(name);
+      core_.scenes.goTo(name);
+    };
+  }
+  if (name.starts_with("zoom")) return [this, name] { openHotSpot(name); };
+  return {};
+}
+
+void Navigation::prepare(std::string_view name) const {
+  core_.sound.clickFor(name);
+  hints_.GlowVisFalseFun();
+  hud_.hideMessage();
+}
+
+void Navigation::goBack() const {
+  prepare("downbtn");
+  const std::string back = core_.scenes.backFrame;
+  core_.scenes.goTo(core_.scenes.exists(back) ? back : "main1");
+}
+
+void Navigation::closeItemCloseUp() const {
+  prepare("closeBtn");
+  core_.gameMc["Invbox"].hide();
+  const std::string back = core_.scenes.lastFrame;
+  core_.scenes.goTo(core_.scenes.exists(back) ? back : core_.scenes.currentlabel());
+  inventory_.removeSpent();
+  core_.hooks->itemCloseUpClosed();
+  hints_.closeUpClosed();
+}
+
+void Navigation::openHotSpot(const std::string& label) const {
+  const Rules& rules = core_.rules;
+  hints_.GlowVisFalseFun();
+  hud_.hideMessage();
+  core_.sound.playsound(rules.sounds.hotSpot);
+  for (int spot = 1; spot <= std::ssize(rules.spots); ++spot) {
+    if (rules.spots[spot - 1] == label) core_.shell.markSpotVisited(core_.walkNO, spot);
+  }
+  const auto gate = std::ranges::find(rules.gates, label, &Gate::label);
+  if (gate != rules.gates.end() && !static_cast<bool>(gate->open)) return;
+  core_.gameMc["gamezoom.fadein"].show();
+  core_.scenes.goTo(label);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// Routes every tap on the scene by the name of what was tapped.
+#pragma once
+
+#include "engine/HintDisplay.h"
+
+namespace engine {
+
+class Navigation {
+ public:
+  Navigation(Core& core, Hud& hud, Inventory& inventory, HintDisplay& hints)
+      : core_(core), hud_(hud), inventory_(inventory), hints_(hints) {}
+
+  void attach();
+  void detach() const { core_.gameMc.off(stage::On::Click, "zoomFun"); }
+  // Gives the hand cursor to all in the scene that leads somewhere.
+  void markRoutes();
+  void goBack() const;
+
+ private:
+  void zoomFun(const stage::Event& event);
+  stage::Action routeOf(const std::string& name);
+  void prepare(std::string_view name) const;
+  void closeItemCloseUp() const;
+  void openHotSpot(const std::string& label) const;
+
+  Core& core_;
+  Hud& hud_;
+  Inventory& inventory_;
+  HintDisplay& hints_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// What a level says about one of its puzzle views, "zoom41" to "zoom43".
+#pragma once
+
+#include <string>
+
+#include "engine/Condition.h"
+#include "engine/Variable.h"
+#include "stage/Clip.h"
+
+namespace engine {
+
+// The view's clip `puz41`, `puz42` or `puz43` shows the board at "a1" and is solved at "a2". There
+// its child `zoom10`, if it has one, plays the reward from "a1" to "a2".
+struct PuzzleView {
+  std::string back = "main1";
+  std::string exit;  // the scene that follows the solution
+  Variable variable;
+  int solved = 1;               // the variable's value once it is solved or skipped
+  Condition counts = always();  // otherwise a solution leads out without being recorded
+  stage::Action setUp;          // lays out a fresh board
+  std::string resetSound;
+  stage::Action reset;  // the reset button; `setUp` again if there is none
+  int textHint = 0;     // the frame of `mcHintContainer`; by default 1, 3 or 5
+  bool startPopup = false;
+  bool gem = false;  // the first solution wins a coin
+};
+
+}  // namespace engine

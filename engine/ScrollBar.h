@@ -1,0 +1,35 @@
+// The two arrows that scroll the strip of slots past the bar's window.
+#pragma once
+
+#include "engine/Inventory.h"
+
+namespace engine {
+
+class ScrollBar {
+ public:
+  ScrollBar(Core& core, Inventory& inventory) : core_(core), inventory_(inventory) {}
+
+  void build();
+  stage::Clip settingsButton() const { return bar_["settings_btn"]; }
+
+  void stop() { core_.scope.cancel(held_); }
+  void returnToOrigin();
+  // The arrow that scrolls towards the slot; an empty handle when the slot is in the window.
+  stage::Clip arrowTowards(int slot) const;
+
+  stage::Action onArrowPressed;
+  stage::Action onScrolled;
+
+ private:
+  void hold(int direction);
+  void SupFun(int direction);
+
+  Core& core_;
+  Inventory& inventory_;
+  stage::Clip bar_;
+  stage::Clip strip_;
+  stage::Point origin_;
+  stage::TaskId held_ = stage::TaskId::None;
+};
+
+}  // namespace engine

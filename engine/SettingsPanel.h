@@ -1,0 +1,26 @@
+// The engine's share of the in-level settings panel: the two sound switches and the level skip.
+#pragma once
+
+#include "engine/HintDisplay.h"
+
+namespace engine {
+
+class SettingsPanel {
+ public:
+  SettingsPanel(Core& core, Hud& hud, HintDisplay& hints) : core_(core), hud_(hud), hints_(hints) {}
+
+  void settings_fun();
+
+ private:
+  void soundActions() const;
+  void BgsoundActions() const;
+  void showSwitches() const;
+  void skiplevelAction() const;
+
+  Core& core_;
+  Hud& hud_;
+  HintDisplay& hints_;
+  stage::Clip mcSettings_;
+};
+
+}  // namespace engine

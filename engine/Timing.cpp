@@ -1,0 +1,82 @@
+// Timed steps and the lock that lasts as long as they do.
+#include "engine/Timing.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr stage::Millis kLockReview{30};
+
+bool holds(const Condition& condition) { return condition; }
+
+}  // namespace
+
+void Pending::add(Condition underWay) {
+  std::erase_if(list_, std::not_fn(holds));
+  list_.push_back(std::move(underWay));
+}
+
+bool Pending::any() const { return std::ranges::any_of(list_, holds); }
+
+void InputLock::enablefalse(Condition cause) {
+  causes_.add(std::move(cause));
+  // The scene clip itself stays the target, so that no tap falls through to the shell.
+  gameMc_.setChildInputEnabled(false);
+  if (!scope_.isRunning(watch_)) watch_ = scope_.every(kLockReview, [this] { review(); });
+}
+
+void InputLock::enabletrue() {
+  causes_.clear();
+  scope_.cancel(watch_);
+  gameMc_.setChildInputEnabled(true);
+}
+
+void InputLock::review() {
+  if (!causes_.any()) enabletrue();
+}
+
+void Timing::begin(Condition underWay, Input input) {
+  if (input == Input::Locked) lock_.enablefalse(underWay);
+  steps_.add(std::move(underWay));
+}
+
+stage::Action Timing::begin(Input input, stage::Action done) {
+  const auto ended = std::make_shared<bool>(false);
+  begin([ended] { return !*ended; }, input);
+  return [this, ended, done = std::move(done)] {
+    *ended = true;
+    lock_.review();
+    if (done) done();
+  };
+}
+
+void Timing::after(stage::Millis delay, Input input, stage::Action action) {
+  scope_.after(delay, begin(input, std::move(action)));
+}
+
+void Timing::tween(const stage::Clip& clip, stage::Millis duration, const stage::Tween& to,
+                   Input input, stage::Action done) {
+  scope_.tween(clip, duration, to, begin(input, std::move(done)));
+}
+
+void Timing::play(const stage::Clip& clip, Input input) {
+  clip.play();
+  begin([clip] { return clip.isPlaying(); }, input);
+}
+
+RootAccess::Grant Timing::whileThisGame(RootAccess::Grant grant) const {
+  return [game = std::weak_ptr(game_), grant = std::move(grant)](bool granted) {
+    if (!game.expired()) grant(granted);
+  };
+}
+
+void Timing::cancelAll() {
+  scope_.cancelAll();
+  lock_.enabletrue();
+  steps_.clear();
+  game_ = std::make_shared<int>();
+}
+
+}  // namespace engine

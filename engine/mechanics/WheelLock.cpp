@@ -1,0 +1,97 @@
+// The wheel lock's rules and the view that shows them.
+#include "engine/mechanics/WheelLock.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Room.h"
+
+namespace engine {
+
+int Wheels::step(std::size_t wheel) {
+  Wheel& turned = wheels_[wheel];
+  turned.value = turned.value + 1 >= turned.frames ? 1 : turned.value + 1;
+  return turned.value;
+}
+
+bool Wheels::solved() const {
+  return std::ranges::all_of(wheels_, [](const Wheel& each) { return each.value == each.answer; });
+}
+
+namespace {
+
+constexpr auto kButtonDown = 100ms;
+constexpr auto kBeforeOpening = 300ms;
+
+struct LockView {
+  stage::Clip wheel(std::size_t index) const { return clip["a" + std::to_string(index + 1)]; }
+  stage::Clip button(std::size_t index) const { return clip["n" + std::to_string(index + 1)]; }
+  bool hasCheckButton() const { return !lock.checkButton.empty(); }
+
+  void readWheels() {
+    std::vector<Wheels::Wheel> row;
+    for (std::size_t index = 0; index < lock.answer.size(); ++index) {
+      button(index).stop();
+      wheel(index).stop();
+      row.push_back({wheel(index).currentFrame(), wheel(index).totalFrames(), lock.answer[index]});
+    }
+    wheels = Wheels(std::move(row));
+  }
+
+  void clk_fun(std::size_t index) {
+    room.click();
+    button(index).nextFrame();
+    room.afterLocked(kButtonDown, [&room = room, pressed = button(index)] {
+      room.enabletrue();
+      pressed.gotoAndStop(1);
+    });
+    wheel(index).gotoAndStop(wheels.step(index));
+    if (!hasCheckButton()) checkfun_open();
+  }
+
+  void checkfun_open() const {
+    if (wheels.solved()) {
+      if (lock.clue) open();
+    } else if (hasCheckButton() && lock.wrongMessage != 0) {
+      room.Mcfun(lock.wrongMessage);
+    }
+  }
+
+  void open() const {
+    for (std::size_t index = 0; index < lock.answer.size(); ++index) room.disarm(button(index));
+    if (hasCheckButton()) {
+      room.disarm(clip[lock.checkButton]);
+      clip[lock.checkButton].gotoAndStop(2);
+    }
+    room.playsound(lock.sound);
+    variable.increase();
+    room.afterLocked(kBeforeOpening,
+                     [&room = room, clip = clip, opening = lock.opening, locks = hasCheckButton()] {
+                       if (!opening.empty()) clip.gotoAndStop(opening);
+                       locks ? room.playLocked(clip) : room.play(clip);
+                     });
+  }
+
+  Room& room;
+  stage::Clip clip;
+  Variable variable;
+  WheelLock lock;
+  Wheels wheels{{}};
+};
+
+}  // namespace
+
+void openLock(Room& room, const stage::Clip& clip, const Variable& variable,
+              const WheelLock& lock) {
+  const auto view = std::make_shared<LockView>(LockView{room, clip, variable, lock});
+  view->readWheels();
+  for (std::size_t index = 0; index < lock.answer.size(); ++index) {
+    room.onTap(view->button(index), [view, index] { view->clk_fun(index); });
+  }
+  if (view->hasCheckButton()) {
+    clip[lock.checkButton].stop();
+    room.onTap(clip[lock.checkButton], [view] { view->checkfun_open(); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// A code lock: a row of wheels, each stepped by its own button.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Condition.h"
+#include "engine/Variable.h"
+#include "stage/Clip.h"
+
+namespace engine {
+
+class Room;
+
+// The rules. A wheel of F frames shows the values 1 to F - 1 and never its last frame.
+class Wheels {
+ public:
+  struct Wheel {
+    int value;
+    int frames;
+    int answer;
+  };
+
+  explicit Wheels(std::vector<Wheel> wheels) : wheels_(std::move(wheels)) {}
+
+  // Gives the value that the wheel shows afterwards.
+  int step(std::size_t wheel);
+  bool solved() const;
+
+ private:
+  std::vector<Wheel> wheels_;
+};
+
+// The lock's clip holds the wheels `a1`, `a2`, ... and their buttons `n1`, `n2`, ...
+struct WheelLock {
+  std::vector<int> answer;    // the frame of each wheel
+  Condition clue = always();  // until this holds, the right code does nothing
+  std::string opening;        // the label that the opening plays from, if not the lock's own
+  std::string sound;
+  std::string checkButton;  // without one the code is tried after every step
+  int wrongMessage = 4;     // what the check button says to a wrong code; 0 for nothing
+};
+
+// Arms the lock. Opening it counts the variable up and plays the clip.
+void openLock(Room& room, const stage::Clip& clip, const Variable& variable, const WheelLock& lock);
+
+}  // namespace engine
