@@ -15,6 +15,8 @@ constexpr long kWorthDividing = 40'000;
 // Above this, lossless pictures grow large and slow to decode.
 constexpr long kMaxLosslessPixels = 160'000;
 constexpr float kLossyQuality = 95;
+// Light and shade laid over a scene show only a fraction of their errors.
+constexpr float kFaintQuality = 80;
 constexpr float kLosslessEffort = 30;
 
 // The widest run of empty strips, `block` pixels each, between the edges `from` and `to`.
@@ -63,13 +65,33 @@ void bleed(std::vector<std::uint32_t>& pixels, long width) {
   }
 }
 
+// Where shapes meet, a few pixels of a backdrop come out not quite solid. Left so, they would give
+// it an alpha plane, and the game would have to draw all that lies hidden behind it.
+void closePinholes(std::vector<std::uint32_t>& pixels) {
+  constexpr std::uint32_t kSolid = 0xFF000000;
+  constexpr std::uint32_t kNearlySolid = 0xB0000000;
+  const auto leaks = std::ranges::count_if(pixels, [](auto pixel) { return pixel < kSolid; });
+  if (leaks > std::ssize(pixels) / 500 || std::ranges::min(pixels) < kNearlySolid) return;
+  for (std::uint32_t& pixel : pixels) pixel |= kSolid;
+}
+
+bool isFaint(const Bitmap& bitmap) {
+  const auto strong =
+      std::ranges::count_if(bitmap.pixels, [](auto pixel) { return pixel >> 24 > 160; });
+  return strong < std::ssize(bitmap.pixels) / 200;
+}
+
 WebPConfig configFor(const Bitmap& bitmap) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not fit");
   config.lossless = bitmap.box().size() <= kMaxLosslessPixels;
-  config.quality = config.lossless ? kLosslessEffort : kLossyQuality;
+  config.quality = config.lossless   ? kLosslessEffort
+                   : isFaint(bitmap) ? kFaintQuality
+                                     : kLossyQuality;
   config.method = 3;
   config.exact = 1;
+  // Unfiltered, soft alpha is both smaller and quicker to decode.
+  config.alpha_filtering = 0;
   config.use_sharp_yuv = 1;
   // Spends the bits on smooth areas, where steps would show.
   config.sns_strength = 100;
@@ -125,6 +147,7 @@ std::vector<PixelBox> Bitmap::islands(const PixelBox& box, int block) const {
 std::string toWebp(const Bitmap& bitmap) {
   std::vector<std::uint32_t> pixels(bitmap.pixels.size());
   std::ranges::transform(bitmap.pixels, pixels.begin(), unpremultiplied);
+  closePinholes(pixels);
   bleed(pixels, bitmap.width);
 
   std::string bytes;
