@@ -5,6 +5,7 @@
 #include "app/Icon.h"
 #include "app/MainLoop.h"
 #include "platform/DesktopLinks.h"
+#include "platform/Heap.h"
 #include "platform/Log.h"
 
 namespace {
@@ -37,6 +38,7 @@ void play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::reuseLargeBlocks();
   Options options;
   CLI::App command(fmt::format("{}, an escape-room puzzle game. Escape goes back.", kTitle),
                    "tessivar");

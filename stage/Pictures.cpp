@@ -57,6 +57,7 @@ struct Pictures::Job {
     platform::Bitmap decoded(header.width, header.height);
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) return;
+    config.options.use_threads = 1;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(decoded.pixels().data()),
