@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "shell/Shell.h"
 #include "stage/Sounds.h"
 
 namespace app {
@@ -13,15 +14,32 @@ constexpr stage::Millis kNetworkPollInterval{10};
 }  // namespace
 
 struct Game::Components {
+  Components(stage::Stage& stage, const Platform& platform)
+      : sounds(stage, platform.audio),
+        shell(stage, sounds,
+              {.storage = platform.storage,
+               .http = platform.http,
+               .links = platform.links,
+               .settings = platform.settings,
+               .gameFolder = platform.gameFolder,
+               .version = TESSIVAR_VERSION,
+               .exit = [this] { ended = true; }}) {}
+
   bool ended = false;
+  stage::Sounds sounds;
+  shell::Shell shell;
 };
 
 Game::Game(const Platform& platform, stage::Stage::FaultHandler onFault)
     : platform_(platform),
       stage_(std::move(onFault)),
-      components_(std::make_unique<Components>()) {}
+      components_(std::make_unique<Components>(stage_, platform)) {
+  stage_.dispatch([this] { shell().screens.go(shell::Screen::Splash); });
+}
 
 Game::~Game() = default;
+
+shell::Shell& Game::shell() { return components_->shell; }
 
 void Game::advance(stage::Millis elapsed) {
   stage_.advance(elapsed);
@@ -34,13 +52,22 @@ std::optional<stage::Millis> Game::idleTime() const {
   return std::min(idle.value_or(kNetworkPollInterval), kNetworkPollInterval);
 }
 
-void Game::back() {}
+void Game::back() {
+  stage_.dispatch([this] { shell().exitPanel.buttonPressed(); });
+}
 
-void Game::background() { stage_.leave(); }
+void Game::background() {
+  stage_.leave();
+  stage_.dispatch([this] { shell().lifecycle.deActivate(); });
+}
 
+// Play goes on only through the pause popup.
 void Game::foreground() {}
 
-void Game::quit() { components_->ended = true; }
+void Game::quit() {
+  stage_.leave();
+  stage_.dispatch([this] { shell().lifecycle.quit(); });
+}
 
 bool Game::hasEnded() const { return components_->ended; }
 

@@ -1,15 +1,21 @@
 // The whole game, on whatever platform it is given: a window's, or the driver's.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
 #include "stage/Stage.h"
+
+namespace shell {
+struct Shell;
+}
 
 namespace app {
 
@@ -19,14 +25,17 @@ struct Platform {
   platform::Http& http;
   platform::Links& links;
   platform::Audio& audio;
+  std::filesystem::path gameFolder = platform::gameFolder();
 };
 
 class Game {
  public:
+  // Throws std::runtime_error, worded for the player, if the game's own package is unusable.
   Game(const Platform& platform, stage::Stage::FaultHandler onFault);
   ~Game();
 
   stage::Stage& stage() { return stage_; }
+  shell::Shell& shell();
 
   // Hears the network and lets time pass.
   void advance(stage::Millis elapsed);

@@ -13,7 +13,7 @@ class CoinTexts {
  public:
   explicit CoinTexts(const SharedState& state) : state_(state) {}
 
-  /// Shows the balance in `text` now and at every refresh, for as long as the clip lives.
+  // Shows the balance in `text` now and at every refresh, for as long as the clip lives.
   void add(const stage::Clip& text);
   void refresh();
 

@@ -9,11 +9,11 @@ class Collectables {
  public:
   explicit Collectables(const Context& context) : context_(context) {}
 
-  /// Shows the popup that explains the hidden stars.
+  // Shows the popup that explains the hidden stars.
   void StarCheckFun();
-  /// The loaded level's star is found.
+  // The loaded level's star is found.
   void StarSaveFun();
-  /// The loaded level's gem is won.
+  // The loaded level's gem is won.
   void minisuccess();
 
  private:

@@ -22,7 +22,7 @@ struct Settings;
 
 namespace shell {
 
-/// Components keep a copy.
+// Components keep a copy.
 struct Context {
   stage::Stage& stage;
   SharedState& state;
@@ -34,18 +34,18 @@ struct Context {
   Peers& peers;
 };
 
-/// The world outside the stage, for the few components that touch it.
+// The world outside the stage, for the few components that touch it.
 struct Host {
   platform::Storage& storage;
   platform::Http& http;
   platform::Links& links;
   const platform::Settings& settings;
-  std::filesystem::path gameFolder;  ///< holds the packages and documents that ship
-  std::string version;               ///< the game's own, as "1.0"
-  std::function<void()> exit;        ///< ends the game once the current event is handled
+  std::filesystem::path gameFolder;  // holds the packages and documents that ship
+  std::string version;               // the game's own, as "1.0"
+  std::function<void()> exit;        // ends the game once the current event is handled
 };
 
-/// Follows the version wherever the player or the support team reads it.
+// Follows the version wherever the player or the support team reads it.
 inline constexpr std::string_view kBuildTag = "-(64)";
 
 }  // namespace shell

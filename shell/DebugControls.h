@@ -7,12 +7,12 @@
 
 namespace shell {
 
-/// They exist only in a build with TESSIVAR_DEBUG_CONTROLS; in any other this does nothing.
+// They exist only in a build with TESSIVAR_DEBUG_CONTROLS; in any other this does nothing.
 class DebugControls {
  public:
   explicit DebugControls(const Context& context);
 
-  /// Adds a line to the advert log.
+  // Adds a line to the advert log.
   void notifyAD(std::string_view line);
 
  private:

@@ -13,9 +13,9 @@ class ExitPanel {
   ExitPanel(const Context& context, LevelFlow& flow, Lifecycle& lifecycle)
       : context_(context), flow_(flow), lifecycle_(lifecycle) {}
 
-  /// The back key: opens the panel, and closes it again. It does nothing during start-up.
+  // The back key: opens the panel, and closes it again. It does nothing during start-up.
   void buttonPressed();
-  /// The exit buttons of the title and of a level: opens the panel.
+  // The exit buttons of the title and of a level: opens the panel.
   void exitFromGame();
 
  private:
@@ -26,7 +26,7 @@ class ExitPanel {
   LevelFlow& flow_;
   Lifecycle& lifecycle_;
   stage::Clip exit_panel_;
-  bool openedByKey_ = false;  ///< the next press of the key closes the panel
+  bool openedByKey_ = false;  // the next press of the key closes the panel
 };
 
 }  // namespace shell

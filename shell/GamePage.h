@@ -12,9 +12,9 @@ class GamePage {
  public:
   GamePage(const Context& context, LevelPackages& packages, const Lifecycle& lifecycle);
 
-  /// The network monitor's report.
+  // The network monitor's report.
   void onConnection(bool available);
-  /// Whether a level is on its way, rather than started or waiting for a retry.
+  // Whether a level is on its way, rather than started or waiting for a retry.
   bool isLoading() const;
 
  private:
@@ -31,9 +31,9 @@ class GamePage {
   Context context_;
   LevelPackages& packages_;
   const Lifecycle& lifecycle_;
-  stage::Clip page_;  ///< gone once the level has started
+  stage::Clip page_;  // gone once the level has started
   record::Object record_;
-  bool hasDownloaded_ = false;  ///< a download was started in this run
+  bool hasDownloaded_ = false;  // a download was started in this run
   bool isNetworkFailed_ = false;
 };
 

@@ -5,8 +5,8 @@
 
 namespace shell {
 
-/// Marks the current language among `l1` to `l25` of `panel`. A tap on one chooses, saves and
-/// shows that language, and then calls `onChosen`.
+// Marks the current language among `l1` to `l25` of `panel`. A tap on one chooses, saves and
+// shows that language, and then calls `onChosen`.
 void AddListenersTolangBtn(const Context& context, const stage::Clip& panel,
                            const stage::Action& onChosen);
 

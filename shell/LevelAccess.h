@@ -12,7 +12,7 @@ class LevelFlow;
 
 class LevelAccess final : public engine::RootAccess {
  public:
-  /// Makes itself the bridge's `rootAccess`.
+  // Makes itself the bridge's `rootAccess`.
   LevelAccess(const Context& context, LevelFlow& flow, ExitPanel& exitPanel);
 
   stage::Clip getClass(std::string_view name) override;

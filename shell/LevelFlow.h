@@ -9,12 +9,12 @@ class LevelFlow {
  public:
   explicit LevelFlow(const Context& context);
 
-  /// Enters level `ssst` through the game page.
+  // Enters level `ssst` through the game page.
   void GameLoaded();
-  /// Stores and unloads the level, then shows the map or the set chooser as `ResetClicked` and
-  /// `MenuVar` say.
+  // Stores and unloads the level, then shows the map or the set chooser as `ResetClicked` and
+  // `MenuVar` say.
   void MainMenu();
-  /// Sets those flags first.
+  // Sets those flags first.
   void MainMenu(engine::Leave where);
 
  private:

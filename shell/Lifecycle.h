@@ -9,14 +9,14 @@ class Lifecycle {
  public:
   Lifecycle(const Context& context, const Host& host) : context_(context), host_(host) {}
 
-  /// The game goes to the background, or an advert opens: pauses and saves. During the first
-  /// start-up steps it ends the game instead.
+  // The game goes to the background, or an advert opens: pauses and saves. During the first
+  // start-up steps it ends the game instead.
   void deActivate();
-  /// The popup's button, or the end of an advert. Coming to the foreground resumes nothing.
+  // The popup's button, or the end of an advert. Coming to the foreground resumes nothing.
   void continueFun();
   bool isPaused() const { return static_cast<bool>(popupMc_); }
 
-  /// Saves as a pause does. Every way of ending the game calls it.
+  // Saves as a pause does. Every way of ending the game calls it.
   void save();
   void quit();
 

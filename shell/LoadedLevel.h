@@ -11,24 +11,24 @@
 
 namespace shell {
 
-/// Reads like a pointer to the level: `if (level) level->updateCoins()`.
+// Reads like a pointer to the level: `if (level) level->updateCoins()`.
 class LoadedLevel {
  public:
-  /// `host` is the clip that the level's scene clip is put into.
+  // `host` is the clip that the level's scene clip is put into.
   LoadedLevel(stage::Stage& stage, stage::Sounds& sounds, stage::Clip host);
   ~LoadedLevel();
 
   explicit operator bool() const { return parts_ != nullptr; }
   engine::Level* operator->() const;
 
-  /// Makes the level of a package file. Throws std::runtime_error and changes nothing if the
-  /// package is damaged, is no level or was built for another engine.
+  // Makes the level of a package file. Throws std::runtime_error and changes nothing if the
+  // package is damaged, is no level or was built for another engine.
   void load(std::string packageBytes);
-  /// Takes the level off the stage at once. Its code goes when the running handlers have returned,
-  /// since one of them may be the level's own.
+  // Takes the level off the stage at once. Its code goes when the running handlers have returned,
+  // since one of them may be the level's own.
   void unload();
 
-  /// The bridge that the in-level panels and every level share.
+  // The bridge that the in-level panels and every level share.
   engine::CommonCode commonObj;
 
  private:

@@ -11,16 +11,16 @@ class Menus {
  public:
   virtual ~Menus() = default;
 
-  /// Records a completion and fills the level-complete panel.
+  // Records a completion and fills the level-complete panel.
   virtual void shared_object(int /*level*/, const engine::Result&) {}
-  /// The level is about to be replayed in place.
+  // The level is about to be replayed in place.
   virtual void playAgainFun() {}
-  /// Shows the contact page.
+  // Shows the contact page.
   virtual void ContactFun2() {}
   virtual void share_btnFun() {}
-  /// Opens the game's store page.
+  // Opens the game's store page.
   virtual void rateusFun() {}
-  /// Opens the support mail or one of the maker's pages: `EmailQuv1c` to `WatsappQuv1c`.
+  // Opens the support mail or one of the maker's pages: `EmailQuv1c` to `WatsappQuv1c`.
   virtual void openContactLink(engine::ShellAction) {}
 };
 
@@ -30,11 +30,11 @@ class Economy {
 
   virtual ~Economy() = default;
 
-  /// Refreshes every coin display and saves.
+  // Refreshes every coin display and saves.
   virtual void updateCoins() {}
-  /// Opens the coin panel.
+  // Opens the coin panel.
   virtual void earnCoins(int /*requester*/) {}
-  /// Grants achievement 1 to 10, unless the player has it.
+  // Grants achievement 1 to 10, unless the player has it.
   virtual void AchievementFun(int /*number*/) {}
 
   virtual void deductHintPuzzleCoins(Grant, int /*level*/, int /*id*/, int /*kind*/) {}
@@ -45,9 +45,9 @@ class Economy {
   virtual void walkthroughFun(int /*level*/) {}
   virtual void PuzzleVideoFun() {}
 
-  /// The level is being left: closes all five offers and drops their callbacks.
+  // The level is being left: closes all five offers and drops their callbacks.
   virtual void closeOffers() {}
-  /// The player quits to the title: hides the coin panel and the achievement popup.
+  // The player quits to the title: hides the coin panel and the achievement popup.
   virtual void hidePanels() {}
 };
 
@@ -55,14 +55,14 @@ class Services {
  public:
   virtual ~Services() = default;
 
-  /// Uploads the saved game if the player is signed in.
+  // Uploads the saved game if the player is signed in.
   virtual void AutoSave() {}
-  /// Shows the new-game promotion if one is due.
+  // Shows the new-game promotion if one is due.
   virtual void newGamePromotion() {}
   virtual void logLevelStartEvent(int /*level*/) {}
 };
 
-/// Never null. The application points each at its component.
+// Never null. The application points each at its component.
 class Peers {
  public:
   Peers() = default;

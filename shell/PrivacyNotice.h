@@ -11,9 +11,9 @@ class PrivacyNotice {
  public:
   PrivacyNotice(const Context& context, OutgoingLinks& links) : context_(context), links_(links) {}
 
-  /// Shows the language picker; closing it accepts the notice.
+  // Shows the language picker; closing it accepts the notice.
   void showFirstRun(stage::Action onAccepted);
-  /// Shows the notice's two pages.
+  // Shows the notice's two pages.
   void ShowPrivacyPop();
 
  private:

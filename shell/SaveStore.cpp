@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kRangeSize = 10;
 
-/// "1to10", "11to20" and so on; the last range also holds the odd level at the end.
+// "1to10", "11to20" and so on; the last range also holds the odd level at the end.
 std::string rangeName(int range) {
   const int last = (range + 1) * kRangeSize;
   const bool isFinal = last + kRangeSize > kReleasedLevels;

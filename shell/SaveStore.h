@@ -16,29 +16,29 @@ namespace shell {
 
 class SharedState;
 
-/// A write replaces a whole file or leaves it as it was. A failed one is logged and otherwise
-/// ignored: the next write tries again. A file that cannot be read is set aside, not overwritten.
+// A write replaces a whole file or leaves it as it was. A failed one is logged and otherwise
+// ignored: the next write tries again. A file that cannot be read is set aside, not overwritten.
 class SaveStore {
  public:
   static constexpr std::string_view kMainFile = "Tessivar2020.conf";
 
-  /// Reads the range files, and creates those that are missing.
+  // Reads the range files, and creates those that are missing.
   SaveStore(platform::Storage& storage, SharedState& state);
 
-  /// Reads the main file and restores the state from it if it is a valid save.
+  // Reads the main file and restores the state from it if it is a valid save.
   void readMainFile();
-  /// Writes the main file.
+  // Writes the main file.
   void MainStorage();
 
-  /// Whether `record` is a whole saved game.
+  // Whether `record` is a whole saved game.
   static bool isValidSave(const record::Value& record);
-  /// Replaces the saved game by a valid one from elsewhere, and writes it. This device's video
-  /// links stay, and with `keepLevel` so does the number of the level that is being played.
+  // Replaces the saved game by a valid one from elsewhere, and writes it. This device's video
+  // links stay, and with `keepLevel` so does the number of the level that is being played.
   void adopt(const record::Object& copy, bool keepLevel);
 
-  /// The level's record, shared with its range; a new empty one if it has none.
+  // The level's record, shared with its range; a new empty one if it has none.
   record::Object levelRecord(int level) const;
-  /// Makes `levelRecord` the record of level `ssst` and writes its range. Ignores a non-object.
+  // Makes `levelRecord` the record of level `ssst` and writes its range. Ignores a non-object.
   void storeData1(const record::Value& levelRecord);
 
  private:

@@ -13,7 +13,7 @@ namespace shell {
 
 class SavedField;
 
-/// The record that is written to the main save file, and the fields that are bound to its keys.
+// The record that is written to the main save file, and the fields that are bound to its keys.
 class MainRecord {
  public:
   MainRecord() = default;
@@ -23,7 +23,7 @@ class MainRecord {
   record::Object sharedobj3{{"data", record::Object()}};
 
  protected:
-  /// Gives every field the value of its key. A key that is absent or null changes nothing.
+  // Gives every field the value of its key. A key that is absent or null changes nothing.
   void restoreFields();
 
  private:
@@ -31,11 +31,11 @@ class MainRecord {
   std::vector<SavedField*> fields_;
 };
 
-/// Which way a field's value travels.
+// Which way a field's value travels.
 enum class Flow {
   Both,
-  StoredOnly,    ///< part of the file format, but every run starts from the default
-  RestoredOnly,  ///< taken from a record that has it, and never put into one
+  StoredOnly,    // part of the file format, but every run starts from the default
+  RestoredOnly,  // taken from a record that has it, and never put into one
 };
 
 class SavedField {
@@ -59,12 +59,12 @@ class SavedField {
   Flow flow_;
 };
 
-/// A flag, number or text. It reads as a `T`, and assigning to it assigns its key. The record
-/// reaches the disk with the next `SaveStore::MainStorage`.
+// A flag, number or text. It reads as a `T`, and assigning to it assigns its key. The record
+// reaches the disk with the next `SaveStore::MainStorage`.
 template <class T>
 class Saved final : public SavedField {
  public:
-  /// Tells whether a restored value names something. One that does not takes the default.
+  // Tells whether a restored value names something. One that does not takes the default.
   using Check = bool (*)(const T&);
 
   Saved(MainRecord* owner, std::string key, T initial, Flow flow = Flow::Both)
@@ -84,7 +84,7 @@ class Saved final : public SavedField {
     return *this = static_cast<T>(std::int64_t{value_} + amount);
   }
   Saved& operator-=(int amount) requires std::is_integral_v<T> { return *this += -amount; }
-  /// Puts the value into the record unchanged, where a default would otherwise stay absent.
+  // Puts the value into the record unchanged, where a default would otherwise stay absent.
   void store() { *this = value_; }
 
  private:
@@ -95,10 +95,10 @@ class Saved final : public SavedField {
   Check check_;
 };
 
-/// A list that the record shares. Every change assigns its key.
+// A list that the record shares. Every change assigns its key.
 class SavedList final : public SavedField {
  public:
-  /// Tells whether a restored entry names something. One that does not is dropped.
+  // Tells whether a restored entry names something. One that does not is dropped.
   using Check = bool (*)(const record::Value&);
 
   SavedList(MainRecord* owner, std::string key, record::Array initial = {}, Check check = nullptr,
@@ -109,9 +109,9 @@ class SavedList final : public SavedField {
 
   SavedList& operator=(record::Array items);
   void push(record::Value item);
-  /// Appends `item` unless it is there already.
+  // Appends `item` unless it is there already.
   void add(const record::Value& item);
-  /// Removes the last entry, if there is one.
+  // Removes the last entry, if there is one.
   void pop();
   void set(int index, record::Value item);
   void clear() { *this = record::Array(); }
@@ -123,13 +123,13 @@ class SavedList final : public SavedField {
   Check check_;
 };
 
-/// A set of levels, stored as an object that maps "Game<N>" to true.
+// A set of levels, stored as an object that maps "Game<N>" to true.
 class SavedLevelSet final : public SavedField {
  public:
   SavedLevelSet(MainRecord* owner, std::string key);
 
   bool contains(int level) const;
-  /// How many of the levels `first` to `last` are in the set.
+  // How many of the levels `first` to `last` are in the set.
   int count(int first, int last) const;
   void add(int level);
 

@@ -18,8 +18,8 @@
 
 namespace shell {
 
-/// Only the application holds it, and hands each component of another folder the members that it
-/// needs. Once those are connected, going to `Screen::Splash` starts the game.
+// Only the application holds it, and hands each component of another folder the members that it
+// needs. Once those are connected, going to `Screen::Splash` starts the game.
 struct Shell {
   Shell(stage::Stage& stage, stage::Sounds& stageSounds, Host outside)
       : stage(stage), stageSounds(stageSounds), host(std::move(outside)) {}

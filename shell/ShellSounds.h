@@ -13,15 +13,15 @@ class ShellSounds {
  public:
   ShellSounds(stage::Sounds& sounds, SharedState& state) : sounds_(sounds), state_(state) {}
 
-  /// Plays an effect once.
+  // Plays an effect once.
   void Playsound1(std::string_view name);
-  /// The click of an ordinary button.
+  // The click of an ordinary button.
   void btnSoundFun() { Playsound1("clicknew1"); }
-  /// The click of the start button and the map's page buttons.
+  // The click of the start button and the map's page buttons.
   void btnSoundFun1() { Playsound1("clicknew2"); }
-  /// Starts the menu music, unless it is playing.
+  // Starts the menu music, unless it is playing.
   void mainplaysound();
-  /// Stops every sound, a level's too.
+  // Stops every sound, a level's too.
   void soundOff() { sounds_.stopAll(); }
 
  private:

@@ -8,7 +8,7 @@ namespace shell {
 class LevelPackages;
 class PrivacyNotice;
 
-/// Most steps only give the other folders their moment: they add their own with `Screens::onEnter`.
+// Most steps only give the other folders their moment: they add their own with `Screens::onEnter`.
 class StartUp {
  public:
   StartUp(const Context& context, PrivacyNotice& privacy, LevelPackages& packages);

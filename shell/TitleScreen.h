@@ -7,7 +7,7 @@
 
 namespace shell {
 
-/// The panel is `Titlepanel` in the screen layer. Later steps wire its buttons.
+// The panel is `Titlepanel` in the screen layer. Later steps wire its buttons.
 class TitleScreen {
  public:
   TitleScreen(const Context& context, std::string version);

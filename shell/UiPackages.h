@@ -12,15 +12,15 @@ namespace shell {
 
 inline constexpr std::size_t kMaxPackageSize = 64 << 20;
 
-/// The name of a package's file, wherever it lies.
+// The name of a package's file, wherever it lies.
 std::string packageFile(std::string_view packageName);
 platform::FileContents readShippedPackage(const Host& host, std::string_view packageName);
 
-/// Loads the eight UI packages on the preloader screen, and then shows the title.
+// Loads the eight UI packages on the preloader screen, and then shows the title.
 class UiPackages {
  public:
-  /// Loads the application's own package, without which nothing can be shown. Throws
-  /// std::runtime_error, worded for the player, if it cannot.
+  // Loads the application's own package, without which nothing can be shown. Throws
+  // std::runtime_error, worded for the player, if it cannot.
   UiPackages(const Context& context, const Host& host);
 
  private:

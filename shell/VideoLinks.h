@@ -11,7 +11,7 @@ class VideoLinks {
  public:
   VideoLinks(const Context& context, const Host& host);
 
-  /// Each is empty where there is no video.
+  // Each is empty where there is no video.
   std::string walkthrough(int level) const;
   std::string puzzleVideo(int level, int puzzle) const;
 
@@ -22,7 +22,7 @@ class VideoLinks {
   const Host& host_;
 };
 
-/// Copies the links of a "puzzlelink.xml" into the table. What it does not list stays as it was.
+// Copies the links of a "puzzlelink.xml" into the table. What it does not list stays as it was.
 void fillPuzzleLinks(SavedList& table, const std::string& document);
 
 }  // namespace shell

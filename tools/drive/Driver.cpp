@@ -58,7 +58,10 @@ int toInt(const std::string& text) {
 
 std::string toTarget(Point point) { return fmt::format("{},{}", point.x, point.y); }
 
-Driver::Driver(Options options) : Rig(std::move(options)) { addStageWords(*this); }
+Driver::Driver(Options options) : Rig(std::move(options)) {
+  addStageWords(*this);
+  addShellWords(*this);
+}
 
 void Driver::run(std::string_view script) {
   std::istringstream stream{std::string(script)};

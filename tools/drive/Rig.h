@@ -24,6 +24,7 @@ struct Failure : std::runtime_error {
 struct Options {
   std::filesystem::path dataDir;  // empty: a fresh temporary folder
   platform::Settings settings;
+  std::filesystem::path gameFolder = platform::gameFolder();
 };
 
 class Rig {
@@ -31,6 +32,7 @@ class Rig {
   explicit Rig(Options options = {});
 
   app::Game& game() { return *game_; }
+  shell::Shell& shell() { return game_->shell(); }
   stage::Stage& stage() { return game_->stage(); }
   platform::Storage& storage() { return storage_; }
   platform::SilentAudio& audio() { return audio_; }
@@ -52,6 +54,7 @@ class Rig {
 
   support::TempFolder scratch_;
   platform::Settings settings_;
+  std::filesystem::path gameFolder_;
   platform::Storage storage_;
   support::RecordingLinks links_;
   platform::SilentAudio audio_;

@@ -7,5 +7,7 @@ namespace drive {
 
 // The pointer, time, the lifecycle, pictures and expectations.
 void addStageWords(Driver& driver);
+// The way into a level, the screen and the main record.
+void addShellWords(Driver& driver);
 
 }  // namespace drive
