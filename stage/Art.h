@@ -69,6 +69,10 @@ struct KeyPose {
   Ease ease = Ease::InOut;
 };
 
+bool covers(const std::vector<FrameRange>& ranges, int frame);
+// The change from the resting pose on that frame.
+Pose keyedChange(const std::vector<KeyPose>& keys, int frame);
+
 enum class InputMode : std::uint8_t { Normal, None, Self, Button };
 
 // A position in Art::parts.
