@@ -3,10 +3,12 @@
 
 #include <tuple>
 
+#include "stage/ArtCheck.h"
 #include "stage/Manifest.h"
 #include "tools/pack/Painter.h"
 #include "tools/pack/Parallel.h"
 #include "tools/pack/Values.h"
+#include "tools/pack/Zip.h"
 
 namespace pack {
 namespace {
@@ -114,6 +116,12 @@ class Assembler {
 };
 
 }  // namespace
+
+std::string Assembly::toPackage() && {
+  stage::checkArt(art);
+  entries[std::string(stage::kManifestEntry)] = stage::writeManifest(art);
+  return toZip(entries);
+}
 
 Assembly assemble(const std::map<std::string, Draft>& classes, const Cache& cache) {
   return std::move(Assembler(classes, cache).result);

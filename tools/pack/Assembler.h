@@ -15,6 +15,9 @@ using Entries = std::map<std::string, std::string>;  // the files of a package, 
 struct Assembly {
   stage::Art art;
   Entries entries;
+
+  // The bytes of the package file.
+  std::string toPackage() &&;
 };
 
 Assembly assemble(const std::map<std::string, Draft>& classes, const Cache& cache);

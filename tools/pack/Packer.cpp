@@ -1,14 +1,12 @@
 // Gathers a package's classes, texts, sounds and code.
 #include "tools/pack/Packer.h"
 
-#include "stage/ArtCheck.h"
 #include "stage/Manifest.h"
 #include "tools/pack/Assembler.h"
 #include "tools/pack/Expander.h"
 #include "tools/pack/Parallel.h"
 #include "tools/pack/TextTables.h"
 #include "tools/pack/Values.h"
-#include "tools/pack/Zip.h"
 #include "tools/sound/Render.h"
 
 namespace pack {
@@ -83,13 +81,11 @@ std::string makePackage(Sources& sources, const Cache& cache, const std::vector<
                         const Path& module) {
   const Classes classes = draftClasses(sources, folders);
   auto texts = gatherTexts(sources, folders, classes);
-  auto [art, entries] = assemble(classes, cache);
-  art.texts = std::move(texts);
-  stage::checkArt(art);
-  entries[std::string(stage::kManifestEntry)] = stage::writeManifest(art);
-  entries.merge(renderSounds(sources, cache, folders));
-  if (!module.empty()) entries[std::string(stage::kModuleEntry)] = sources.read(module);
-  return toZip(entries);
+  Assembly assembly = assemble(classes, cache);
+  assembly.art.texts = std::move(texts);
+  assembly.entries.merge(renderSounds(sources, cache, folders));
+  if (!module.empty()) assembly.entries[std::string(stage::kModuleEntry)] = sources.read(module);
+  return std::move(assembly).toPackage();
 }
 
 }  // namespace pack

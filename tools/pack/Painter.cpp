@@ -3,7 +3,7 @@
 
 #include "platform/Sha256.h"
 #include "stage/Manifest.h"
-#include "tools/pack/Bitmap.h"
+#include "tools/pack/Pixels.h"
 #include "tools/pack/Raster.h"
 #include "tools/pack/Values.h"
 
@@ -32,22 +32,22 @@ Rect onGrid(const Rect& rect, double grid) {
       Rect::between({down(rect.x), down(rect.y)}, {-down(-rect.right()), -down(-rect.bottom())}));
 }
 
-Rect toArea(const PixelBox& box, const Rect& window, double scale) {
+Rect toStage(const Area& box, const Rect& window, double scale) {
   return rounded(Rect{window.x + box.left / scale, window.y + box.top / scale, box.width() / scale,
                       box.height() / scale});
 }
 
 Picture describe(const Bitmap& bitmap, const Rect& area, double scale) {
-  const PixelBox solid = bitmap.ink(bitmap.box(), kSolidAlpha);
-  Picture picture{.area = area, .solid = solid.empty() ? area : toArea(solid, area, scale)};
+  const Area solid = ink(bitmap, bitmap.area(), kSolidAlpha);
+  Picture picture{.area = area, .solid = solid.empty() ? area : toStage(solid, area, scale)};
   const auto edge = [scale](std::size_t cell, int limit) {
     return std::min(static_cast<int>(cell * Picture::kCellSize * scale), limit);
   };
   for (std::size_t row = 0; row < picture.rows(); ++row) {
     for (std::size_t column = 0; column < picture.columns(); ++column) {
-      const PixelBox cell{edge(column, bitmap.width), edge(row, bitmap.height),
-                          edge(column + 1, bitmap.width), edge(row + 1, bitmap.height)};
-      picture.cells.push_back(!bitmap.ink(cell, kSolidAlpha).empty());
+      const Area cell{edge(column, bitmap.width()), edge(row, bitmap.height()),
+                      edge(column + 1, bitmap.width()), edge(row + 1, bitmap.height())};
+      picture.cells.push_back(!ink(bitmap, cell, kSolidAlpha).empty());
     }
   }
   return picture;
@@ -65,10 +65,9 @@ std::string render(const std::string& svg, const Rect& window, double res) {
   const int inset = static_cast<int>(margin * scale);
 
   stage::Art art;
-  for (const PixelBox& box :
-       all.islands({inset, inset, all.width - inset, all.height - inset}, block)) {
-    const Bitmap island = all.cropped(box);
-    Picture picture = describe(island, toArea(box, canvas, scale), scale);
+  for (const Area& box : islands(all, all.area().grown(-inset), block)) {
+    const Bitmap island = cropped(all, box);
+    Picture picture = describe(island, toStage(box, canvas, scale), scale);
     picture.file = toWebp(island);
     art.parts.push_back({.picture = std::move(picture)});
   }

@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "platform/Canvas.h"
 #include "tools/pack/Cache.h"
 #include "tools/pack/Sources.h"
 
 namespace pack {
 
-// Returns a PNG of the stage with every clip on that frame or label. `file` may end in "#id".
-std::string preview(Sources& sources, const Cache& cache, const std::string& file,
-                    const std::string& frame);
+// The stage with every clip on that frame or label. `file` may end in "#id".
+platform::Canvas preview(Sources& sources, const Cache& cache, const std::string& file,
+                         const std::string& frame);
 
 }  // namespace pack

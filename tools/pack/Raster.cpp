@@ -48,18 +48,18 @@ stage::Rect measure(std::string_view elements) {
   return {ink.x, ink.y, ink.width, ink.height};
 }
 
-Bitmap rasterise(std::string_view elements, const stage::Rect& window, double scale) {
+platform::Bitmap rasterise(std::string_view elements, const stage::Rect& window, double scale) {
   const RsvgRectangle size{0, 0, std::round(window.width * scale),
                            std::round(window.height * scale)};
   if (std::max(size.width, size.height) > kMaxSide || size.width * size.height > kMaxPixels) {
     throw BadValue("a picture of {}x{} pixels is too large", size.width, size.height);
   }
   const stage::Matrix view{scale, 0, 0, scale, -window.x * scale, -window.y * scale};
-  Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+  platform::Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                          CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                          bitmap.width * 4),
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels().data()),
+                                          CAIRO_FORMAT_ARGB32, bitmap.width(), bitmap.height(),
+                                          bitmap.rowBytes()),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                  cairo_destroy);

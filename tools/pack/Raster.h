@@ -3,14 +3,14 @@
 
 #include <string_view>
 
+#include "platform/Bitmap.h"
 #include "stage/Geometry.h"
-#include "tools/pack/Bitmap.h"
 
 namespace pack {
 
 // The box of the shapes and their strokes. Filters may paint beyond it.
 stage::Rect measure(std::string_view elements);
 
-Bitmap rasterise(std::string_view elements, const stage::Rect& window, double scale);
+platform::Bitmap rasterise(std::string_view elements, const stage::Rect& window, double scale);
 
 }  // namespace pack

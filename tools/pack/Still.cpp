@@ -17,17 +17,19 @@ class Freezer {
 
   void freezeChildren(Element& parent, const Timeline& timeline) const {
     std::erase_if(parent.children, [&](const Element& child) {
+      const auto frames = timeline.framesOf(child);
       // A boxed text is left out: baked in, it would stay in one language.
       return child.isHidden() || child.has("box") ||
-             !existsOn(timeline.framesOf(child), timeline.frameForStill(frame_));
+             !(frames.empty() || stage::covers(frames, timeline.frameForStill(frame_)));
     });
     for (Element& child : parent.children) freeze(child, timeline);
   }
 
   void applyPoses(Element& element, const Timeline& timeline) const {
     if (!element.has("poses")) return;
-    const stage::Pose pose = baked(
-        poseOn(timeline.posesOf(element), timeline.frameForStill(frame_)), {}, element.transform);
+    const stage::Pose pose =
+        baked(stage::keyedChange(timeline.posesOf(element), timeline.frameForStill(frame_)), {},
+              element.transform);
     const stage::Point pivot = element.transform(element.pivot());
     element.transform = Matrix::translation(pivot) * pose.matrix() *
                         Matrix::translation(pivot * -1) * element.transform;

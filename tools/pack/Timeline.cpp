@@ -189,24 +189,6 @@ void numberFlipFrames(Element& clip) {
   }
 }
 
-bool existsOn(const std::vector<FrameRange>& frames, int frame) {
-  return frames.empty() || std::ranges::any_of(frames, [frame](const FrameRange& range) {
-           return range.first <= frame && frame <= range.last;
-         });
-}
-
-Pose poseOn(const std::vector<KeyPose>& keys, int frame) {
-  KeyPose from;
-  for (const KeyPose& to : keys) {
-    if (frame < to.frame) {
-      const double time = 1.0 * (frame - from.frame) / (to.frame - from.frame);
-      return from.change.towards(to.change, eased(to.ease, time));
-    }
-    from = to;
-  }
-  return from.change;
-}
-
 Pose baked(Pose change, const stage::Matrix& outer, const stage::Matrix& whole) {
   const stage::Point offset =
       rounded(outer(stage::Point{change.x, change.y}) - outer(stage::Point{}));

@@ -49,9 +49,6 @@ stage::Pose toPose(std::string_view text);
 // Gives each child of a `flip` clip the `at` that its place stands for.
 void numberFlipFrames(Element& clip);
 
-bool existsOn(const std::vector<stage::FrameRange>& frames, int frame);
-stage::Pose poseOn(const std::vector<stage::KeyPose>& keys, int frame);
-
 // A change of pose for a part whose transforms are baked into its pictures: `outer` is that of the
 // elements around it, `whole` includes its own.
 stage::Pose baked(stage::Pose change, const stage::Matrix& outer, const stage::Matrix& whole);

@@ -44,7 +44,7 @@ void build(const Options& options) {
 void preview(const Options& options) {
   pack::Sources sources(options.art);
   const pack::Cache cache(pack::Cache::usualFolder());
-  pack::replaceFile(options.output, pack::preview(sources, cache, options.input, options.frame));
+  pack::preview(sources, cache, options.input, options.frame).savePng(options.output);
 }
 
 void versions(const Options& options) {

@@ -1,5 +1,5 @@
 // Trims, divides and encodes rendered pixels.
-#include "tools/pack/Bitmap.h"
+#include "tools/pack/Pixels.h"
 
 #include <webp/encode.h>
 
@@ -19,16 +19,17 @@ constexpr float kLossyQuality = 95;
 constexpr float kFaintQuality = 80;
 constexpr float kLosslessEffort = 30;
 
+long sizeOf(const Area& box) { return static_cast<long>(box.width()) * box.height(); }
+
 // The widest run of empty strips, `block` pixels each, between the edges `from` and `to`.
-PixelBox widestGap(const Bitmap& bitmap, const PixelBox& box, int block, int PixelBox::*from,
-                   int PixelBox::*to) {
-  PixelBox widest;
-  PixelBox strip = box;
-  PixelBox gap = box;
+Area widestGap(const Bitmap& bitmap, const Area& box, int block, int Area::*from, int Area::*to) {
+  Area widest;
+  Area strip = box;
+  Area gap = box;
   for (; strip.*from < box.*to; strip.*from += block) {
     gap.*to = strip.*to = strip.*from + block;
-    if (!bitmap.ink(strip).empty()) gap.*from = gap.*to;
-    if (gap.size() > widest.size()) widest = gap;
+    if (!ink(bitmap, strip).empty()) gap.*from = gap.*to;
+    if (sizeOf(gap) > sizeOf(widest)) widest = gap;
   }
   return widest;
 }
@@ -77,14 +78,14 @@ void closePinholes(std::vector<std::uint32_t>& pixels) {
 
 bool isFaint(const Bitmap& bitmap) {
   const auto strong =
-      std::ranges::count_if(bitmap.pixels, [](auto pixel) { return pixel >> 24 > 160; });
-  return strong < std::ssize(bitmap.pixels) / 200;
+      std::ranges::count_if(bitmap.pixels(), [](auto pixel) { return pixel >> 24 > 160; });
+  return strong < std::ssize(bitmap.pixels()) / 200;
 }
 
 WebPConfig configFor(const Bitmap& bitmap) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) throw std::runtime_error("the WebP library does not fit");
-  config.lossless = bitmap.box().size() <= kMaxLosslessPixels;
+  config.lossless = sizeOf(bitmap.area()) <= kMaxLosslessPixels;
   config.quality = config.lossless   ? kLosslessEffort
                    : isFaint(bitmap) ? kFaintQuality
                                      : kLossyQuality;
@@ -100,17 +101,17 @@ WebPConfig configFor(const Bitmap& bitmap) {
 
 }  // namespace
 
-Bitmap Bitmap::cropped(const PixelBox& box) const {
+Bitmap cropped(const Bitmap& bitmap, const Area& box) {
   Bitmap result(box.width(), box.height());
-  for (long row = 0; row < result.height; ++row) {
-    std::copy_n(&pixels[(box.top + row) * width + box.left], result.width,
-                &result.pixels[row * result.width]);
+  for (int row = 0; row < box.height(); ++row) {
+    std::copy_n(&bitmap.at(box.left, box.top + row), box.width(), &result.at(0, row));
   }
   return result;
 }
 
-PixelBox Bitmap::ink(const PixelBox& box, int minAlpha) const {
-  PixelBox found{box.right, box.bottom, box.left, box.top};
+Area ink(const Bitmap& bitmap, const Area& box, int minAlpha) {
+  const auto alpha = [&](int x, int y) { return static_cast<int>(bitmap.at(x, y) >> 24); };
+  Area found{box.right, box.bottom, box.left, box.top};
   for (int y = box.top; y < box.bottom; ++y) {
     int left = box.left;
     int right = box.right;
@@ -120,42 +121,42 @@ PixelBox Bitmap::ink(const PixelBox& box, int minAlpha) const {
     found = {std::min(found.left, left), std::min(found.top, y), std::max(found.right, right),
              y + 1};
   }
-  return found.empty() ? PixelBox{} : found;
+  return found.empty() ? Area{} : found;
 }
 
-std::vector<PixelBox> Bitmap::islands(const PixelBox& box, int block) const {
-  const PixelBox inked = ink(box);
+std::vector<Area> islands(const Bitmap& bitmap, const Area& box, int block) {
+  const Area inked = ink(bitmap, box);
   if (inked.empty()) return {};
   const auto down = [block](int at) { return at / block * block; };
-  const PixelBox whole{down(inked.left), down(inked.top), down(inked.right + block - 1),
-                       down(inked.bottom + block - 1)};
-  for (const auto& [from, to] : {std::pair(&PixelBox::top, &PixelBox::bottom),
-                                 std::pair(&PixelBox::left, &PixelBox::right)}) {
-    const PixelBox gap = widestGap(*this, whole, block, from, to);
-    if (gap.size() < kWorthDividing) continue;
-    PixelBox before = whole;
-    PixelBox after = whole;
+  const Area whole{down(inked.left), down(inked.top), down(inked.right + block - 1),
+                   down(inked.bottom + block - 1)};
+  for (const auto& [from, to] :
+       {std::pair(&Area::top, &Area::bottom), std::pair(&Area::left, &Area::right)}) {
+    const Area gap = widestGap(bitmap, whole, block, from, to);
+    if (sizeOf(gap) < kWorthDividing) continue;
+    Area before = whole;
+    Area after = whole;
     before.*to = gap.*from;
     after.*from = gap.*to;
-    std::vector<PixelBox> found = islands(before, block);
-    std::ranges::copy(islands(after, block), std::back_inserter(found));
+    std::vector<Area> found = islands(bitmap, before, block);
+    std::ranges::copy(islands(bitmap, after, block), std::back_inserter(found));
     return found;
   }
   return {whole};
 }
 
 std::string toWebp(const Bitmap& bitmap) {
-  std::vector<std::uint32_t> pixels(bitmap.pixels.size());
-  std::ranges::transform(bitmap.pixels, pixels.begin(), unpremultiplied);
+  std::vector<std::uint32_t> pixels(bitmap.pixels().size());
+  std::ranges::transform(bitmap.pixels(), pixels.begin(), unpremultiplied);
   closePinholes(pixels);
-  bleed(pixels, bitmap.width);
+  bleed(pixels, bitmap.width());
 
   std::string bytes;
   WebPPicture picture{};
   const std::unique_ptr<WebPPicture, decltype(&WebPPictureFree)> owner(&picture, WebPPictureFree);
   picture.use_argb = 1;
-  picture.width = picture.argb_stride = bitmap.width;
-  picture.height = bitmap.height;
+  picture.width = picture.argb_stride = bitmap.width();
+  picture.height = bitmap.height();
   picture.argb = pixels.data();
   picture.custom_ptr = &bytes;
   picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* written) {
