@@ -1,6 +1,8 @@
 // Finding and counting the hidden star.
 #include "engine/HiddenStar.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -45,8 +47,9 @@ void HiddenStar::zoom13Handler() const {
   if (core_.state.counter(core_.rules.star.countedKey) >= 1) return gameanim.gotoAndStop("a2");
 
   // The new star lands on the count as it stood before.
-  gameanim.find("txt").setText(std::to_string(core_.shell.StarBox_Count() - 1));
-  gameanim.find("bar").gotoAndStop(core_.shell.StarBox_Count() - 1);
+  const int before = std::max(core_.shell.StarBox_Count() - 1, 0);
+  gameanim["txt"].setText(std::to_string(before));
+  gameanim["bar"].gotoAndStop(before);
   gameanim.gotoAndStop(2);
   core_.timing.play(gameanim, Input::On);
 }

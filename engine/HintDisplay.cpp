@@ -9,6 +9,7 @@ namespace {
 constexpr stage::Millis kBeforeReturn{100};
 constexpr stage::Millis kAfterScroll{300};
 constexpr stage::Millis kFlightTime{900};
+constexpr stage::Millis kFlightStep{8};
 
 constexpr std::string_view kOverlays[] = {"BGHintpath_mc", "FreeZoomHintpath_mc",
                                           "InvenHintpath_mc", "DownHintpath_mc"};
@@ -113,15 +114,20 @@ void HintDisplay::InventoryDisplay(const Hint& hint) {
   overlay.show();
   hand_ = core_.place("Hand_mc", overlay, "hintHand");
   core_.state.set("hand_move", hint.handRepeats);
-  GlowInventory(hint);
+  GlowInventory(hint.handRepeats);
 }
 
-void HintDisplay::GlowInventory(const Hint& hint) {
+// A repeating timer moves the hand: as a chain of tweens it would count as play that never ends.
+void HintDisplay::GlowInventory(bool repeats) {
   const stage::Clip overlay = hand_.parent();
-  hand_.setPosition(overlay.fromStage(glow_.toStage({})));
-  const stage::Point goal = overlay.fromStage(overlay["mcHintVis1"].toStage({}));
-  flight_ = core_.scope.tween(hand_, kFlightTime, stage::Tween::to(goal), [this, hint] {
-    hint.handRepeats ? GlowInventory(hint) : GlowVisFalseFun();
+  const stage::Point from = overlay.fromStage(glow_.toStage({}));
+  const stage::Point to = overlay.fromStage(overlay["mcHintVis1"].toStage({}));
+  hand_.setPosition(from);
+  flight_ = core_.scope.every(kFlightStep, [=, this, start = core_.stage.now()] {
+    const stage::Millis flown = core_.stage.now() - start;
+    if (!repeats && flown >= kFlightTime) return GlowVisFalseFun();
+    const double time = 1.0 * (flown % kFlightTime).count() / kFlightTime.count();
+    hand_.setPosition(from + (to - from) * stage::eased(stage::Ease::Out, time));
   });
 }
 

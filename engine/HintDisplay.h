@@ -29,7 +29,7 @@ class HintDisplay {
   void glowOn(const stage::Clip& button);
   void DownVisible();
   void InventoryDisplay(const Hint& hint);
-  void GlowInventory(const Hint& hint);
+  void GlowInventory(bool repeats);
 
   Core& core_;
   Hud& hud_;
