@@ -61,6 +61,7 @@ std::string toTarget(Point point) { return fmt::format("{},{}", point.x, point.y
 Driver::Driver(Options options) : Rig(std::move(options)) {
   addStageWords(*this);
   addShellWords(*this);
+  addLevelWords(*this);
 }
 
 void Driver::run(std::string_view script) {

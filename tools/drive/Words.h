@@ -9,5 +9,7 @@ namespace drive {
 void addStageWords(Driver& driver);
 // The way into a level, the screen and the main record.
 void addShellWords(Driver& driver);
+// The loaded level: its state, its items and the ways of playing it through.
+void addLevelWords(Driver& driver);
 
 }  // namespace drive

@@ -1,0 +1,89 @@
+// Following a level's solution from whatever state the level is in.
+#include "tools/drive/LevelPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "record/Value.h"
+#include "shell/Shell.h"
+#include "tools/drive/Solution.h"
+
+namespace drive {
+namespace {
+
+constexpr int kMostLayers = 16;
+
+// The buttons that close what may lie over a level, the topmost first.
+constexpr const char* kDismissals[] = {
+    "continu",         "enter_inside",   "btnClose",         "btnClose1",
+    "closebtn",        "close_sound",    "puzzleSkip1.btn2", "mcHintContainer.but",
+    "popup.start_btn", "Tut_confirm.no", "Tutorial.Btn",     "closeBtn6",
+};
+
+bool tapFirst(Driver& driver, const auto& targets) {
+  for (const char* target : targets) {
+    if (!driver.canReach(target)) continue;
+    driver.tap(target);
+    return true;
+  }
+  return false;
+}
+
+bool isDone(const SolutionStep& step, const engine::Level& level) {
+  const record::Value value = level.data()[step.variable];
+  return (value.isBool() ? value.asBool() : value.asInt()) >= step.value;
+}
+
+}  // namespace
+
+engine::Level& LevelPlayer::level() const {
+  const shell::LoadedLevel& loaded = driver_.shell().level;
+  if (!loaded) throw Failure("no level is loaded");
+  return *loaded.operator->();
+}
+
+void LevelPlayer::dismiss() const {
+  for (int layer = 0; layer < kMostLayers; ++layer) {
+    driver_.settle();
+    if (isComplete() || !tapFirst(driver_, kDismissals)) return;
+  }
+  throw Failure("a popup does not close");
+}
+
+void LevelPlayer::returnToRoom() const {
+  constexpr const char* kWaysOut[] = {"downbtn1", "closeBtn", "downbtn", "btnContinue", "btnPlay"};
+  for (int layer = 0; layer < kMostLayers; ++layer) {
+    dismiss();
+    if (isComplete() || level().scene().starts_with("main")) return;
+    if (!tapFirst(driver_, kWaysOut)) break;
+  }
+  throw Failure(fmt::format("there is no way from \"{}\" to a room", level().scene()));
+}
+
+void LevelPlayer::step() const {
+  returnToRoom();
+  if (isComplete()) return;
+  const auto steps = readSolution(driver_.shell().level.commonObj.current_Level);
+  const auto next = std::ranges::find_if(steps, [&](auto& each) { return !isDone(each, level()); });
+  if (next == steps.end()) throw Failure("every step is done, but the level is not complete");
+
+  const std::string name = fmt::format("the step to {} >= {}", next->variable, next->value);
+  try {
+    for (const std::string& command : next->commands) {
+      driver_.run(command);
+      dismiss();
+      afterCommand();
+    }
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("{}, in \"{}\": {}", name, level().scene(), failure.what()));
+  }
+  if (!isComplete() && !isDone(*next, level())) throw Failure(name + " did not get there");
+}
+
+void LevelPlayer::solve() const {
+  if (driver_.stage().isPressed()) driver_.release();
+  while (!isComplete()) step();
+}
+
+}  // namespace drive
