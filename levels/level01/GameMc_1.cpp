@@ -94,6 +94,7 @@ class GameMc_1 : public Room {
     hideWhen(puzzle3 >= KeyInLock, {"box", "zoom3"});
     showWhen(puzzle3 >= KeyInLock, {"just"});
     clip("mc5").gotoAndStop(1 + puzzle5.value());
+    clip("locket").gotoAndStop(1 + ipuzzle2.value());
     if (puzzle3 >= KeyInLock) stopHints();
 
     ladder("box", puzzle5, SwitchOn).play("a1", puzzle5 >= SwitchOn, "catsound").rest("a2", [this] {
