@@ -18,7 +18,7 @@ constexpr stage::Millis kLongestSleep{500};
 class MainLoop {
  public:
   MainLoop(Game& game, platform::Window& window)
-      : game_(game), window_(window), renderer_(window.canvas()) {}
+      : game_(game), window_(window), renderer_(std::in_place, window.canvas()) {}
 
   void run() {
     FrameClock clock(Clock::now());
@@ -32,7 +32,7 @@ class MainLoop {
         if (game_.hasEnded()) return;
         handle(event);
       }
-      if (!minimised_) show();
+      if (renderer_) show();
       std::this_thread::sleep_until(frameStart + window_.refreshInterval());
       sleep = nextSleep(Clock::now() - frameStart);
     }
@@ -49,11 +49,11 @@ class MainLoop {
       case Leave: game_.stage().leave(); break;
       case Back: game_.back(); break;
       case Background:
-        minimised_ = true;
+        renderer_.reset();
         game_.background();
         break;
       case Foreground:
-        minimised_ = false;
+        renderer_.emplace(window_.canvas());
         game_.foreground();
         break;
       case Quit: game_.quit(); break;
@@ -61,7 +61,7 @@ class MainLoop {
   }
 
   void show() {
-    renderer_.draw(game_.stage().displayList());
+    renderer_->draw(game_.stage().displayList());
     window_.present();
     window_.showHandCursor(game_.stage().showsHandCursor());
   }
@@ -73,8 +73,7 @@ class MainLoop {
 
   Game& game_;
   platform::Window& window_;
-  stage::Renderer renderer_;
-  bool minimised_ = false;
+  std::optional<stage::Renderer> renderer_;  // none, nor its pictures, while minimised
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -91,6 +92,8 @@ bool Pictures::prepare(std::span<const Sprite* const> sprites) {
   }
   if (jobs.empty()) return true;
   cache_.makeRoom(bytes);
+  // The slowest first, so that none of them is begun last.
+  std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.bytes.size(); });
 
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {

@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <thread>
 
+#include "platform/Files.h"
 #include "platform/SilentAudio.h"
+#include "tests/support/TempFolder.h"
 #include "tools/sound/Vorbis.h"
 
 namespace platform {
@@ -58,6 +62,30 @@ TEST(Audio, TwoPiecesOfMusicPlayAndStopApart) {
   const auto third = audio->play("third", music, 1, Forever);
   audio->stopAll();
   EXPECT_FALSE(audio->isPlaying(second) || audio->isPlaying(third));
+}
+
+TEST(Audio, StreamedMusicLoopsWithoutAGapAtItsVolume) {
+  constexpr double kSeconds = 8;
+  const support::TempFolder folder;
+  const std::filesystem::path recording = folder.path() / "recording";
+  SDL_setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+  SDL_setenv("SDL_DISKAUDIODELAY", "1", true);
+  const std::string music = noise(kSeconds);
+  {
+    const auto audio = openDevice("disk");
+    audio->play("music", music, .25, Forever);
+    const auto enough = file_size(recording) + sound::framesIn(kSeconds + 1) * 2 * sizeof(Sint16);
+    while (file_size(recording) < enough) std::this_thread::sleep_for(10ms);
+  }
+
+  const std::string bytes = readFile(recording, 1 << 28).bytes;
+  const std::string silence(12, '\0');
+  const std::size_t start = bytes.find_first_not_of('\0') + 100;
+  EXPECT_GT(bytes.find(silence, start),
+            start + sound::framesIn(kSeconds + .5) * 2 * sizeof(Sint16));
+  std::vector<Sint16> samples(bytes.size() / sizeof(Sint16));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
+  EXPECT_NEAR(std::ranges::max(samples), SDL_MAX_SINT16 * .2, SDL_MAX_SINT16 * .1);
 }
 
 TEST(Audio, DamagedSoundsAreLeftOut) {

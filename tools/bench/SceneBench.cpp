@@ -96,12 +96,16 @@ void animated(benchmark::State& state, const Scene& scene, const auto& animate) 
 void dragFrame(benchmark::State& state, const Scene& scene) {
   animated(state, scene, [](DisplayList& list, double progress) {
     constexpr double kSide = 192;
-    stage::Sprite item = *std::ranges::find_if(list, &stage::Sprite::picture);
-    const stage::Rect& area = item.picture->area;
-    item.toStage = Matrix::translation(stage::Point{kWidth - kSide, kHeight - kSide} * progress) *
-                   Matrix::scaling(kSide / area.width, kSide / area.height);
-    item.glow = stage::Glow{};
-    list.push_back(item);
+    const stage::Sprite& model = *std::ranges::find_if(list, &stage::Sprite::picture);
+    const stage::Rect& area = model.picture->area;
+    const Matrix toStage =
+        Matrix::translation(stage::Point{kWidth - kSide, kHeight - kSide} * progress) *
+        Matrix::scaling(kSide / area.width, kSide / area.height) *
+        Matrix::translation({-area.x, -area.y});
+    list.push_back({.package = model.package,
+                    .picture = model.picture,
+                    .toStage = toStage,
+                    .glow = stage::Glow{}});
   });
 }
 
