@@ -21,9 +21,10 @@ using platform::Bitmap;
 using platform::Canvas;
 
 constexpr Bitmap::Pixel kBackground = 0xFF000000;
-// The cache holds the sources of a rich scene, and the stamps of that scene and the one before.
+// The cache holds the sources and the stamps of a rich scene. Unused sources make way for the
+// stamps of other scenes.
 constexpr std::size_t kSourceBytes = 36 << 20;
-constexpr std::size_t kStampScreens = 6;
+constexpr std::size_t kStampScreens = 3;
 constexpr double kLeastAlpha = 1.0 / 255;
 constexpr double kMaxTextZoom = 4;
 
