@@ -57,6 +57,10 @@ Condition Room::openedFrom(std::string label) const {
   return [=, this] { return pieces_.scenes.lastFrame == label; };
 }
 
+Condition Room::starTaken() const {
+  return [this] { return pieces_.star.isTaken(); };
+}
+
 void Room::enterRoom() const {
   pieces_.scenes.record();
   pieces_.hud.hideMessage();

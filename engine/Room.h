@@ -42,6 +42,7 @@ class Room : public Hooks {
   Condition holds(int item) const;
   Condition inScene(std::string label) const;
   Condition openedFrom(std::string label) const;  // where the item close-up returns to
+  Condition starTaken() const;                    // in this play or an earlier one
 
   // A scene's handler begins with one of these, which record it as the scene to resume in. The
   // handler of an item close-up calls none.
