@@ -54,7 +54,7 @@ class Writer {
     if constexpr (std::is_scalar_v<T>) {
       bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     } else {
-      std::apply([this](const auto&... field) { (put(field), ...); }, fields(value));
+      std::apply([&](const auto&... field) { (put(field), ...); }, fields(value));
     }
   }
   template <class T>
@@ -99,7 +99,7 @@ class Reader {
     if constexpr (std::is_scalar_v<T>) {
       std::memcpy(&value, take(sizeof value).data(), sizeof value);
     } else {
-      std::apply([this](auto&... field) { (get(field), ...); }, fields(value));
+      std::apply([&](auto&... field) { (get(field), ...); }, fields(value));
     }
   }
   template <class T>
