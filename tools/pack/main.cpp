@@ -1,4 +1,6 @@
 // The packer's command line.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 
 #include "tools/pack/Packer.h"
@@ -19,6 +21,14 @@ struct Options {
   std::string frame = "1";
   std::string previous;
 };
+
+// librsvg takes a fresh canvas for every filter step. Getting each from the system and handing it
+// back would take longer than the drawing does.
+void keepFreedMemory() {
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  ::mallopt(M_TOP_PAD, 64 << 20);
+}
 
 std::string forMake(const Path& path) {
   std::string text;
@@ -57,6 +67,7 @@ void versions(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  keepFreedMemory();
   Options options;
   CLI::App app("Makes the game's packages from art, texts and sounds.");
   app.require_subcommand(1)->fallthrough();
