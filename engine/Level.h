@@ -47,7 +47,7 @@ class Level {
   virtual void updateCoins() = 0;
   // Lets "-`coins`" rise from the hint button.
   virtual void showCharge(int coins) = 0;
-  // The inventory bar's step, which the shell runs after its hint and level-skip offers.
+  // Brings the inventory bar to rest after one of the shell's offers.
   virtual void recall_Supfun() = 0;
   // The level-complete panel; an empty handle outside "cong".
   virtual stage::Clip mcGameCong() const = 0;

@@ -1,0 +1,286 @@
+// The engine's behaviour that level 1 does not show, on a bare level.
+#include <gmock/gmock.h>
+
+#include "engine/Completion.h"
+#include "engine/mechanics/StoryText.h"
+#include "tests/engine/Bench.h"
+
+namespace engine {
+namespace {
+
+using record::Array;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BareLevel : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  enum Item { Tool = 1, Note };
+
+  Variable lock = counter("puzzle1");
+  Variable clue = flag("clue");
+  Variable used = counter("puzzle2");
+
+  Rules rules() override {
+    return {
+        .scenes = {{"main1", [this] { enterRoom(); }},
+                   {"zoom1", [this] { lockHandler(); }},
+                   {"zoom41", [this] { puzzleHandler(); }},
+                   {"zoom50", [this] { endtextFun(*this); }},
+                   {"zoom55", [this] { starttextFun(*this); }},
+                   {"iner1", [this] { clue = true; }}},
+        .items = {{Tool}, {.id = Note, .closeUp = "iner1", .spent = lock >= 1}},
+        .drops = {{.scene = "main1",
+                   .target = "target",
+                   .items = {Tool},
+                   .variable = used,
+                   .then = DropRule::Then::Stay}},
+        .hints = {{"main1", always(), hint::item(Tool).id(7)},
+                  {"main1", always(), hint::text(11).id(8)},
+                  {"iner1", always(), hint::spot(1).in("main1").id(9).afterClosing()}},
+        .ending = {.exitOpen = lock >= 1},
+    };
+  }
+
+  void lockHandler() {
+    enterCloseUp("main1");
+    ladder("lock", lock)
+        .wheels("a1", {.answer = {3, 1}, .clue = clue.isSet(), .checkButton = "check"})
+        .rest("a2");
+  }
+
+  void puzzleHandler() {
+    enterPuzzleView({.exit = "zoom1",
+                     .variable = counter("puzzle41"),
+                     .solved = 3,
+                     .setUp = [this] { onTap(clip("puz41.tile"), [this] { puzzleSolved(); }); },
+                     .gem = true});
+  }
+};
+
+class Engine : public Bench {
+ protected:
+  void loadHolding(int item) {
+    load<BareLevel>({{"invShownHint", Array{1}}, {"invFrameHint", Array{item}}});
+  }
+
+  void turnWheel(int times) {
+    for (int turn = 0; turn < times; ++turn) {
+      tap("lock.n1");
+      wait(100ms);
+    }
+  }
+};
+
+TEST(Rating, GivesStarsAndScoreByTheTimePlayed) {
+  struct Case {
+    int seconds, stars, score;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, 3, 10000, "00:00"}, Case{900, 3, 10000, "15:00"}, Case{901, 2, 5000, "15:01"},
+        Case{1500, 1, 2500, "25:00"}, Case{6000, 0, 1000, "100:00"}}) {
+    const Result result = rate(c.seconds, {900, 1200, 1500}, false);
+    EXPECT_EQ(result.starCount, c.stars) << c.text;
+    EXPECT_EQ(result.score, c.score) << c.text;
+    EXPECT_EQ(result.timeText, c.text);
+  }
+}
+
+TEST_F(Engine, IgnoresASavedSceneSlotOrItemThatDoesNotExist) {
+  for (const char* label : {"zoom7", "cong", "game", "iner1", "zoom45"}) {
+    load<BareLevel>({{"labelname", label},
+                     {"invShownHint", Array{99, 7, 3, -1, 4}},
+                     {"invFrameHint", Array{2, 1, 77, 2}}});
+    EXPECT_EQ(level->scene(), "main1") << label;
+    EXPECT_EQ(shown("i1").currentFrame(), 1);
+    EXPECT_FALSE(shown("i2"));
+    tap("zoom9");
+    EXPECT_EQ(level->scene(), "main1");
+    level.reset();
+  }
+}
+
+TEST_F(Engine, AWheelLockOpensToTheRightCodeOnlyOnceItsClueWasSeen) {
+  loadHolding(2);
+  tap("zoom1");
+  tap("lock.check");
+  EXPECT_EQ(shown("Mtxt").currentFrame(), 4);
+  turnWheel(3);
+  EXPECT_EQ(shown("lock.a1").currentFrame(), 1) << "a wheel skips its last frame";
+  turnWheel(2);
+  tap("lock.check");
+  EXPECT_EQ(saved("puzzle1"), "undefined");
+
+  tap("i1");
+  tap("closeBtn");
+  EXPECT_EQ(saved("clue"), "true");
+  turnWheel(2);
+  tap("lock.check");
+  EXPECT_EQ(saved("puzzle1"), "1");
+  wait(500ms);
+  EXPECT_TRUE(level->locked());
+
+  goTo("main1");
+  EXPECT_FALSE(level->locked()) << "the clip that held the lock is gone";
+  EXPECT_EQ(saved("invFrameHint"), "[]") << "the note is spent";
+}
+
+TEST_F(Engine, APauseEndsADragWithoutADropAndStopsTheScrolling) {
+  loadHolding(1);
+  const stage::Point target = shown("target").bounds().centre();
+  press("i1");
+  stage.move(target);
+  level->pause();
+  level->resume();
+  stage.release(target);
+  EXPECT_FALSE(shown("_tween"));
+  EXPECT_EQ(saved("puzzle2"), "undefined");
+
+  press("i1");
+  stage.move(target);
+  stage.release(target);
+  EXPECT_EQ(saved("puzzle2"), "1");
+
+  press("mcDownRight");
+  wait(200ms);
+  level->pause();
+  const stage::Point stopped = shown("mcContainer").position();
+  wait(200ms);
+  EXPECT_LT(stopped.y, -100);
+  EXPECT_EQ(shown("mcContainer").position(), stopped);
+}
+
+TEST_F(Engine, AHintOnAnItemThatIsNotHeldIsPassedOver) {
+  load<BareLevel>();
+  tap("Bg_hint");
+  EXPECT_THAT(shell.offered, ElementsAre(8));
+  EXPECT_FALSE(shown("mcHintContainer"));
+  answer(true);
+  EXPECT_EQ(shown("mcHintContainer").currentFrame(), 11);
+}
+
+TEST_F(Engine, AHintFollowsItsItemIntoTheWindow) {
+  loadHolding(1);
+  press("mcDownRight");
+  wait(300ms);
+  stage.release(stage.pointer());
+  tap("Bg_hint");
+  answer(true);
+  EXPECT_TRUE(shown("mcUpLeft").bounds().contains(shown("hintGlow").toStage({})));
+  press("mcUpLeft");
+  wait(1s);
+  EXPECT_FALSE(shown("hintGlow"));
+  EXPECT_TRUE(shown("i1.mj.slotGlow"));
+}
+
+TEST_F(Engine, AHintCanWaitForTheItemCloseUpToClose) {
+  loadHolding(2);
+  tap("i1");
+  tap("Bg_hint");
+  answer(true);
+  wait(1s);
+  EXPECT_TRUE(shown("closeBtn").bounds().contains(shown("hintGlow").toStage({})));
+  tap("closeBtn");
+  wait(100ms);
+  EXPECT_TRUE(shown("BGHintpath_mc.mcHintVis.hintGlow"));
+}
+
+TEST_F(Engine, ASolvedPuzzleViewPlaysItsRewardAndIsNeverOfferedAgain) {
+  load<BareLevel>();
+  tap("zoom41");
+  tap("tile");
+  EXPECT_FALSE(shown("skipbtn"));
+  wait(500ms);
+  EXPECT_TRUE(level->locked());
+  wait(1s);
+  EXPECT_EQ(level->scene(), "zoom1");
+  EXPECT_EQ(saved("puzzle41"), "3");
+  goTo("zoom41");
+  EXPECT_EQ(level->scene(), "zoom1");
+  EXPECT_EQ(shell.gems, 1);
+}
+
+TEST_F(Engine, TheSkipPopupAndItsGrantEndWithTheirView) {
+  load<BareLevel>();
+  tap("zoom41");
+  tap("skipbtn");
+  goTo("main1");
+  EXPECT_FALSE(shown("puzzleSkip1"));
+
+  tap("zoom41");
+  tap("skipbtn");
+  tap("puzzleSkip1.btn1");
+  tap("skippanels.downbtn");
+  answer(true);
+  EXPECT_EQ(saved("puzzle41"), "undefined");
+
+  shell.paid.insert({PaidHelp::PuzzleSkip, 1});
+  tap("zoom41");
+  tap("skipbtn");
+  wait(20ms);
+  EXPECT_EQ(level->scene(), "zoom1");
+  EXPECT_THAT(shell.offered, ElementsAre(1)) << "a skip is bought once";
+  EXPECT_EQ(shell.gems, 0);
+}
+
+TEST_F(Engine, ALevelSkipEndsAllThatWasUnderWayAndAReplayStartsAfresh) {
+  load<BareLevel>({{"labelname", "zoom41"}});
+  tap("settings_btn");
+  tap("Levelskip");
+  tap("close_sound");
+  tap("tile");
+  shell.skipped = true;
+  answer(true);
+  wait(5s);
+  EXPECT_EQ(level->scene(), "cong");
+  EXPECT_EQ(toString(shell.stored), "{}");
+  ASSERT_EQ(shell.results.size(), 1);
+  EXPECT_EQ(shell.results[0].score, 0);
+  EXPECT_EQ(shell.results[0].timeText, "00:00");
+
+  tap("playagnbtn1");
+  EXPECT_FALSE(shown("btnContinue"));
+  tap("btnPlay");
+  EXPECT_EQ(shown("timeText").text(), "0:0");
+  answer(true);
+  wait(2s);
+  EXPECT_EQ(level->scene(), "zoom45") << "the old game's grant is void";
+  EXPECT_EQ(saved("timeCount"), "2") << "one clock runs";
+
+  level.reset();
+  answer(true);
+}
+
+TEST_F(Engine, TheEndingIsReachedAgainAfterGoingBackFromIt) {
+  load<BareLevel>({{"puzzle1", 1}, {"labelname", "zoom12"}});
+  EXPECT_THAT(audio.loops(), IsEmpty());
+  tap("downbtn");
+  EXPECT_EQ(audio.loops().size(), 1);
+  tap("levelobj");
+  tap("downbtn1");
+  wait(2s);
+  EXPECT_EQ(level->scene(), "cong");
+}
+
+TEST_F(Engine, StoryTextsTurnTheirPagesAndLeadOn) {
+  load<BareLevel>();
+  goTo("zoom55");
+  tap("nxtbtn");
+  tap("nxtbtn");
+  EXPECT_EQ(level->scene(), "zoom55");
+  tap("nxtbtn");
+  EXPECT_EQ(level->scene(), "zoom45");
+  EXPECT_EQ(saved("puzzlesolved1"), "true");
+
+  goTo("zoom50");
+  tap("skipbtn");
+  wait(300ms);
+  EXPECT_EQ(level->scene(), "zoom45");
+  EXPECT_EQ(saved("puzzlesolved2"), "true");
+}
+
+}  // namespace
+}  // namespace engine

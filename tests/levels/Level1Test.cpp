@@ -1,0 +1,105 @@
+// Level 1 in the running game: its tutorial, its star, its knocking task and its sound.
+#include <gtest/gtest.h>
+
+#include "tools/drive/Driver.h"
+
+namespace {
+
+class Level1 : public testing::Test {
+ protected:
+  void SetUp() override { driver.run("level 1\ntap zm11.skipbtn\ntap downbtn1"); }
+
+  void knockAt(int frame) {
+    driver.run("until frame.arr " + std::to_string(frame) + "\ntap donebtn\nuntil locked false");
+  }
+
+  drive::Driver driver;
+};
+
+TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {
+  driver.run("tap Tut_confirm.yes\nexpect frame.Tutorial 2");
+  for (int page = 2; page <= 7; ++page) driver.tap("Tutorial.Btn");
+  driver.run(R"(
+    expect frame.Tutorial 8
+    tap zoom3
+    expect frame.Tutorial 17
+    tap downbtn
+    expect frame.Tutorial 8
+    tap zoom4
+    expect frame.Tutorial 9
+    tap obj2
+    settle
+    restart
+    level 1
+    expect frame.Tutorial 10
+    tap zoom5
+    expect frame.Tutorial 11
+    drag item:2 mc5
+    settle
+    expect frame.Tutorial 12
+    tap mc5
+    settle
+    expect frame.Tutorial 13
+    expect text.ProgressMc.Txt 33
+    tap zoom2
+    tap mc4
+    settle
+    expect frame.Tutorial 14
+    tap obj1
+    settle
+    tap downbtn1
+    expect frame.Tutorial 15
+    expect text.ProgressMc.Txt 66
+    tap zoom3
+    expect frame.Tutorial 16
+    drag item:1 mc3
+    expect main.Tutvar true
+    until scene main1
+    wait 100
+    expect locked true
+  )");
+}
+
+TEST_F(Level1, TheStarIsKeptByAPlayerWhoLeavesDuringItsAnimation) {
+  driver.run(R"(
+    tap Tut_confirm.no
+    tap zoom2
+    tap mc4
+    until shown.starAnim true
+    restart
+    level 1
+    settle
+    expect scene zoom2
+    expect main.StarBox_Count 1
+    expect text.art.txtCoins 1
+  )");
+}
+
+TEST_F(Level1, ThereIsNeverMoreThanOneMusic) {
+  const auto musics = [&] { return driver.audio().loops().size(); };
+  driver.run("tap Tut_confirm.no\ntap zoom2\ntap mc4\nuntil shown.starAnim true");
+  driver.run("background\nforeground\ntap continu");
+  EXPECT_EQ(musics(), 0);
+  driver.run("settle");
+  EXPECT_EQ(musics(), 1);
+
+  driver.run("tap settings_btn\ntap btnMute1");
+  EXPECT_EQ(musics(), 0);
+  const std::string seconds = driver.get("level.timeCount");
+  driver.run("wait 3000\ntap btnMute1\nexpect level.timeCount " + seconds);
+  EXPECT_EQ(musics(), 1);
+}
+
+TEST_F(Level1, FiveKnocksInARowFillTheBarAndAMissEmptiesIt) {
+  driver.run("tap Tut_confirm.no\ntap zoom1");
+  for (const int miss : {13, 22, 45, 55}) {
+    knockAt(14);
+    driver.run("expect frame.enbar 2");
+    knockAt(miss);
+    driver.run("expect frame.enbar 1\nexpect frame.Mtxt 9");
+  }
+  for (const int hit : {14, 21, 46, 54, 18}) knockAt(hit);
+  driver.run("expect scene main1\nexpect level.puzzle1 1");
+}
+
+}  // namespace
