@@ -1,6 +1,8 @@
 // What the shell, and a level through it, asks of the folders above it.
 #pragma once
 
+#include <string>
+
 #include "engine/RootAccess.h"
 
 namespace shell {
@@ -22,6 +24,8 @@ class Menus {
   virtual void rateusFun() {}
   // Opens the support mail or one of the maker's pages: `EmailQuv1c` to `WatsappQuv1c`.
   virtual void openContactLink(engine::ShellAction) {}
+  // The player has signed in or out: the settings screen, if it is up, swaps its two buttons.
+  virtual void showSignInState() {}
 };
 
 class Economy {
@@ -36,6 +40,10 @@ class Economy {
   virtual void earnCoins(int /*requester*/) {}
   // Grants achievement 1 to 10, unless the player has it.
   virtual void AchievementFun(int /*number*/) {}
+  // Counts a replay (1) or a completion (3) of level `ssst` towards the achievements.
+  virtual void Achivement_Calcul(int /*kind*/) {}
+  // Shows the advert consent form again.
+  virtual void ShowFun() {}
 
   virtual void deductHintPuzzleCoins(Grant, int /*level*/, int /*id*/, int /*kind*/) {}
   virtual void reduceHint(Grant, int /*level*/, int /*id*/, int /*kind*/) {}
@@ -59,7 +67,30 @@ class Services {
   virtual void AutoSave() {}
   // Shows the new-game promotion if one is due.
   virtual void newGamePromotion() {}
+  // Fetches that promotion.
+  virtual void newgamepromotionHandler() {}
+  // Shows the new-release banner on the level-complete panel.
+  virtual void xmlfun() {}
+  // Whether the maker promotes a new game: `newGamelaunch` is "YES".
+  virtual bool isNewGameLaunched() const { return false; }
+  virtual void news_btnFun() {}
+  // Asks whether to leave the game, and opens the link on a yes.
+  virtual void askFun1(const std::string& /*url*/) {}
+  // The same for the maker's developer page, from the title.
+  virtual void ShowMoreGamesPromotion() {}
+
+  virtual bool isSignedIn() const { return false; }
+  virtual void login() {}
+  // Signs the player out, or offers to sign in.
+  virtual void SwitchBetweenAccounts() {}
+  // Loads the saved game from the cloud.
+  virtual void CheckSnapShots() {}
+  virtual void showLeaderBoard() {}
+  // Submits `LearderValue` if the player is signed in.
+  virtual void submitScore() {}
+
   virtual void logLevelStartEvent(int /*level*/) {}
+  virtual void logLevelEndEvent(int /*level*/) {}
 };
 
 // Never null. The application points each at its component.
