@@ -40,7 +40,9 @@ void LoadedLevel::load(std::string packageBytes) {
   auto parts = std::make_shared<Parts>();
   parts->package = stage::Package::open(std::move(packageBytes));
   const std::optional<std::string> code = parts->package->moduleBytes();
-  if (!code) throw std::runtime_error("it holds no code");
+  if (!code || !parts->package->art().classes.contains("gameMc")) {
+    throw std::runtime_error("it is not a level");
+  }
   const engine::LevelModule& module = entryOf(parts->code.emplace(*code));
 
   stage_.library().add(parts->package);

@@ -1,0 +1,184 @@
+// Level packages from all three sources, against a real HTTPS server.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "platform/Sha256.h"
+#include "shell/Shell.h"
+#include "tests/shell/Fixtures.h"
+#include "tests/support/HttpsServer.h"
+#include "tools/drive/Driver.h"
+#include "tools/pack/Versions.h"
+
+namespace shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kFile = "Tessivar_27.zip";
+const std::string kPackagePath = "/assets2/" + kFile;
+const std::string kDocumentPath = "/assets2/LevelVersionCheck.xml";
+
+class GamePageTest : public testing::Test {
+ protected:
+  GamePageTest() {
+    settings.servers.levels = server->url("/assets2/");
+    settings.servers.caFile = data.write("trusted/ca.pem", trustedCertificate());
+    publishGoodLevel();
+  }
+
+  std::string trustedCertificate() { return platform::readFile(server->caFile(), 1 << 16).bytes; }
+  void publishGoodLevel() {
+    server->serve(kPackagePath, level27());
+    server->serve(kDocumentPath, pack::versionDocument(kBuiltTests / "server", ""));
+  }
+  void publish(const std::string& package, int version) {
+    server->serve(kPackagePath, package);
+    server->serve(kDocumentPath, fmt::format("<levels><L27 sha256=\"{}\">{}</L27></levels>",
+                                             platform::sha256(package), version));
+  }
+  void start() {
+    game.reset();
+    game.emplace(drive::Options{.dataDir = data.path(), .settings = settings});
+    game->run("title\nsettle");
+  }
+  void expectFailure() {
+    game->run("until shown.refresBtn true\nexpect shown.weak true\nexpect shown.loadtxt false");
+    EXPECT_FALSE(game->shell().level);
+  }
+  void retryAndPlay() { game->run("tap refresBtn\nuntil shown.lever true"); }
+  bool isCached() { return std::filesystem::is_regular_file(data / kFile); }
+  long downloads() { return std::ranges::count(server->requests(), kPackagePath); }
+
+  std::optional<support::HttpsServer> server{std::in_place};
+  support::TempFolder data;
+  platform::Settings settings;
+  std::optional<drive::Driver> game;
+};
+
+TEST_F(GamePageTest, AShippedLevelLoadsAfterItsBarAndHomeIsThenGone) {
+  start();
+  game->run(R"(
+    choose 1
+    wait 1000
+    expect shown.LoaderBar true
+    expect shown.LoaderBar1 false
+    wait 1000
+    expect scene zoom11
+    expect shown.homebtn false
+  )");
+  EXPECT_EQ(server->requests(), std::vector{kDocumentPath});
+}
+
+TEST_F(GamePageTest, ADownloadShowsItsProgressAndThenWorksOffline) {
+  server->serveSlowly(kPackagePath, level27(), 30ms);
+  start();
+  game->run("choose 27");
+  std::set<int> percentages;
+  game->waitUntil("the level", [&] {
+    if (const auto bar = game->shown("LoaderBar1")) percentages.insert(bar.currentFrame());
+    return static_cast<bool>(game->shell().level);
+  });
+  EXPECT_GE(percentages.size(), 3u);
+  EXPECT_EQ(data.read(kFile), level27());
+
+  server.reset();
+  start();
+  game->run("level 27\ntap lever");
+}
+
+TEST_F(GamePageTest, ABadDownloadWritesNothingAndCanBeRetried) {
+  const std::pair<const char*, std::function<void()>> faults[] = {
+      {"wrong digest", [&] { server->serve(kPackagePath, level27() + "!"); }},
+      {"cut connection", [&] { server->serveCut(kPackagePath, level27()); }},
+      {"no package", [&] { server->serve(kPackagePath, "", 404); }},
+      {"plain HTTP", [&] { server->redirect(kPackagePath, "http://127.0.0.1:9/" + kFile); }},
+      {"no document", [&] { server->serve(kDocumentPath, "", 404); }},
+      {"broken document", [&] { server->serve(kDocumentPath, "<levels><L27"); }},
+      {"no digest", [&] { server->serve(kDocumentPath, "<levels><L27>1</L27></levels>"); }},
+      {"stale digest",
+       [&] { server->serve(kDocumentPath, "<levels><L27 sha256='00'>1</L27></levels>"); }},
+  };
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(data / kFile);
+    fault();
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(isCached());
+
+    publishGoodLevel();
+    retryAndPlay();
+  }
+}
+
+TEST_F(GamePageTest, WithoutATrustedServerTheOnlyWayOnIsHome) {
+  for (const auto& servers : {platform::Settings::Servers{.levels = settings.servers.levels}, {}}) {
+    settings.servers = servers;
+    start();
+    game->run("choose 27");
+    expectFailure();
+    game->run("tap refresBtn");
+    expectFailure();
+    game->run("until shown.homebtn true\ntap homebtn\nexpect screen gameselection");
+    EXPECT_TRUE(server->requests().empty());
+  }
+}
+
+TEST_F(GamePageTest, OnlyANewerVersionReplacesTheCachedPackage) {
+  publish(level27(), 2);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  start();
+  game->run("level 27");
+  EXPECT_EQ(downloads(), 1);
+
+  publish(level27(), 3);
+  start();
+  EXPECT_FALSE(isCached());
+  game->run("expect main.L27 2\nlevel 27\nexpect main.L27 3");
+}
+
+TEST_F(GamePageTest, ARetryDropsACachedPackageThatDoesNotLoad) {
+  for (const std::string& package : {level27().substr(0, 999), levelOfAnotherEngine()}) {
+    data.write(kFile, package);
+    start();
+    game->run("choose 27");
+    expectFailure();
+    retryAndPlay();
+  }
+}
+
+TEST_F(GamePageTest, APackageThatCannotBeWrittenIsDownloadedOnce) {
+  data.write(kFile + ".tmp/in the way", "");
+  start();
+  game->run("choose 27");
+  expectFailure();
+  game->run("wait 2000");
+  EXPECT_EQ(downloads(), 1);
+}
+
+TEST_F(GamePageTest, HomeDuringADownloadLeavesItUnheard) {
+  server->serveSlowly(kPackagePath, level27(), 500ms);
+  start();
+  game->run("choose 27\nexpect shown.homebtn false\nwait 1600\ntap homebtn\nsettle");
+  EXPECT_EQ(game->get("screen"), "gameselection");
+  EXPECT_FALSE(isCached());
+}
+
+TEST_F(GamePageTest, TheNetworkNoticeFollowsTheMonitor) {
+  settings.servers = {};
+  start();
+  game->shell().gamePage.onConnection(false);
+  game->run("choose 27\nexpect shown.internetPopup true\nexpect shown.txtInfo1 true");
+  game->shell().gamePage.onConnection(true);
+  game->run("expect shown.internetPopup false\nexpect shown.txtInfo1 false");
+  expectFailure();
+}
+
+}  // namespace
+}  // namespace shell
