@@ -11,4 +11,6 @@ void reuseLargeBlocks() {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
+void trimHeap() { malloc_trim(0); }
+
 }  // namespace platform

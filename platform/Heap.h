@@ -8,4 +8,7 @@ namespace platform {
 // adds half to the peak. To be called before any thread starts.
 void reuseLargeBlocks();
 
+// Hands what is free back to the system, for a moment at which much has just been let go.
+void trimHeap();
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Heap.h"
 #include "platform/Module.h"
 #include "stage/Stage.h"
 
@@ -58,7 +59,11 @@ void LoadedLevel::unload() {
     parts->level.reset();
     stage.library().remove(parts->package);
     // The tasks that the level has just cancelled still hold its code.
-    stage.afterDispatch([parts] { parts->code.reset(); });
+    stage.afterDispatch([parts] {
+      parts->code.reset();
+      parts->package.reset();
+      platform::trimHeap();
+    });
   });
 }
 
