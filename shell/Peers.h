@@ -45,12 +45,6 @@ class Economy {
   // Level `ssst` is marked completed and `SstarCount` is up to date, while `levelComplete` still
   // tells of a skip: checks achievements 1, 5, 6 and 7, and empties `Arr_hintUse`.
   virtual void checkCompletionAchievements() {}
-  // The end of a completion: notes the play time of level `ssst` and checks achievement 3.
-  virtual void recordPlayTime(int /*seconds*/) {}
-  // Level `ssst` is replayed: counts it and checks achievement 2.
-  virtual void recordReplay() {}
-  // Shows the advert consent form again.
-  virtual void ShowFun() {}
   // Sends a trail of sparks to the news button, and calls `arrived` when it has got there.
   virtual void glitterFun(std::function<void()> /*arrived*/) {}
   // Counts a replay (1) or a completion (3) of level `ssst` towards the achievements.
