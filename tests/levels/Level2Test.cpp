@@ -1,0 +1,146 @@
+// Level 2 in the running game: its clue and lock, its dog, its star and its way out.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using testing::Contains;
+
+// The signs that an element of the level's art is drawn from, in their order.
+std::vector<std::string> signsOf(const std::string& id) {
+  pugi::xml_document art;
+  art.load_file("levels/level02/things.svg");
+  std::vector<std::string> signs;
+  for (const auto& use : art.select_nodes(fmt::format("//*[@id='{}']/use", id).c_str())) {
+    signs.emplace_back(use.node().attribute("href").value());
+  }
+  return signs;
+}
+
+class Level2 : public testing::Test {
+ protected:
+  void SetUp() override { driver.run("level 2\nexpect scene zoom45\ntap downbtn1"); }
+
+  void playUntil(const std::string& variable, int value) {
+    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
+    driver.settle();
+    if (driver.canReach("closeBtn")) driver.tap("closeBtn");
+    if (driver.canReach("downbtn")) driver.tap("downbtn");
+  }
+
+  void turn(int wheel, std::ptrdiff_t steps) {
+    for (; steps > 0; --steps) driver.run(fmt::format("tap mc2.n{}\nuntil locked false", wheel));
+  }
+
+  // Turns the wheels from their start to the signs on the letter.
+  void copyTheLetter() {
+    const std::vector<std::string> drum = signsOf("wheel");
+    int wheel = 0;
+    for (const std::string& sign : signsOf("codeSigns")) {
+      turn(++wheel, std::ranges::find(drum, sign) - drum.begin());
+    }
+    driver.settle();
+  }
+
+  drive::Driver driver;
+};
+
+TEST_F(Level2, TheSignsOnTheLetterOpenTheBoxOnceItIsRead) {
+  playUntil("puzzle1", 2);
+  driver.run("tap zoom2\ntap mc2\nuntil label.mc2 a2\nexpect shown.Mtxt true\nexpect frame.Mtxt 1");
+  copyTheLetter();
+  driver.run(R"(
+    expect level.puzzle2 1
+    tap item:1
+    expect scene iner1
+    tap closeBtn
+    expect scene zoom2
+    expect shown.Mtxt false
+  )");
+
+  turn(3, 5);  // once round, through five wrong codes
+  driver.run("expect frame.mc2.a3 1\nexpect level.puzzle2 1\nexpect shown.Mtxt false");
+  copyTheLetter();
+  driver.run("expect level.puzzle2 2\nexpect items none\nexpect level.puzzle6 3");
+}
+
+TEST_F(Level2, TheHungryDogBarksAtEveryTapOnHimOrTheDoor) {
+  // The first point lies within the zone that takes the bone.
+  for (const std::string target : {"802,450", "door", "dog1"}) {
+    driver.run("tap " + target + R"(
+      expect shown.dog1 false
+      expect shown.dog2 true
+      expect frame.Mtxt 3
+      expect locked true
+      settle
+      expect shown.dog1 true
+      expect shown.dog2 false
+      expect level.puzzle4 undefined
+    )");
+    EXPECT_THAT(driver.audio().takeStarted(), Contains("barking")) << target;
+  }
+}
+
+TEST_F(Level2, OnlyTheDogTakesTheBoneAndHisObjectiveShowsUntilItIsLeft) {
+  playUntil("puzzle2", 3);
+  driver.run(R"(
+    expect level.pcount 66
+    expect shown.zoom1 false
+    expect shown.zoom2 false
+    drag item:2 380,560
+    expect items 2
+    drag item:2 dog1
+    expect items none
+    wait 1000
+    restart
+    level 2
+    expect scene zoom45
+    expect frame.obj1e 2
+    expect frame.obj2e 1
+    tap downbtn1
+    restart
+    level 2
+    expect scene main1
+    expect label.dog3 a2
+    expect shown.dog1 false
+  )");
+}
+
+TEST_F(Level2, AGameLeftWhileTheDoorOpensGoesOnToTheEnding) {
+  playUntil("puzzle3", 1);
+  driver.run(R"(
+    tap downbtn1
+    tap door
+    wait 200
+    restart
+    level 2
+    until scene zoom45
+    expect frame.obj2e 2
+    tap downbtn1
+    until scene zoom12
+    until scene cong
+  )");
+}
+
+TEST_F(Level2, TheStarIsFoundInTheFirstGameOnly) {
+  driver.run("solve\nexpect main.StarBox_Count 1\nrestart\nlevel 2");
+  playUntil("puzzle2", 1);
+  driver.run("tap zoom2");
+  copyTheLetter();
+  driver.run(R"(
+    until label.mc2 a3
+    expect shown.mc2.star1 false
+    expect shown.starAnim false
+    expect main.StarBox_Count 1
+    tap mc2.obj2
+    settle
+    expect items 2
+  )");
+}
+
+}  // namespace
