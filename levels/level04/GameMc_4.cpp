@@ -132,7 +132,10 @@ class GameMc_4 : public Room {
   // The computer asks for the picture's word, and then shows the door's code.
   void zoom4Handler() {
     enterCloseUp("main1");
-    ladder("mc4", puzzle4).tap("a1", "clicknew").rest("a2", [this] { armLogin(); }).rest("a4");
+    ladder("mc4", puzzle4)
+        .tap("a1", "clicknew")
+        .rest("a2", [this] { armLogin(); })
+        .rest("a4", [this] { showWhen(puzzle4 >= GridSolved, {"mc4.gridDone"}); });
   }
 
   void armLogin() {
