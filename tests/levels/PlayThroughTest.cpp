@@ -31,6 +31,8 @@ TEST_P(PlayThrough, WithARestartAfterEveryStep) {
   }
 }
 
+TEST_P(PlayThrough, ByHintsAlone) { driver.run("follow-hints"); }
+
 TEST_P(PlayThrough, AfterRandomPlay) {
   for (int seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
