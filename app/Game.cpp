@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/EventLog.h"
+#include "services/Services.h"
 #include "shell/Shell.h"
 #include "stage/Sounds.h"
 
@@ -23,11 +25,15 @@ struct Game::Components {
                .settings = platform.settings,
                .gameFolder = platform.gameFolder,
                .version = TESSIVAR_VERSION,
-               .exit = [this] { ended = true; }}) {}
+               .exit = [this] { ended = true; }}) {
+    shell.peers.services = &services;
+  }
 
   bool ended = false;
   stage::Sounds sounds;
   shell::Shell shell;
+  platform::EventLog eventLog{shell.host.storage};
+  services::Services services{shell.context, shell.host, shell.links, eventLog};
 };
 
 Game::Game(const Platform& platform, stage::Stage::FaultHandler onFault)
