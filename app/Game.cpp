@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "menus/Menus.h"
 #include "platform/EventLog.h"
 #include "services/Services.h"
 #include "shell/Shell.h"
@@ -27,6 +28,7 @@ struct Game::Components {
                .version = TESSIVAR_VERSION,
                .exit = [this] { ended = true; }}) {
     shell.peers.services = &services;
+    shell.peers.menus = &menus;
   }
 
   bool ended = false;
@@ -34,6 +36,7 @@ struct Game::Components {
   shell::Shell shell;
   platform::EventLog eventLog{shell.host.storage};
   services::Services services{shell.context, shell.host, shell.links, eventLog};
+  menus::Menus menus{shell};
 };
 
 Game::Game(const Platform& platform, stage::Stage::FaultHandler onFault)

@@ -146,6 +146,12 @@ void Driver::tap(const std::string& target) {
   release();
 }
 
+bool Driver::tapFirst(std::span<const char* const> targets) {
+  const auto found = std::ranges::find_if(targets, [&](auto target) { return canReach(target); });
+  if (found != targets.end()) tap(*found);
+  return found != targets.end();
+}
+
 void Driver::drag(const std::string& from, const std::string& to) {
   press(from);
   move(to);

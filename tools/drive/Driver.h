@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ class Driver : public Rig {
   void move(const std::string& target);
   void release();
   void tap(const std::string& target);
+  // Taps the first of them that a finger can reach, and gives whether there was one.
+  bool tapFirst(std::span<const char* const> targets);
   void drag(const std::string& from, const std::string& to);
   bool canReach(const std::string& target);
   // The outermost clip of that name that can be seen; false when there is none.

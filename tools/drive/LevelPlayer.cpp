@@ -21,15 +21,6 @@ constexpr const char* kDismissals[] = {
     "popup.start_btn", "Tut_confirm.no", "Tutorial.Btn",     "closeBtn6",
 };
 
-bool tapFirst(Driver& driver, const auto& targets) {
-  for (const char* target : targets) {
-    if (!driver.canReach(target)) continue;
-    driver.tap(target);
-    return true;
-  }
-  return false;
-}
-
 bool isDone(const SolutionStep& step, const engine::Level& level) {
   const record::Value value = level.data()[step.variable];
   return (value.isBool() ? value.asBool() : value.asInt()) >= step.value;
@@ -46,7 +37,7 @@ engine::Level& LevelPlayer::level() const {
 void LevelPlayer::dismiss() const {
   for (int layer = 0; layer < kMostLayers; ++layer) {
     driver_.settle();
-    if (isComplete() || !tapFirst(driver_, kDismissals)) return;
+    if (isComplete() || !driver_.tapFirst(kDismissals)) return;
   }
   throw Failure("a popup does not close");
 }
@@ -56,7 +47,7 @@ void LevelPlayer::returnToRoom() const {
   for (int layer = 0; layer < kMostLayers; ++layer) {
     dismiss();
     if (isComplete() || level().scene().starts_with("main")) return;
-    if (!tapFirst(driver_, kWaysOut)) break;
+    if (!driver_.tapFirst(kWaysOut)) break;
   }
   throw Failure(fmt::format("there is no way from \"{}\" to a room", level().scene()));
 }

@@ -1,4 +1,5 @@
 // The commands that go through the shell's screens, and the keys that read its state.
+#include "menus/LevelSets.h"
 #include "shell/Shell.h"
 #include "tools/drive/Words.h"
 
@@ -6,6 +7,29 @@ namespace drive {
 namespace {
 
 using shell::Screen;
+
+constexpr int kMostPopups = 16;
+
+// The buttons that close what may lie over a menu, the topmost first.
+constexpr const char* kDismissals[] = {
+    "continu",   "enter_inside", "consentForm.btnAllow", "btnClose",
+    "btnClose1", "closebtn",     "privacy.cls",          "closepage",
+};
+constexpr const char* kConsent[] = {"consentForm.btnAllow"};
+// The buttons that lead from a menu towards the title.
+constexpr const char* kWaysHome[] = {"Homebtn", "homebtn", "close_btn"};
+
+void closePopups(Driver& driver) {
+  for (int popup = 0; popup < kMostPopups; ++popup) {
+    if (!driver.tapFirst(kDismissals)) return;
+  }
+  throw Failure("a popup does not close");
+}
+
+void tapOnMenu(Driver& driver, const std::string& target) {
+  closePopups(driver);
+  driver.tap(target);
+}
 
 // Gets to the title from wherever the game stands, accepting the first-run notice on the way.
 void goToTitle(Driver& driver) {
@@ -16,25 +40,45 @@ void goToTitle(Driver& driver) {
   if (!hasStarted()) driver.tap("langPop.cls");
   driver.waitUntil("the title", hasStarted);
 
-  if (shell.level) {
-    if (!driver.shown("exit_panel")) driver.game().back();
-    driver.tap("exit_panel.exit_btn");
-  }
-  if (!shell.screens.isOn(Screen::Title)) {
-    driver.stage().dispatch([&] { shell.screens.go(Screen::Title); });
-  }
+  driver.waitUntil("the way to the title", [&] {
+    if (shell.level) {
+      if (!driver.shown("exit_panel")) driver.game().back();
+      driver.tap("exit_panel.exit_btn");
+    }
+    if (shell.screens.isOn(Screen::Title)) return true;
+    closePopups(driver);
+    driver.tapFirst(kWaysHome);
+    return false;
+  });
+  driver.tapFirst(kConsent);
 }
 
 // Ends on the game page, with the level still to load.
 void chooseLevel(Driver& driver, int level) {
   if (!shell::isLevel(level)) throw Failure("no such level");
   goToTitle(driver);
-  shell::Shell& shell = driver.shell();
-  driver.stage().dispatch([&] {
-    shell.screens.go(Screen::SetChooser);
-    shell.state.ssst = level;
-    shell.flow.GameLoaded();
-  });
+  tapOnMenu(driver, "start_mc");
+  driver.waitUntil("the sets", [&] { return driver.shell().screens.isOn(Screen::SetChooser); });
+  tapOnMenu(driver, "game" + std::to_string(menus::setOf(level)));
+
+  const std::string page = std::to_string(menus::pageOf(level));
+  const std::string tile = "page" + page + ".a" + std::to_string(level);
+  if (!driver.canReach(tile)) {
+    tapOnMenu(driver, "levelpanel.b" + page);
+    driver.waitUntil("the map to rest", [&] { return !driver.shell().screens.scope().busy(); });
+  }
+  tapOnMenu(driver, tile);
+}
+
+// Ends on the title.
+void chooseLanguage(Driver& driver, const std::string& name) {
+  const std::optional<stage::LanguageIndex> language = stage::findLanguage(name);
+  if (!language) throw Failure("no such language");
+  goToTitle(driver);
+  tapOnMenu(driver, "setting_mc");
+  tapOnMenu(driver, "LangBtn");
+  tapOnMenu(driver, "LanguagePanel.l" + std::to_string(*language + 1));
+  goToTitle(driver);
 }
 
 void enterLevel(Driver& driver, int level) {
@@ -51,6 +95,7 @@ void addShellWords(Driver& driver) {
   driver.addWord("title", {"", [&](Args) { goToTitle(driver); }});
   driver.addWord("choose", {"N", [&](Args args) { chooseLevel(driver, toInt(args[0])); }});
   driver.addWord("level", {"N", [&](Args args) { enterLevel(driver, toInt(args[0])); }});
+  driver.addWord("language", {"NAME", [&](Args args) { chooseLanguage(driver, args[0]); }});
 
   driver.addKey("screen", [&](const std::string&) {
     return std::string(labelOf(driver.shell().screens.current()));

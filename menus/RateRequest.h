@@ -1,0 +1,11 @@
+// The request for a rating that follows every fifth level.
+#pragma once
+
+#include "shell/Context.h"
+
+namespace menus {
+
+// Asks if the level's number is a multiple of five and the player has never followed the request.
+void RateStrategy(const shell::Context& context, int level);
+
+}  // namespace menus
