@@ -1,0 +1,148 @@
+// Level 3 in the running game: its light, its papers, its code, its star and its way out.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "tools/drive/Driver.h"
+
+namespace {
+
+class Level3 : public testing::Test {
+ protected:
+  void SetUp() override { driver.run("level 3\nexpect scene zoom45\ntap downbtn1"); }
+
+  // Follows the solution until the variable has that value, and goes back to the room.
+  void playUntil(const std::string& variable, int value) {
+    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
+    if (driver.canReach("closeBtn")) driver.tap("closeBtn");
+    if (driver.canReach("downbtn")) driver.tap("downbtn");
+  }
+
+  // Turns each wheel from its start to the sign that the chart's art draws in its place.
+  void copyTheChart() {
+    pugi::xml_document art;
+    ASSERT_TRUE(art.load_file("levels/level03/things.svg"));
+    int place = 0;
+    for (const auto& medallion : art.select_nodes("//*[@id='code']/use")) {
+      const std::string drawn = medallion.node().attribute("with").value();
+      ++place;
+      for (const auto& face : art.select_nodes("//*[@id='wheel']/use")) {
+        const std::string sign = face.node().attribute("href").value() + 1;
+        if (drawn == fmt::format("place={} sign={}", place, sign)) break;
+        driver.run(fmt::format("tap mc4.n{}\nsettle", place));
+      }
+    }
+  }
+
+  drive::Driver driver;
+};
+
+TEST_F(Level3, TheDarkHidesAllButTheSwitchAndTheLampsComeOnAfterARestartToo) {
+  driver.run(R"(
+    tap 309,484
+    expect scene main1
+    expect shown.Mtxt true
+    expect frame.Mtxt 8
+    tap zoom1
+    tap mc1
+    until scene main1
+    expect level.puzzle1 1
+    restart
+    level 3
+    until scene main2
+    expect level.puzzle1 2
+    tap zoom3
+    tap downbtn
+    expect scene main2
+  )");
+}
+
+TEST_F(Level3, TheStarShowsOnlyWhileItPlaysAndLeadsBackToTheDrawer) {
+  playUntil("puzzle1", 2);
+  driver.run(R"(
+    tap zoom2
+    expect shown.starAnim false
+    tap mc2
+    until shown.starAnim true
+    until scene zoom13
+    until scene zoom2
+    expect shown.starAnim false
+    expect shown.mc2.star1 false
+    expect main.StarBox_Count 1
+  )");
+}
+
+TEST_F(Level3, ABallStaysInTheBarUntilItsPaperIsTaken) {
+  playUntil("ipuzzle1", 1);
+  driver.run(R"(
+    expect items 2,1
+    tap item:1
+    expect label.imc1 a2
+    tap item:2
+    expect scene iner1
+    restart
+    level 3
+    expect scene main2
+    tap item:1
+    tap imc1
+    settle
+    expect items 3,2
+    expect shown.imc1 false
+  )");
+}
+
+TEST_F(Level3, ThePapersGoOnTheBoardAloneInEitherOrderAndLockNothing) {
+  playUntil("ipuzzle2", 2);
+  driver.run(R"(
+    tap zoom5
+    drag item:4 mc5
+    expect items 4,3
+    tap downbtn
+    tap zoom3
+    drag item:4 400,385
+    expect locked false
+    expect shown.mc3.p1 false
+    expect shown.mc3.p2 true
+    expect level.ipuzzle3 undefined
+    drag item:3 mc3
+    expect locked false
+    expect label.mc3 a2
+    expect level.ipuzzle3 1
+    tap downbtn
+    expect text.ProgressMc.Txt 60
+  )");
+}
+
+TEST_F(Level3, TheSignsOnTheChartOpenTheBoxOnceTheyWereSeen) {
+  playUntil("puzzle1", 2);
+  driver.run("tap zoom4\ntap mc4\nuntil label.mc4 a2\nexpect shown.Mtxt true\nexpect frame.Mtxt 3");
+  copyTheChart();
+  driver.run("expect level.puzzle5 1");
+
+  playUntil("ipuzzle3", 1);
+  driver.run("tap zoom4\nexpect shown.Mtxt false");
+  copyTheChart();
+  driver.run("expect level.puzzle5 2\nrestart\nlevel 3\nexpect label.mc4 a3");
+}
+
+TEST_F(Level3, AGameLeftWhileTheDoorOpensGoesOnToTheEnding) {
+  playUntil("puzzle5", 3);
+  driver.run(R"(
+    tap zoom5
+    expect frame.Mtxt 1
+    tap mc5
+    expect level.puzzle6 undefined
+    drag item:5 mc5
+    wait 200
+    restart
+    level 3
+    until scene zoom45
+    expect frame.obj1e 2
+    tap downbtn1
+    until scene zoom12
+    until scene cong
+  )");
+}
+
+}  // namespace
