@@ -13,7 +13,7 @@
 namespace {
 
 // A long translation may shrink, but no further than this.
-constexpr double kSmallestSize = 16;
+constexpr double kSmallestSize = 22;
 
 // Repeated art shows one text in many equal boxes.
 std::vector<stage::TextField> distinctTexts(const stage::Art& art) {
