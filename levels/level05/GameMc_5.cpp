@@ -1,0 +1,270 @@
+// Level 5: a game box and a cabinet bar the door, until the television beams them away.
+#include "engine/Room.h"
+#include "engine/mechanics/SwapBoard.h"
+
+namespace {
+
+using namespace engine;
+
+enum Item { ClosedKnife = 1, Toy, OpenKnife, Remote };
+
+enum KnifeStep { KnifeOpen = 1, KnifeTaken };
+enum ParcelStep { ParcelCut = 1, ToyTaken };
+enum BoxStep { BoardShown = 1, BoardSolved };
+enum CabinetStep { RemoteShown = 1, RemoteTaken };
+enum TelevisionStep { ButtonShown = 1, ButtonPressed };
+enum DoorStep { DoorOpening = 1, DoorOpen };
+
+enum Face { Star = 1, Moon, Rocket, Planet };
+const Tiles::Faces puz41frmArr = {Star, Moon, Rocket, Planet};   // the start, row by row
+const Tiles::Faces puz41crctArr = {Rocket, Star, Planet, Moon};  // as on the poster
+
+class GameMc_5 : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  Variable puzzle1 = counter("puzzle1");             // the closed knife is taken
+  Variable ipuzzle1 = counter("ipuzzle1");           // KnifeStep
+  Variable puzzle2 = counter("puzzle2");             // ParcelStep
+  Variable puzzle3 = counter("puzzle3");             // the poster was seen
+  Variable puzzle4 = counter("puzzle4");             // BoxStep
+  Variable puzzle30 = counter("puzzle30");           // the cabinet has opened
+  Variable puzzle5 = counter("puzzle5");             // CabinetStep
+  Variable puzzle6 = counter("puzzle6");             // TelevisionStep
+  Variable puzzle7 = counter("puzzle7");             // DoorStep
+  Variable puzzlesolved20 = flag("puzzlesolved20");  // the objective was shown as done
+
+  Rules rules() override {
+    return {
+        .scenes =
+            {
+                {"main1", [this] { main1Handler(); }},
+                {"zoom1", [this] { zoom1Handler(); }},
+                {"zoom2", [this] { zoom2Handler(); }},
+                {"zoom3", [this] { zoom3Handler(); }},
+                {"zoom4", [this] { zoom4Handler(); }},
+                {"zoom5", [this] { zoom5Handler(); }},
+                {"iner1", [this] { iner1Handler(); }},
+            },
+        .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
+        .items = {{.id = ClosedKnife, .closeUp = "iner1", .spent = ipuzzle1 >= KnifeTaken},
+                  {Toy},
+                  {OpenKnife},
+                  {Remote}},
+        .drops = dropRules(),
+        .hints = hintRules(),
+        .objectives = {puzzle6 >= ButtonPressed},
+        .progress = {.step = 14.2,
+                     .milestones = {puzzle1.isSet(), puzzle2 >= ToyTaken, puzzle4 >= BoardSolved,
+                                    puzzle5 >= RemoteTaken, puzzle6 >= ButtonPressed,
+                                    puzzle7 >= DoorOpen},
+                     .finished = puzzle7.isSet()},
+        .star = {.returnTo = "zoom5", .countedKey = ""},
+    };
+  }
+
+  // The living room. Its parcel, box and cabinet only show what was done in their close-ups.
+  void main1Handler() {
+    enterRoom();
+    hideWhen(puzzle1.isSet(), {"zoom1", "obj1"});
+    hideWhen(puzzle2 >= ToyTaken, {"zoom2"});
+    hideWhen(puzzle4 >= BoardSolved, {"zoom3", "zoom4"});
+    hideWhen(puzzle5 >= RemoteTaken, {"zoom5"});
+    hideWhen(puzzle6 >= ButtonPressed, {"mc4", "mc5"});
+
+    ladder("mc2", puzzle2).rest("a1").rest("a2", [this] {
+      hideWhen(puzzle2 >= ToyTaken, {"mc2.obj2"});
+    });
+    showBox();
+    ladder("mc5", puzzle30).rest("a1").rest("a2", [this] {
+      hideWhen(puzzle5 >= RemoteTaken, {"mc5.obj3"});
+      hideWhen(starTaken(), {"mc5.star1"});
+    });
+    television();
+    door();
+  }
+
+  void showBox() { ladder("mc4", puzzle4).rest("a1").rest("a2").rest("a3"); }
+
+  // The box feeds the set: its screen `mm` is dark, then snowy, then asks for the remote, and the
+  // aerial `tj` crackles. The remote bares the red button.
+  void television() {
+    clip("mc6.mm").gotoAndStop(1 + puzzle4.value());
+    showWhen(puzzle4 >= BoardShown, {"mc6.tj"});
+    ladder("mc6", puzzle6)
+        .rest("a1")
+        .rest("a2", [this] { onTap(clip("mc6.red1"), [this] { mafun44(); }); })
+        .rest("a3", [this] {
+          if (!puzzlesolved20) showObjectives();
+        });
+  }
+
+  // The red button. The television's film has its own box and cabinet to beam away.
+  void mafun44() const {
+    disarm(clip("mc6.red1"));
+    hideWhen(true, {"mc4", "mc5"});
+    click();
+    puzzle6 = ButtonPressed;
+    play(clip("mc6"));
+  }
+
+  // Once tapped it opens again at every entry, so that the ending always follows.
+  void door() {
+    ladder("door")
+        .play("a1", puzzle7.isSet())
+        .then([this] {
+          if (puzzle6 >= ButtonPressed && !puzzle7)
+            Click_Movefun(clip("door"), puzzle7, "clicknew");
+        })
+        .rest("a2", [this] {
+          puzzle7 = DoorOpen;
+          hintloadfun();
+          goToAfter(200ms, "zoom12");
+        });
+  }
+
+  // The pocket knife lies on the coffee table.
+  void zoom1Handler() const {
+    enterCloseUp("main1");
+    collectable(clip("obj1"), ClosedKnife, puzzle1);
+  }
+
+  // A tap unfolds it.
+  void iner1Handler() {
+    ladder("imc1", ipuzzle1).tap("a1", "knifeopen").take("a2", "iobj1", OpenKnife);
+  }
+
+  // It cuts the parcel's string, and there is the toy robot.
+  void zoom2Handler() {
+    enterCloseUp("main1");
+    ladder("mc2", puzzle2).rest("a1").cue("s1", "cutting").take("a2", "obj2", Toy);
+  }
+
+  // The poster shows the tiles in their order; the box yields to nobody who has not seen it.
+  void zoom3Handler() const {
+    enterCloseUp("main1");
+    puzzle3 = 1;
+  }
+
+  // With the robot in its niche, the box shows its tiles.
+  void zoom4Handler() {
+    enterCloseUp("main1");
+    ladder("mc4", puzzle4).rest("a1").rest("a2", [this] { setUpBoard(); }).rest("a3");
+  }
+
+  void setUpBoard() {
+    setUpSwapBoard(*this, clip("mc4.puz41"),
+                   {.start = puz41frmArr,
+                    .answer = puz41crctArr,
+                    .clue = puzzle3.isSet(),
+                    .sound = "swap_s",
+                    .solved = [this] {
+                      puzzle4 = BoardSolved;
+                      goToAfter(200ms, "zoom5");
+                    }});
+  }
+
+  // The solved box opens the cabinet under it, which holds the remote and the hidden star.
+  void zoom5Handler() {
+    enterCloseUp("main1");
+    showBox();
+    hideWhen(starTaken(), {"mc5.star1"});
+    ladder("mc5", puzzle30)
+        .film("a1", puzzle4 >= BoardSolved)
+        .then([this] {
+          if (puzzle4 >= BoardSolved) puzzle30 = 1;
+        })
+        .rest("a2",
+              [this] {
+                if (!puzzle5) puzzle5 = RemoteShown;
+                clip("mc5").gotoAndStop("a3");
+              })
+        .rest("a3", [this] {
+          collectable(clip("mc5.obj3"), Remote, puzzle5, RemoteTaken);
+          findStar("mc5.star1");
+        });
+  }
+
+  std::vector<DropRule> dropRules() const {
+    return {
+        {.scene = "zoom2", .target = "mc2", .at = "a1", .items = {OpenKnife}, .variable = puzzle2},
+        {.scene = "zoom4",
+         .target = "mc4",
+         .at = "a1",
+         .items = {Toy},
+         .variable = puzzle4,
+         .sound = "hintsnd"},
+        {.scene = "main1",
+         .target = "mc6",
+         .at = "a1",
+         .items = {Remote},
+         .variable = puzzle6,
+         .sound = "hintsnd",
+         .then = DropRule::Then::Step},
+    };
+  }
+
+  std::vector<HintRule> hintRules() const {
+    enum Spot { Table = 1, Parcel, Poster, Box, Cabinet, RedButton, Door };
+    const auto inRoom = [](Spot spot) { return hint::spot(spot).in("main1"); };
+    const Condition shut = at("mc5", "a1");
+    return {
+        {"main1", puzzle4 >= BoardShown && !puzzle3, inRoom(Poster).id(88)},
+        {"main1", puzzle2 >= ToyTaken && puzzle4 < BoardSolved, inRoom(Box).id(63)},
+        {"main1", puzzle5 >= RemoteTaken && !puzzle6, hint::item(Remote).hand(11).id(19)},
+        {"main1", puzzle4 >= BoardSolved && puzzle5 < RemoteTaken, inRoom(Cabinet).id(16)},
+        {"main1", puzzle6 == ButtonShown, inRoom(RedButton).id(62)},
+        {"main1", puzzle6 == ButtonPressed && !puzzle7, inRoom(Door).id(19)},
+        {"main1", puzzle1.isSet() && ipuzzle1 < KnifeTaken, hint::item(ClosedKnife).id(11)},
+        {"main1", shown("zoom1"), hint::spot(Table)},
+        {"main1", shown("zoom2"), hint::spot(Parcel)},
+        {"main1", always(), hint::back()},
+
+        {"zoom1", !puzzle1, hint::pointer(1)},
+        {"zoom1", always(), hint::back()},
+
+        {"iner1", ipuzzle1 < KnifeTaken, hint::pointer(7)},
+        {"iner1", always(), hint::back()},
+
+        {"zoom2", puzzle2 >= ToyTaken, hint::back()},
+        {"zoom2", puzzle2 == ParcelCut, hint::pointer(10)},
+        {"zoom2", !puzzle1, inRoom(Table).id(1)},
+        {"zoom2", !ipuzzle1, hint::item(ClosedKnife).id(11)},
+        {"zoom2", ipuzzle1 == KnifeOpen, hint::item(ClosedKnife).id(13)},
+        {"zoom2", always(), hint::item(OpenKnife).hand(11).id(88)},
+
+        {"zoom3", puzzle4 >= BoardShown, inRoom(Box).id(42)},
+        {"zoom3", always(), hint::back()},
+
+        {"zoom4", puzzle4 >= BoardSolved, hint::back()},
+        {"zoom4", !puzzle1, inRoom(Table).id(7)},
+        {"zoom4", puzzle2 < ToyTaken, inRoom(Parcel).id(8)},
+        {"zoom4", !puzzle4, hint::item(Toy).hand(12).id(18)},
+        {"zoom4", !puzzle3, inRoom(Poster).id(70)},
+        {"zoom4", always(), hint::text(11).id(14)},
+
+        {"zoom5", shut && !puzzle1, inRoom(Table).id(12)},
+        {"zoom5", shut && puzzle2 < ToyTaken, inRoom(Parcel).id(13)},
+        {"zoom5", shut && !puzzle3, inRoom(Poster).id(14)},
+        {"zoom5", shut && puzzle4 < BoardSolved, inRoom(Box).id(15)},
+        {"zoom5", shut, hint::nothing()},
+        {"zoom5", !puzzle5, hint::pointer(13)},
+        {"zoom5", puzzle5 < RemoteTaken, hint::pointer(14)},
+        {"zoom5", always(), hint::back()},
+    };
+  }
+
+  void objectiveContinue() override {
+    if (puzzle6 >= ButtonPressed && !puzzlesolved20) {
+      puzzlesolved20 = true;
+      goTo("main1");
+    } else {
+      Room::objectiveContinue();
+    }
+  }
+};
+
+}  // namespace
+
+TESSIVAR_LEVEL(GameMc_5)

@@ -1,0 +1,167 @@
+// Level 5 in the running game: its poster and tiles, its barred door, its star and its way out.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using Faces = std::vector<std::string>;
+
+// The faces that an element of the level's art is drawn from, in their order.
+Faces facesOf(const std::string& id) {
+  pugi::xml_document art;
+  art.load_file("levels/level05/things.svg");
+  Faces faces;
+  for (const auto& use : art.select_nodes(fmt::format("//*[@id='{}']/use", id).c_str())) {
+    faces.emplace_back(use.node().attribute("href").value());
+  }
+  return faces;
+}
+
+class Level5 : public testing::Test {
+ protected:
+  void SetUp() override { driver.run("level 5\nexpect scene zoom45\ntap downbtn1"); }
+
+  void playUntil(const std::string& variable, int value) {
+    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
+    driver.settle();
+    if (driver.canReach("closeBtn")) driver.tap("closeBtn");
+    if (driver.canReach("downbtn")) driver.tap("downbtn");
+  }
+
+  Faces board() {
+    const Faces frames = facesOf("tileFaces");
+    Faces faces;
+    for (int tile = 1; tile <= 4; ++tile) {
+      faces.push_back(frames[std::stoi(driver.get(fmt::format("frame.mc4.puz41.q{}", tile))) - 1]);
+    }
+    return faces;
+  }
+
+  void copyThePoster() {
+    const Faces poster = facesOf("answer");
+    for (Faces faces = board(); faces != poster; faces = board()) {
+      const auto [wrong, wanted] = std::ranges::mismatch(faces, poster);
+      driver.run(fmt::format("tap mc4.puz41.q{}\ntap mc4.puz41.q{}\nwait 750",
+                             wrong - faces.begin() + 1,
+                             std::ranges::find(faces, *wanted) - faces.begin() + 1));
+    }
+    driver.settle();
+  }
+
+  drive::Driver driver;
+};
+
+TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
+  playUntil("puzzle4", 1);
+  driver.run("expect frame.mc6.mm 2\nexpect shown.mc6.tj true\ntap zoom4");
+  copyThePoster();
+  driver.run("expect level.puzzle4 1\ntap downbtn\ntap zoom3\ntap downbtn\ntap zoom4");
+  EXPECT_EQ(board(), facesOf("unsolved"));
+
+  copyThePoster();
+  driver.run(R"(
+    expect level.puzzle4 2
+    expect scene zoom5
+    expect level.puzzle5 1
+    tap downbtn
+    expect label.mc4 a3
+    expect label.mc5 a2
+    expect frame.mc6.mm 3
+    expect shown.zoom3 false
+    expect shown.zoom4 false
+    expect level.pcount 42
+  )");
+}
+
+TEST_F(Level5, AChosenTileStaysChosenAndSlidingTilesTakeNoPress) {
+  playUntil("puzzle3", 1);
+  driver.tap("zoom4");
+  driver.audio().takeStarted();
+  // The two points lie on the lower tiles.
+  driver.run(R"(
+    tap mc4.puz41.q1
+    tap mc4.puz41.q1
+    tap mc4.puz41.q2
+    tap 630,474
+    tap 784,474
+    settle
+  )");
+  EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("swap_s", "swap_s", "swap_s"));
+  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#rocketFace", "#planetFace"));
+}
+
+TEST_F(Level5, TheLastSwapCountsForNothingIfTheBoxIsLeftDuringIt) {
+  playUntil("puzzle3", 1);
+  driver.tap("zoom4");
+  for (const auto& [first, second] : {std::pair{1, 3}, {2, 3}, {3, 4}}) {
+    driver.run(fmt::format("settle\ntap mc4.puz41.q{}\ntap mc4.puz41.q{}", first, second));
+  }
+  driver.run(R"(
+    tap downbtn
+    tap zoom4
+    wait 1500
+    expect scene zoom4
+    expect level.puzzle4 1
+  )");
+  EXPECT_EQ(board(), facesOf("unsolved"));
+}
+
+TEST_F(Level5, ItemsWorkOnlyWhereTheyBelongAndTheRoomShowsWhatTheyDid) {
+  playUntil("ipuzzle1", 2);
+  driver.run(R"(
+    expect items 3
+    drag item:3 mc6
+    tap zoom4
+    drag item:3 mc4
+    tap downbtn
+    tap zoom5
+    expect label.mc5 a1
+    tap downbtn
+    expect items 3
+  )");
+  playUntil("puzzle2", 1);
+  // The room's parcel shows the robot, but only its close-up gives it.
+  driver.run("expect shown.mc2.obj2 true\ntap 676,600\nexpect scene zoom2\nexpect items none");
+  playUntil("puzzle2", 2);
+  driver.run("expect shown.mc2.obj2 false\nexpect shown.zoom2 false\nexpect items 2");
+}
+
+TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
+  playUntil("puzzle6", 1);
+  driver.run(R"(
+    tap 980,214
+    expect level.puzzle7 undefined
+    tap mc6.red1
+    expect shown.mc4 false
+    expect shown.mc5 false
+    restart
+    level 5
+    expect scene zoom45
+    expect frame.obj1e 2
+    tap downbtn1
+    expect scene main1
+    expect level.pcount 71
+    tap 980,214
+    expect level.puzzle7 1
+    restart
+    level 5
+    until scene zoom12
+    until scene cong
+  )");
+}
+
+TEST_F(Level5, TheStarIsFoundInTheFirstGameOnly) {
+  driver.run("solve\nexpect main.StarBox_Count 1\nrestart\nlevel 5");
+  playUntil("puzzle5", 2);
+  driver.run("expect main.StarBox_Count 1\nexpect shown.mc5.star1 false\nexpect items 4");
+}
+
+}  // namespace
