@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "economy/AdvertScreens.h"
+#include "economy/Economy.h"
 #include "menus/Menus.h"
 #include "platform/EventLog.h"
 #include "services/Services.h"
@@ -26,8 +28,11 @@ struct Game::Components {
                .settings = platform.settings,
                .gameFolder = platform.gameFolder,
                .version = TESSIVAR_VERSION,
-               .exit = [this] { ended = true; }}) {
+               .exit = [this] { ended = true; }}),
+        desktopAdverts(platform.storage, advertScreens),
+        economy(shell, platform.adverts != nullptr ? *platform.adverts : desktopAdverts) {
     shell.peers.services = &services;
+    shell.peers.economy = &economy;
     shell.peers.menus = &menus;
   }
 
@@ -36,6 +41,9 @@ struct Game::Components {
   shell::Shell shell;
   platform::EventLog eventLog{shell.host.storage};
   services::Services services{shell.context, shell.host, shell.links, eventLog};
+  economy::AdvertScreens advertScreens{shell.context};
+  platform::DesktopAdverts desktopAdverts;
+  economy::Economy economy;
   menus::Menus menus{shell};
 };
 

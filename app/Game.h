@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -26,6 +27,7 @@ struct Platform {
   platform::Links& links;
   platform::Audio& audio;
   std::filesystem::path gameFolder = platform::gameFolder();
+  platform::Adverts* adverts = nullptr;  // null: the desktop's, which draws on the game's stage
 };
 
 class Game {

@@ -77,9 +77,9 @@ class Section {
     return values;
   }
 
-  std::string text(std::string_view key, const Form& form) {
+  std::string text(std::string_view key, const Form& form, const std::string& ifAbsent = "") {
     const toml::node* node = find(key);
-    return node ? textOf(*node, key, form) : "";
+    return node ? textOf(*node, key, form) : ifAbsent;
   }
 
   std::vector<std::string> texts(std::string_view key, const Form& form) {
@@ -148,7 +148,8 @@ Settings::Servers readServers(Section& in) {
 Settings::Services readServices(Section& in) {
   return {.folder = in.path("folder"),
           .leaderboardId = in.text("leaderboard_id", kFileName),
-          .rewardedAdvertUnit = in.text("rewarded_advert_unit", kText)};
+          .rewardedAdvertUnit =
+              in.text("rewarded_advert_unit", kText, Settings::Services().rewardedAdvertUnit)};
 }
 
 Settings::Support readSupport(Section& in) {

@@ -27,7 +27,7 @@ struct Settings {
   struct Services {
     std::filesystem::path folder;  // Account, leaderboard and saved game; empty: beside the saves.
     std::string leaderboardId;
-    std::string rewardedAdvertUnit;
+    std::string rewardedAdvertUnit = "coins";
   } services;
 
   struct Support {

@@ -8,6 +8,8 @@ namespace shell {
 
 void ExitPanel::buttonPressed() {
   if (context_.screens.current() < Screen::Title) return;
+  // The panel would open unseen beneath an advert or its consent form.
+  if (!context_.screens.layer(Layer::Advert).children().empty()) return;
   if (openedByKey_) return close();
   context_.sounds.btnSoundFun();
   openedByKey_ = true;

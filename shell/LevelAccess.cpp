@@ -46,6 +46,7 @@ void LevelAccess::storeData1(const record::Value& levelRecord) {
 
 void LevelAccess::shared_object(int level, const engine::Result& result) {
   state_.starCount = result.starCount;
+  state_.timeValue = result.timeValue;
   menus().shared_object(level, result);
 }
 

@@ -105,6 +105,8 @@ class SharedState : public MainRecord {
   List Arr_achieveFin{this, "Arr_achieveFin", {}, achievementEntry};      // reached
   List Arr_isAchieve{this, "Arr_isAchieve", {}, achievementEntry};        // seen in the list
   List Arr_isAchieveGet{this, "Arr_isAchieveGet", {}, achievementEntry};  // claimed
+  List ReplayArray{this, "ReplayArray", {}, levelEntry};                  // levels replayed
+  Int SkipCount{this, "SkipCount", 0};                                    // puzzles skipped
   List LevelBonusNo{this, "LevelBonusNo", {}, levelEntry};  // levels whose coin is claimed
   Flag RewardShown{this, "RewardShown", false};             // an update reward was claimed
   Flag IsUpdateClicked{this, "IsUpdateClicked", false};     // an update was announced
@@ -138,7 +140,6 @@ class SharedState : public MainRecord {
   Int starCount{this, "starCount", 0, within<0, 3>, kRestoredOnly};
   Flag dontshow_skipvar{this, "dontshow_skipvar", false, kRestoredOnly};
   Int HintCount{this, "HintCount", 0, kRestoredOnly};
-  Int SkipCount{this, "SkipCount", 0, kRestoredOnly};
   Int L1_Min{this, "L1_Min", 0, kRestoredOnly};
   Int L2_Min{this, "L2_Min", 0, kRestoredOnly};
   Int L3_Min{this, "L3_Min", 0, kRestoredOnly};
@@ -146,7 +147,6 @@ class SharedState : public MainRecord {
   Int L2_Sec{this, "L2_Sec", 0, kRestoredOnly};
   Int L3_Sec{this, "L3_Sec", 0, kRestoredOnly};
   List PuzzleShownArray{this, "PuzzleShownArray", {}, nullptr, kRestoredOnly};
-  List ReplayArray{this, "ReplayArray", {}, levelEntry, kRestoredOnly};
   Text NewgameNameId{this, "NewgameNameId", "", kRestoredOnly};
   Flag Rate_Now{this, "Rate_Now", false, kRestoredOnly};
   Real CurMore{this, "CurMore", 0, kRestoredOnly};
@@ -163,6 +163,8 @@ class SharedState : public MainRecord {
 
   // Not saved.
   int game_no = 1;            // the set that the map shows, 1 to 3
+  int selectedState = 0;      // who last opened the coin panel: 0, or the code of an offer
+  int timeValue = 0;          // seconds played on the level just completed
   bool MenuVar = false;       // leaving a level leads to the map
   bool LevelVar = false;      // leaving a level leads to the set chooser
   bool ResetClicked = false;  // the level that is being left starts again

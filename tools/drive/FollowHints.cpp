@@ -1,8 +1,6 @@
 // Finishing a level by doing only what its hints point at.
 #include <fmt/format.h>
 
-#include <utility>
-
 #include "shell/Shell.h"
 #include "tools/drive/LevelPlayer.h"
 
@@ -13,25 +11,13 @@ constexpr int kMostHints = 120;
 
 std::string originOf(const stage::Clip& clip) { return toTarget(clip.toStage({})); }
 
-// Grants every hint for as long as it exists: what is tried is whether the hints lead through, not
-// whether the purse lasts.
-class FreeHints : public shell::Economy {
- public:
-  explicit FreeHints(shell::Peers& peers)
-      : peers_(peers), real_(std::exchange(peers.economy, this)) {}
-  ~FreeHints() override { peers_.economy = real_; }
-
-  void deductHintPuzzleCoins(Grant grant, int, int, int) override { grant(true); }
-  void reduceHint(Grant grant, int, int, int) override { grant(true); }
-
- private:
-  shell::Peers& peers_;
-  shell::Economy* real_;
-};
-
 void askForHint(Driver& driver, const LevelPlayer& player) {
-  FreeHints freeHints(driver.shell().peers);
+  // What is tried is whether the hints lead through, not whether the purse lasts.
+  auto& coins = driver.shell().state.totalCoins;
+  if (coins < 2) coins = 2;
+
   driver.tap("Bg_hint");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
   // No settling: a hand that flies only once would be gone by then.
   driver.waitUntil("the hint", [&] { return !player.level().busy(); });
 }

@@ -22,6 +22,7 @@ constexpr auto kLongestDownload = 30s;
 Rig::Rig(Options options)
     : settings_(std::move(options.settings)),
       gameFolder_(std::move(options.gameFolder)),
+      adverts_(options.adverts),
       storage_(options.dataDir.empty() ? scratch_.path() : options.dataDir),
       canvas_(stage::kStageRect.width, stage::kStageRect.height),
       renderer_(canvas_) {
@@ -30,7 +31,7 @@ Rig::Rig(Options options)
 
 void Rig::start() {
   http_.emplace(settings_.servers.caFile);
-  game_.emplace(app::Platform{settings_, storage_, *http_, links_, audio_, gameFolder_},
+  game_.emplace(app::Platform{settings_, storage_, *http_, links_, audio_, gameFolder_, adverts_},
                 [this](const std::string& message) { faults_.push_back(message); });
 }
 

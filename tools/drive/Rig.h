@@ -25,6 +25,7 @@ struct Options {
   std::filesystem::path dataDir;  // empty: a fresh temporary folder
   platform::Settings settings;
   std::filesystem::path gameFolder = platform::gameFolder();
+  platform::Adverts* adverts = nullptr;
 };
 
 class Rig {
@@ -55,6 +56,7 @@ class Rig {
   support::TempFolder scratch_;
   platform::Settings settings_;
   std::filesystem::path gameFolder_;
+  platform::Adverts* adverts_;
   platform::Storage storage_;
   support::RecordingLinks links_;
   platform::SilentAudio audio_;

@@ -39,6 +39,7 @@ void goToTitle(Driver& driver) {
   driver.waitUntil("the title", [&] { return hasStarted() || isAsked(); });
   if (!hasStarted()) driver.tap("langPop.cls");
   driver.waitUntil("the title", hasStarted);
+  if (driver.shown("consentForm")) driver.tap("consentForm.btnAllow");
 
   driver.waitUntil("the way to the title", [&] {
     if (shell.level) {
