@@ -62,7 +62,8 @@ void UiPackages::loadFrom(std::size_t index) {
 
 void UiPackages::showFailure() {
   context_.screens.layer(Layer::Screen)["loading.LoaderPlay"].hide();
-  const stage::Clip panel = context_.screens.place(Layer::Exit, "startFailure", "startFailure");
+  // In the top layer, for the advert consent form may be showing.
+  const stage::Clip panel = context_.screens.place(Layer::Advert, "startFailure", "startFailure");
   panel["exit_btn"].on(stage::On::Click, "exit", [this] { host_.exit(); });
 }
 
