@@ -30,6 +30,7 @@ AchievementList::AchievementList(const shell::Context& context, Achievements& ac
 
 void AchievementList::enter() {
   AchieveM_ = context_.screens.place(shell::Layer::Screen, "achieve_mc", "AchieveM");
+  mcContainer_ = AchieveM_["LMKmc1.mcContainer"];
   page_ = 0;
   tappedRow_ = 0;
   context_.coinTexts.add(AchieveM_["coins_mc.txtCoins"]);
@@ -50,8 +51,8 @@ void AchievementList::drawRows() {
     const Look look = achievements_.isClaimed(id) ? Claimed : reached ? Reached : Locked;
     if (reached) context_.state.Arr_isAchieve.add(id);
 
-    AchieveM_[fmt::format("mcContainer.a{}", id)].gotoAndStop(look);
-    const Clip row = AchieveM_[fmt::format("mcContainer.fmc{}", id)];
+    mcContainer_[fmt::format("a{}", id)].gotoAndStop(look);
+    const Clip row = mcContainer_[fmt::format("fmc{}", id)];
     row["Rtxt"].setText(std::to_string(kAchievementReward));
     row.gotoAndStop(look);
     row.setVisible(look != Claimed);
@@ -75,8 +76,7 @@ void AchievementList::scrollBy(int pages) {
     AchieveM_.setAllInputEnabled(true);
     drawArrows();
   };
-  context_.screens.scope().tween(AchieveM_["mcContainer"], kScrollTime, {.y = kPageY.at(page_)},
-                                 arrived);
+  context_.screens.scope().tween(mcContainer_, kScrollTime, {.y = kPageY.at(page_)}, arrived);
 }
 
 void AchievementList::rowTapped(int id) {

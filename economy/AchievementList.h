@@ -24,6 +24,7 @@ class AchievementList {
   shell::Context context_;
   Achievements& achievements_;
   stage::Clip AchieveM_;
+  stage::Clip mcContainer_;  // the rows
   int page_ = 0;
   int tappedRow_ = 0;
 };
