@@ -261,4 +261,13 @@ TEST_F(Level4, TheRingPairsLeaveNoMarksBehindAndAreASecondWayOut) {
   driver.run("until scene zoom12\nexpect level.puzzle12 3\nuntil scene cong");
 }
 
+TEST_F(Level4, ASkippedMiniGameCountsAsSolvedAndLeadsToItsOwnExit) {
+  reach("puzzle4", 2);
+  const std::string skip = "\ntap skipbtn\ntap puzzleSkip1.btn1\n";
+  driver.run("tap zoom42" + skip + "until scene main1\nexpect level.puzzle8 1");
+  driver.run("tap zoom4\ntap zoom41" + skip + "until scene zoom4\nexpect level.puzzle4 3");
+  driver.run("tap zoom43" + skip + "until scene zoom12\nexpect main.totalCoins 0");
+  driver.run("restart\nlevel 4\nuntil scene cong");
+}
+
 }  // namespace
