@@ -62,6 +62,17 @@ TEST_F(CompletionTest, ASkipCompletesTheLevelButEarnsNothing) {
   EXPECT_EQ(starEntry(42), 0);
 }
 
+TEST_F(CompletionTest, TheAchievementsStillKnowOfTheSkip) {
+  constexpr int kUnaidedLevel = 67;
+  constexpr int kItsAchievement = 5;
+  enter(kUnaidedLevel);
+  state().levelComplete = true;
+  finish();
+  EXPECT_FALSE(state().Arr_achieveFin.contains(kItsAchievement));
+  complete(kUnaidedLevel);
+  EXPECT_TRUE(state().Arr_achieveFin.contains(kItsAchievement));
+}
+
 TEST_F(CompletionTest, TheCoinIsOfferedUntilClaimedAndPaidOnce) {
   complete(1);
   game.run("expect label.LevelReward.mc purse\ntap playagnbtn1\nexpect shown.LevelReward false");

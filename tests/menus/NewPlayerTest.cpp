@@ -23,6 +23,7 @@ TEST(NewPlayer, FindsTileCoinsLanguageAndSwitchesAsTheyWere) {
     solve
     tap claim
     settle
+    expect text.mcGameCong.txtCoins 16
     tap Homebtn
     expect screen gameselection
 

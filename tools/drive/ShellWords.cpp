@@ -15,7 +15,6 @@ constexpr const char* kDismissals[] = {
     "continu",   "enter_inside", "consentForm.btnAllow", "btnClose",
     "btnClose1", "closebtn",     "privacy.cls",          "closepage",
 };
-constexpr const char* kConsent[] = {"consentForm.btnAllow"};
 // The buttons that lead from a menu towards the title.
 constexpr const char* kWaysHome[] = {"Homebtn", "homebtn", "close_btn"};
 
@@ -51,7 +50,6 @@ void goToTitle(Driver& driver) {
     driver.tapFirst(kWaysHome);
     return false;
   });
-  driver.tapFirst(kConsent);
 }
 
 // Ends on the game page, with the level still to load.
