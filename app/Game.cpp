@@ -7,6 +7,8 @@
 #include "economy/Economy.h"
 #include "menus/Menus.h"
 #include "platform/EventLog.h"
+#include "platform/FolderGameServices.h"
+#include "platform/NetworkProbe.h"
 #include "services/Services.h"
 #include "shell/Shell.h"
 #include "stage/Sounds.h"
@@ -40,7 +42,10 @@ struct Game::Components {
   stage::Sounds sounds;
   shell::Shell shell;
   platform::EventLog eventLog{shell.host.storage};
-  services::Services services{shell.context, shell.host, shell.links, eventLog};
+  platform::FolderGameServices gameServices{shell.host.storage, shell.host.settings.services};
+  platform::NetworkProbe network{shell.host.http, shell.host.settings.servers.networkProbe};
+  services::Services services{
+      shell.context, shell.host, shell.links, shell.gamePage, {eventLog, gameServices, network}};
   economy::AdvertScreens advertScreens{shell.context};
   platform::DesktopAdverts desktopAdverts;
   economy::Economy economy;
@@ -61,11 +66,18 @@ shell::Shell& Game::shell() { return components_->shell; }
 void Game::advance(stage::Millis elapsed) {
   stage_.advance(elapsed);
   if (platform_.http.busy()) stage_.dispatch([this] { platform_.http.poll(); });
+  hearGameServices({});
 }
+
+void Game::hearGameServices(stage::Millis patience) {
+  if (awaitsGameServices()) stage_.dispatch([&] { components_->gameServices.poll(patience); });
+}
+
+bool Game::awaitsGameServices() const { return components_->gameServices.busy(); }
 
 std::optional<stage::Millis> Game::idleTime() const {
   const std::optional<stage::Millis> idle = stage_.idleTime();
-  if (!platform_.http.busy()) return idle;
+  if (!platform_.http.busy() && !awaitsGameServices()) return idle;
   return std::min(idle.value_or(kNetworkPollInterval), kNetworkPollInterval);
 }
 

@@ -41,6 +41,10 @@ class Game {
 
   // Hears the network and lets time pass.
   void advance(stage::Millis elapsed);
+  // Waits up to `patience` for each answer that the game services owe. For a virtual clock, which
+  // would outrun the disk.
+  void hearGameServices(stage::Millis patience);
+  bool awaitsGameServices() const;
   // How long the game can sleep unless the player acts; nothing when it is for good.
   std::optional<stage::Millis> idleTime() const;
 

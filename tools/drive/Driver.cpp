@@ -170,6 +170,7 @@ void Driver::settle() {
   waitUntil("the game to settle", [this] {
     if (game().hasEnded()) return true;
     return !stage().isAnimating() && !stage().busy() && !isDownloading() &&
+           !game().awaitsGameServices() &&
            std::ranges::all_of(settleConditions_, [](const auto& holds) { return holds(); });
   });
 }

@@ -16,9 +16,19 @@ constexpr int kMostLayers = 16;
 
 // The buttons that close what may lie over a level, the topmost first.
 constexpr const char* kDismissals[] = {
-    "continu",         "enter_inside",   "btnClose",         "btnClose1",
-    "closebtn",        "close_sound",    "puzzleSkip1.btn2", "mcHintContainer.but",
-    "popup.start_btn", "Tut_confirm.no", "Tutorial.Btn",     "closeBtn6",
+    "continu",
+    "enter_inside",
+    "btnClose",
+    "btnClose1",
+    "closebtn",
+    "close_sound",
+    "puzzleSkip1.btn2",
+    "mcHintContainer.but",
+    "popup.start_btn",
+    "Tut_confirm.no",
+    "Tutorial.Btn",
+    "closeBtn6",
+    "updatepanel.closeBtn",
 };
 
 bool isDone(const SolutionStep& step, const engine::Level& level) {

@@ -16,6 +16,8 @@ constexpr stage::Millis kStep = 20ms;
 constexpr stage::Millis kLongestWait = 120s;
 // The network runs on the real clock, so time spent on it is bounded on its own.
 constexpr auto kLongestDownload = 30s;
+// A cloud folder that takes longer than this is slow in the game's time too.
+constexpr stage::Millis kCloudPatience = 2s;
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void Rig::restart() {
 void Rig::wait(stage::Millis duration) {
   for (; duration > 0ms && !game_->hasEnded(); duration -= kStep) {
     if (isDownloading()) std::this_thread::sleep_for(1ms);
+    game_->hearGameServices(kCloudPatience);
     game_->advance(std::min(duration, kStep));
   }
 }

@@ -12,8 +12,18 @@ constexpr int kMostPopups = 16;
 
 // The buttons that close what may lie over a menu, the topmost first.
 constexpr const char* kDismissals[] = {
-    "continu",   "enter_inside", "consentForm.btnAllow", "btnClose",
-    "btnClose1", "closebtn",     "privacy.cls",          "closepage",
+    "continu",
+    "enter_inside",
+    "consentForm.btnAllow",
+    "btnClose",
+    "btnClose1",
+    "closebtn",
+    "privacy.cls",
+    "closepage",
+    "loginpopup.closeBtn",
+    "updatepanel.closeBtn",
+    "NG.remind_mc",
+    "NG.close_mc",
 };
 // The buttons that lead from a menu towards the title.
 constexpr const char* kWaysHome[] = {"Homebtn", "homebtn", "close_btn"};

@@ -1,0 +1,34 @@
+// The notice of a newer version, and the reward for installing it.
+#pragma once
+
+#include <string>
+
+#include "platform/Http.h"
+#include "shell/Context.h"
+#include "shell/Notices.h"
+
+namespace services {
+
+class Updates {
+ public:
+  Updates(const shell::Context& context, const shell::Host& host, shell::OutgoingLinks& links);
+
+  bool isNewerVersionKnown() const;
+  void openStorePage();
+
+ private:
+  void LoadExternalOffers();
+  void processUpdateXML(std::string latest);
+  void showUpdatePanel();
+  void offerReward();
+  void ClaimBonus();
+
+  shell::Context context_;
+  const shell::Host& host_;
+  shell::OutgoingLinks& links_;
+  platform::Http::Request request_;
+  std::string version1_;  // the latest version; empty until its document has been read
+  stage::Clip rewardPanel_;
+};
+
+}  // namespace services
