@@ -11,6 +11,7 @@ namespace {
 
 using platform::GameServices;
 using platform::SavedGame;
+using shell::Screen;
 
 constexpr const char* kName = "TessivarOmbrelSaveFile";
 constexpr const char* kDescription = "Saved game of Tessivar of Ombrel";
@@ -108,11 +109,25 @@ void CloudSave::ShowSyncPop(SyncChooser::Reason reason, const CloudCopy& cloud) 
 }
 
 void CloudSave::adopt(const CloudCopy& cloud) {
-  context_.store.adopt(cloud.record, context_.screens.isOn(shell::Screen::GamePage));
-  context_.coinTexts.refresh();
-  if (context_.level) context_.level->updateCoins();
+  const bool hadMusic = context_.state.bgsoundon;
+  context_.store.adopt(cloud.record, context_.screens.isOn(Screen::GamePage));
   // The sign-in has submitted the count that has just been replaced.
   service_.submitScore(context_.state.LearderValue);
+  showAdopted(hadMusic);
+}
+
+// Else the screen would go on showing the counts and switches of the save that is gone.
+void CloudSave::showAdopted(bool hadMusic) {
+  context_.coinTexts.refresh();
+  if (context_.level) context_.level->updateCoins();
+  const Screen screen = context_.screens.current();
+  if (screen < Screen::Title || screen == Screen::GamePage) return;
+  if (context_.state.bgsoundon != hadMusic) {
+    context_.sounds.soundOff();
+    context_.sounds.mainplaysound();
+  }
+  // The title shows nothing of the save but its coins.
+  if (screen != Screen::Title) context_.screens.go(screen);
 }
 
 void CloudSave::UpdateSavedGames() {

@@ -37,6 +37,7 @@ class CloudSave {
   void loadFailed();
   void ShowSyncPop(SyncChooser::Reason reason, const CloudCopy& cloud);
   void adopt(const CloudCopy& cloud);
+  void showAdopted(bool hadMusic);
   void UpdateSavedGames();
   void uploadEnded(bool saved);
 

@@ -143,6 +143,17 @@ TEST_F(Cloud, AdoptingDuringALevelKeepsThatLevelAndTheVideoLinks) {
   EXPECT_TRUE(game.shell().state.arrskipvideoUrl.items() == links);
 }
 
+TEST_F(Cloud, TakingASaveWithoutLevelsReplacesTheLevelsAndTheSwitchesAtOnce) {
+  drive_.write(kSave, saveWith(2, 40));
+  Driver game(installation());
+  game.run("title");
+  drive_.write(kSave, R"({"tcoin":1,"totalCoins":1,"bgsoundon":false})");
+  game.run(kCheck);
+  game.run("tap SYNC_POP.LoadcloudSave\ntap alert.yes\nexpect frame.bgsnd_btn 2");
+  EXPECT_TRUE(game.audio().loops().empty());
+  EXPECT_FALSE(game.shell().state.completed.contains(1));
+}
+
 TEST_F(Cloud, TheChooserAsksOnceARunAndNeverReplacesACopyItDidNotShow) {
   Driver game(installation());
   game.run(kSignIn);
