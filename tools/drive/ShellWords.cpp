@@ -18,6 +18,7 @@ constexpr const char* kDismissals[] = {
     "btnClose",
     "btnClose1",
     "closebtn",
+    "askpanel.no",
     "privacy.cls",
     "closepage",
     "loginpopup.closeBtn",
