@@ -107,6 +107,7 @@ bool Dragging::applies(const DropRule& rule, int item, const stage::Rect& where)
 
 void Dragging::apply(const DropRule& rule, int item) const {
   const stage::Clip target = core_.gameMc[rule.target];
+  hud_.hideMessage();  // it asked for this very item
   inventory_.visiblefalse(item);
   rule.variable = rule.value;
   core_.sound.playsound(rule.sound);

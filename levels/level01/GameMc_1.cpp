@@ -8,7 +8,7 @@ namespace {
 using namespace engine;
 
 enum Item { Key = 1, Switch };
-enum Message { SomethingMissing = 1, Missed = 9 };
+enum Message { SomethingFits = 1, Missed = 9 };
 
 enum SwitchStep { SwitchTaken = 1, SwitchStowed };
 enum SocketStep { SwitchPlaced = 1, SwitchOn, CatOut };
@@ -118,7 +118,7 @@ class GameMc_1 : public Room {
   // The socket takes the switch, and a tap turns it on.
   void zoom5Handler() {
     enterCloseUp("main1");
-    if (puzzle5 < SwitchPlaced) Mcfun(SomethingMissing);
+    if (puzzle5 < SwitchPlaced) Mcfun(SomethingFits);
     ladder("mc5", puzzle5)
         .rest("a1")
         .rest("a2", [this] { onTap(clip("mc5"), [this] { switchOn(); }); })
@@ -142,6 +142,7 @@ class GameMc_1 : public Room {
       return goTo("main1");
     }
     ladder("mc4", ipuzzle2).tap("a1", "locketopen").take("a2", "obj1", Key).then([this] {
+      if (!starTaken()) tutorial.hide();
       findStar("mc4.star1");
     });
   }
@@ -150,7 +151,7 @@ class GameMc_1 : public Room {
   void zoom3Handler() {
     enterCloseUp("main1");
     showWhen(puzzle3 >= KeyInLock, {"just"});
-    if (puzzle3 < KeyInLock) Mcfun(SomethingMissing);
+    if (puzzle3 < KeyInLock) Mcfun(SomethingFits);
     ladder("mc3", puzzle3).rest("a1").rest("a2", [this] {
       clip("mc3").nextFrame();
       goToAfter(200ms, "main1");

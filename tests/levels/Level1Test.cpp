@@ -18,6 +18,7 @@ class Level1 : public testing::Test {
 
 TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {
   driver.run("tap Tut_confirm.yes\nexpect frame.Tutorial 2");
+  driver.run("tap 330,530  # the table waits until she has finished talking\nexpect scene main1");
   for (int page = 2; page <= 7; ++page) driver.tap("Tutorial.Btn");
   driver.run(R"(
     expect frame.Tutorial 8
@@ -35,6 +36,7 @@ TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {
     tap zoom5
     expect frame.Tutorial 11
     drag item:2 mc5
+    expect shown.Mtxt false
     settle
     expect frame.Tutorial 12
     tap mc5
@@ -43,8 +45,13 @@ TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {
     expect text.ProgressMc.Txt 33
     tap zoom2
     tap mc4
+    until shown.starAnim true
+    expect frame.Tutorial 17
     settle
     expect frame.Tutorial 14
+    tap downbtn
+    expect frame.Tutorial 13
+    tap zoom2
     tap obj1
     settle
     tap downbtn1
