@@ -50,6 +50,7 @@ void HiddenStar::zoom13Handler() const {
   const int before = std::max(core_.shell.StarBox_Count() - 1, 0);
   gameanim["txt"].setText(std::to_string(before));
   gameanim["bar"].gotoAndStop(before);
+  gameanim["bar"].setVisible(before > 0);  // its first frame is already one star
   gameanim.gotoAndStop(2);
   core_.timing.play(gameanim, Input::On);
 }
@@ -60,6 +61,7 @@ void HiddenStar::gameanimfun2() const {
   gameanim.stop();
   gameanim["txt"].setText(std::to_string(core_.shell.StarBox_Count()));
   gameanim["bar"].gotoAndStop(core_.shell.StarBox_Count());
+  gameanim["bar"].show();
   core_.state.counter(rule.countedKey) = 1;
   core_.timing.after(kCountTime, rule.locksCount ? Input::Locked : Input::On, [this, gameanim] {
     const std::string& back = core_.rules.star.returnTo;

@@ -89,7 +89,7 @@ void skipQuestion(const Clip& panel, int level) {
 void completionPanel(const Clip& panel, CommonCode& bridge, void (CommonCode::*home)()) {
   wire(panel, bridge, {"Homebtn", home});
   wire(panel, bridge, {"playagnbtn2", &CommonCode::ResetGameFun});
-  panel["levelnum"].setText(std::to_string(bridge.current_Level));
+  panel["levelnum"].setArguments({std::to_string(bridge.current_Level)});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(Panels, ShowThePricesOfTheirLevel) {
       {"skippanel", 5, "txtP1.txt1", "-2"},   {"skippanel", 6, "txtP1.txt1", "-4"},
       {"skippanel2", 102, "txt3", "-4"},      {"skippanel3", 201, "txt2", nullptr},
       {"Puzzleskip", 25, "mc2", nullptr},     {"Puzzleskip3", 26, "mc1", nullptr},
-      {"fgameCong2", 117, "levelnum", "117"},
+      {"fgameCong2", 117, "levelnum", "Level 117"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.className) + " " + c.label);
