@@ -68,7 +68,8 @@ bool worksOnWhole(std::string_view attribute) {
 // A `use` measures its pivot, crop or clip path in its own coordinates. Where those are not the
 // target's, the two stay apart, unless the target is a clip that the `use` is to stand for.
 bool needsOwnGroup(const Element& use, const Element& target) {
-  return target.transform != Matrix{} && !target.isPart() && !use.has("flip") &&
+  const bool standsForClip = target.isPart() || target.has("input") || use.has("flip");
+  return target.transform != Matrix{} && !standsForClip &&
          std::ranges::any_of(use.attributes, [](const auto& a) { return worksOnWhole(a.first); });
 }
 
