@@ -20,6 +20,7 @@ class LevelPlayer {
 
   // Closes every popup and panel, declining what it offers.
   void dismiss() const;
+  void returnToRoom() const;
   // Performs the first step of the solution that is not done.
   void step() const;
   void solve() const;
@@ -28,8 +29,6 @@ class LevelPlayer {
   std::function<void()> afterCommand = [] {};
 
  private:
-  void returnToRoom() const;
-
   Driver& driver_;
 };
 
