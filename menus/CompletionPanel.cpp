@@ -33,6 +33,7 @@ void CompletionPanel::fill(const stage::Clip& panel, const engine::Result& resul
 void CompletionPanel::showNextPoster(const stage::Clip& promo1) {
   shell::SharedState& state = context_.state;
   const auto poster = static_cast<int>(state.fpromo1);
+  promo1.setVisible(!host_.settings.promotions.carousel.empty());
   promo1.gotoAndStop(poster);
   promo1["btn"].on(On::Press, "newpromocongfun", [this, poster] { newpromocongfun(poster); });
   state.fpromo1 = state.fpromo1 % kPosterCount + 1;

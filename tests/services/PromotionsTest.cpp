@@ -150,7 +150,12 @@ TEST_F(Promotions, ThePopupIsPutOffAndThenTaken) {
   restartTo();
   game_.run("tap newReleaseButton\nexpect shown.NG false");
   restartTo();
-  game_.run("expect shown.NG false\ntap news_btn\ntap gamebar.N1");
+  game_.run("expect shown.NG false");
+
+  // The news panel's bar also takes the badge off the map.
+  game_.shell().state.get_now = false;
+  game_.run("tap start_mc\nsettle\ntap game1\nsettle\nexpect shown.news_btn.exm true");
+  game_.run("tap news_btn\ntap gamebar.N1\nexpect shown.news_btn.exm false");
 
   EXPECT_THAT(game_.links().opened, ElementsAre("https://s.test/popup", "https://s.test/news"));
   for (const char* text : {" 1STDAY promotionshow", " 1STDAY remind_later 1",
@@ -216,6 +221,15 @@ TEST_F(Promotions, BadDocumentsNeitherStallTheStartNorCostAnything) {
   EXPECT_TRUE(game_.isDownloading());
 }
 
+TEST(Network, TheGamePageSaysWhenTheProbedAddressIsGone) {
+  std::optional<support::HttpsServer> server(std::in_place);
+  Driver game(
+      {.settings = {.servers = {.networkProbe = server->url(), .caFile = server->caFile()}}});
+  game.run("title\nsettle\nchoose 27\nsettle\nexpect shown.internetPopup false");
+  server.reset();
+  game.run("wait 3000\nsettle\ntap refresBtn\nexpect shown.internetPopup true");
+}
+
 TEST(NothingConfigured, NoConnectionAndNoEmptyBanner) {
   Driver game;
   game.run("title");
@@ -227,6 +241,7 @@ TEST(NothingConfigured, NoConnectionAndNoEmptyBanner) {
   });
   game.run("tap news_btn\nexpect shown.noNews true\nlevel 1\nsolve\nsettle");
   game.run("expect shown.NewDummy false\nexpect shown.newReleaseButton false");
+  game.run("expect shown.promo1 false");
   EXPECT_THAT(game.links().opened, IsEmpty());
   EXPECT_EQ(game.storage().read(platform::EventLog::kFile).bytes,
             R"({"event":"LEVEL_START","content_type":"LEVEL_STARTED","level_name":"1"}
