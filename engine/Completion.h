@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// Stars and score; `starTimes` are the most seconds that earn three stars, two and one.
 Result rate(int seconds, const std::array<int, 3>& starTimes, bool skipped);
 
 class Completion {
@@ -19,8 +20,8 @@ class Completion {
   stage::Clip mcGameCong() const { return mcGameCong_; }
 
  private:
-  void CongSript(int starCount) const;
-  void Cong_playagnfn() const;
+  void CongSript(int starCount) const;  // shows the stars that were earned
+  void Cong_playagnfn() const;          // the replay button
 
   Core& core_;
   stage::Clip mcGameCong_;

@@ -12,15 +12,15 @@ Condition never() {
 }
 
 Condition operator!(Condition condition) {
-  return [=] { return !static_cast<bool>(condition); };
+  return [=] { return !condition.holds(); };
 }
 
 Condition operator&&(Condition left, Condition right) {
-  return [=] { return static_cast<bool>(left) && static_cast<bool>(right); };
+  return [=] { return left.holds() && right.holds(); };
 }
 
 Condition operator||(Condition left, Condition right) {
-  return [=] { return static_cast<bool>(left) || static_cast<bool>(right); };
+  return [=] { return left.holds() || right.holds(); };
 }
 
 }  // namespace engine

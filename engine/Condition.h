@@ -14,7 +14,8 @@ class Condition {
   template <std::predicate<> Test>
   Condition(Test test) : test_(std::move(test)) {}
 
-  operator bool() const { return test_(); }
+  bool holds() const { return test_(); }
+  operator bool() const { return holds(); }
 
  private:
   std::function<bool()> test_;

@@ -37,7 +37,8 @@ void Dragging::downFun(int slot) {
   core_.gameMc["Invbox"].show();
 
   const std::string& closeUp = inventory_.ruleOf(item)->closeUp;
-  closeUp.empty() ? startDrag(slot) : openCloseUp(closeUp);
+  if (closeUp.empty()) return startDrag(slot);
+  openCloseUp(closeUp);
 }
 
 void Dragging::openCloseUp(const std::string& label) const {
@@ -101,8 +102,7 @@ bool Dragging::applies(const DropRule& rule, int item, const stage::Rect& where)
   const stage::Clip target = core_.gameMc[rule.target];
   const stage::Clip zone = rule.zone.empty() ? target : core_.gameMc[rule.zone];
   return (rule.at.empty() || target.currentLabel() == rule.at) &&
-         rule.variable.value() < rule.value && static_cast<bool>(rule.when) &&
-         zone.bounds().overlaps(where);
+         rule.variable.value() < rule.value && rule.when.holds() && zone.bounds().overlaps(where);
 }
 
 void Dragging::apply(const DropRule& rule, int item) const {

@@ -15,12 +15,12 @@ class Dragging {
   void upFun1();
 
  private:
-  void downFun(int slot);
+  void downFun(int slot);  // the press
   void openCloseUp(const std::string& label) const;
   void startDrag(int slot);
-  void MoveFun();
+  void MoveFun();  // ends a drag that may not go on
   bool inAllowedZone() const;
-  void upFun();
+  void upFun();  // the release
   bool applies(const DropRule& rule, int item, const stage::Rect& where) const;
   void apply(const DropRule& rule, int item) const;
 

@@ -16,7 +16,7 @@ class FrontScreens {
   Variable puzzle45() const { return core_.state.counter("puzzle45"); }
 
  private:
-  void btnPlayclickfun();
+  void btnPlayclickfun();  // asks before it throws a game in progress away
   void newGame() const;
   void btnContinueclickfun() const;
 

@@ -15,8 +15,8 @@ class HiddenStar {
   void zoom13Handler() const;
 
  private:
-  void starfun2() const;
-  void gameanimfun2() const;
+  void starfun2() const;      // the end of the animation
+  void gameanimfun2() const;  // the end of the count
 
   Core& core_;
   Hud& hud_;

@@ -27,9 +27,9 @@ class HintDisplay {
   void showHere(const Hint& hint);
   void glowAtMarker(std::string_view overlay, int frame);
   void glowOn(const stage::Clip& button);
-  void DownVisible();
-  void InventoryDisplay(const Hint& hint);
-  void GlowInventory(bool repeats);
+  void DownVisible();                       // a glow on the way out
+  void InventoryDisplay(const Hint& hint);  // a glow on an item, or on the arrow towards it
+  void GlowInventory(bool repeats);         // the flight of the hand
 
   Core& core_;
   Hud& hud_;
@@ -38,7 +38,7 @@ class HintDisplay {
   stage::Clip glow_;
   stage::Clip hand_;
   stage::TaskId flight_ = stage::TaskId::None;
-  stage::TaskId scrollfun_ = stage::TaskId::None;
+  stage::TaskId scrollfun_ = stage::TaskId::None;  // points anew after scrolling
   std::optional<Hint> outOfView_;  // its item has yet to be scrolled into the window
   std::optional<Hint> waiting_;    // for the item close-up to close
 };

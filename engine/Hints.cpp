@@ -29,13 +29,14 @@ void Hints::BghintFun() {
   core_.sound.playsound(core_.rules.sounds.hint);
   display_.GlowVisFalseFun();
   const Hint hint = HintCountFun1();
-  isFree(hint) ? display_.showHint(hint) : buy(hint);
+  if (isFree(hint)) return display_.showHint(hint);
+  buy(hint);
 }
 
 Hint Hints::HintCountFun1() const {
   const std::string scene = core_.scenes.current();
   for (const HintRule& row : core_.rules.hints) {
-    if (row.scene != scene || !static_cast<bool>(row.when)) continue;
+    if (row.scene != scene || !row.when.holds()) continue;
     if (row.hint.show != Hint::Show::Item || inventory_.holds(row.hint.number)) return row.hint;
   }
   return hint::nothing();

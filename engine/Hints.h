@@ -11,11 +11,11 @@ class Hints {
       : core_(core), hud_(hud), inventory_(inventory), display_(display) {}
 
   void build();
-  void BghintFun();
+  void BghintFun();  // the hint button
   void stop() const { hud_["Bg_hint"].off(stage::On::Click, "BghintFun"); }
 
  private:
-  Hint HintCountFun1() const;
+  Hint HintCountFun1() const;  // the row that is due
   void buy(const Hint& hint);
   void granted(const Hint& hint, const std::string& askedIn);
 

@@ -33,7 +33,7 @@ void Hud::showCharge(int coins) const {
 
 void Hud::hintloadfun() const {
   const ProgressRule& rule = core_.rules.progress;
-  const auto reached = std::ranges::count_if(rule.milestones, [](bool holds) { return holds; });
+  const auto reached = std::ranges::count_if(rule.milestones, &Condition::holds);
   const int pcount = static_cast<int>(static_cast<double>(reached) * rule.step);
   core_.state.set("pcount", pcount);
   core_.state.set("incval", rule.step);

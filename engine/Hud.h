@@ -15,9 +15,9 @@ class Hud {
 
   void updateCoins() const;
   void showCharge(int coins) const;
-  void hintloadfun() const;
+  void hintloadfun() const;  // brings the progress bar up to date
 
-  void Mcfun(int message);
+  void Mcfun(int message);  // that frame of `Mtxt`, for two seconds
   void hideMessage();
 
  private:

@@ -21,7 +21,7 @@ class Inventory {
   // Moves every item one slot on, for one that is on its way.
   void Goreverse() const { showFrom(2); }
   void add(int item);
-  void visiblefalse(int item);
+  void visiblefalse(int item);  // takes it from the bar
   void removeSpent();
 
   bool holds(int item) const { return slotOf(item) != 0; }

@@ -17,7 +17,7 @@ struct Ladder::Rungs {
 
   void arrive(std::size_t index) const {
     room.rest(clip);
-    if (index + 1 < list.size() && static_cast<bool>(list[index].passed)) {
+    if (index + 1 < list.size() && list[index].passed.holds()) {
       return clip.gotoAndStop(list[index + 1].label);
     }
     for (const stage::Action& action : list[index].actions) {

@@ -85,7 +85,7 @@ void Navigation::openHotSpot(const std::string& label) const {
     if (rules.spots[spot - 1] == label) core_.shell.markSpotVisited(core_.walkNO, spot);
   }
   const auto gate = std::ranges::find(rules.gates, label, &Gate::label);
-  if (gate != rules.gates.end() && !static_cast<bool>(gate->open)) return;
+  if (gate != rules.gates.end() && !gate->open.holds()) return;
   core_.gameMc["gamezoom.fadein"].show();
   core_.scenes.goTo(label);
 }

@@ -17,7 +17,7 @@ class Navigation {
   void goBack() const;
 
  private:
-  void zoomFun(const stage::Event& event);
+  void zoomFun(const stage::Event& event);  // every tap on the scene
   stage::Action routeOf(const std::string& name);
   void prepare(std::string_view name) const;
   void closeItemCloseUp() const;

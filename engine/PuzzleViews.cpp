@@ -36,7 +36,8 @@ void PuzzleViews::skipCount1() {
   });
   skippanels_["resetbtn"].on(On::Click, "resetbtn_fun", [this] {
     core_.sound.playsound(view_.resetSound);
-    view_.reset ? view_.reset() : view_.setUp();
+    if (view_.reset) return view_.reset();
+    view_.setUp();
   });
   const stage::Clip popup = skippanels_["popup"];
   popup.setVisible(view_.startPopup);

@@ -18,12 +18,12 @@ class PuzzleViews {
   void close();
 
  private:
-  void skipCount1();
-  void add_skip1fun();
+  void skipCount1();    // builds the panel
+  void add_skip1fun();  // the skip button
   void buySkip();
-  void PuzzleSkip1Fun();
+  void PuzzleSkip1Fun();  // the skip is granted
   void reward();
-  void hk123();
+  void hk123();  // leaves the solved view
   bool isSolved() const { return view_.variable.value() >= view_.solved; }
 
   Core& core_;

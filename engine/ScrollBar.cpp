@@ -26,7 +26,8 @@ void ScrollBar::hold(int direction) {
   SupFun(direction);
   // Asking the pointer rather than waiting for the release, which a lock or a popup may swallow.
   held_ = core_.scope.every(kStepTime, [this, direction] {
-    core_.stage.isPressed() && !core_.lock.locked() ? SupFun(direction) : stop();
+    if (!core_.stage.isPressed() || core_.lock.locked()) return stop();
+    SupFun(direction);
   });
 }
 

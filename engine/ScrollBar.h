@@ -21,8 +21,8 @@ class ScrollBar {
   stage::Action onScrolled;
 
  private:
-  void hold(int direction);
-  void SupFun(int direction);
+  void hold(int direction);    // 1 moves the strip down, -1 up
+  void SupFun(int direction);  // one step
 
   Core& core_;
   Inventory& inventory_;

@@ -9,11 +9,11 @@ class SettingsPanel {
  public:
   SettingsPanel(Core& core, Hud& hud, HintDisplay& hints) : core_(core), hud_(hud), hints_(hints) {}
 
-  void settings_fun();
+  void settings_fun();  // opens it
 
  private:
-  void soundActions() const;
-  void BgsoundActions() const;
+  void soundActions() const;    // the effects switch
+  void BgsoundActions() const;  // the music switch
   void showSwitches() const;
   void skiplevelAction() const;
 

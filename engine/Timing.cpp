@@ -9,16 +9,14 @@ namespace {
 
 constexpr stage::Millis kLockReview{30};
 
-bool holds(const Condition& condition) { return condition; }
-
 }  // namespace
 
 void Pending::add(Condition underWay) {
-  std::erase_if(list_, std::not_fn(holds));
+  std::erase_if(list_, std::not_fn(&Condition::holds));
   list_.push_back(std::move(underWay));
 }
 
-bool Pending::any() const { return std::ranges::any_of(list_, holds); }
+bool Pending::any() const { return std::ranges::any_of(list_, &Condition::holds); }
 
 void InputLock::enablefalse(Condition cause) {
   causes_.add(std::move(cause));

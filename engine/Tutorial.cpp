@@ -25,7 +25,7 @@ bool Tutorial::underWay() const { return answered_.value() != 0 && runs(); }
 
 void Tutorial::TutorialFUn() {
   step_ = std::clamp(step_.value(), kFirstPage, kBlank);
-  ask(runs() && !underWay() && static_cast<bool>(room_.inScene(steps_.front().scene)));
+  ask(runs() && !underWay() && room_.inScene(steps_.front().scene).holds());
   showFrame(underWay() ? dueFrame() : kBlank);
 }
 

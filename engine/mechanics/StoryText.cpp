@@ -12,7 +12,8 @@ void armPages(Room& room, const stage::Clip& text, bool clicks, stage::Action fi
     const bool next = text.find("nxtbtn").contains(event.target);
     if (!next && !text.find("skipbtn").contains(event.target)) return;
     if (clicks) room.click();
-    next&& text.currentFrame() < text.totalFrames() ? text.nextFrame() : finish();
+    if (next && text.currentFrame() != text.totalFrames()) return text.nextFrame();
+    finish();
   });
 }
 

@@ -90,7 +90,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   }
 
   void checkFun() const {
-    if (tiles_.faces() != board_.answer || !static_cast<bool>(board_.clue)) return;
+    if (tiles_.faces() != board_.answer || !board_.clue.holds()) return;
     for (std::size_t index = 0; index < homes_.size(); ++index) room_.disarm(tile(index));
     board_.solved();
   }

@@ -63,7 +63,7 @@ struct PadView {
   }
 
   void enter() {
-    if (typed.text() == pad.answer && static_cast<bool>(pad.clue)) return pad.accepted();
+    if (typed.text() == pad.answer && pad.clue.holds()) return pad.accepted();
     clear();
     if (pad.refused) pad.refused();
   }

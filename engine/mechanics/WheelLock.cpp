@@ -65,11 +65,14 @@ struct LockView {
     }
     room.playsound(lock.sound);
     variable.increase();
-    room.afterLocked(kBeforeOpening,
-                     [&room = room, clip = clip, opening = lock.opening, locks = hasCheckButton()] {
-                       if (!opening.empty()) clip.gotoAndStop(opening);
-                       locks ? room.playLocked(clip) : room.play(clip);
-                     });
+    room.afterLocked(kBeforeOpening, [view = *this] { view.playOpening(); });
+  }
+
+  // Without a check button the last wheel's step has lifted the lock, and it stays lifted.
+  void playOpening() const {
+    if (!lock.opening.empty()) clip.gotoAndStop(lock.opening);
+    if (hasCheckButton()) return room.playLocked(clip);
+    room.play(clip);
   }
 
   Room& room;

@@ -33,6 +33,8 @@ class GameMc_1 : public Room {
   Variable ipuzzle2 = counter("ipuzzle2");           // LocketStep
   Variable puzzlesolved18 = flag("puzzlesolved18");  // the key's objective was shown as done
 
+  Condition catIsOut = puzzle5 >= CatOut;
+
   Tutorial tutorial{*this,
                     {
                         {8, "main1", puzzle4 < SwitchTaken},
@@ -40,9 +42,9 @@ class GameMc_1 : public Room {
                         {10, "main1", puzzle5 < SwitchOn},
                         {11, "zoom5", holds(Switch)},
                         {12, "zoom5", puzzle5 == SwitchPlaced},
-                        {13, "main1", puzzle5 >= CatOut&& ipuzzle2 < KeyTaken},
+                        {13, "main1", catIsOut&& ipuzzle2 < KeyTaken},
                         {14, "zoom2", ipuzzle2 < KeyTaken},
-                        {15, "main1", puzzle5 >= CatOut},
+                        {15, "main1", catIsOut},
                         {16, "zoom3", holds(Key)},
                     }};
 
