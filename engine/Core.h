@@ -18,12 +18,12 @@ struct Core {
   Core(stage::Stage& stage, stage::Sounds& sounds, CommonCode& objCommon)
       : stage(stage), objCommon(objCommon), sound(sounds, shell, rules.sounds) {}
 
-  // Makes a clip by its class and puts it in the container, in place of an earlier one of that
-  // name.
+  // Makes a clip by its class, in the level's variant, and puts it in the container in place of an
+  // earlier one of that name.
   stage::Clip place(std::string_view className, const stage::Clip& container,
                     std::string_view name) const {
     container.find(name).remove();
-    const stage::Clip clip = container.addChild(shell.getClass(className));
+    const stage::Clip clip = container.addChild(shell.getClass(variantOf(className, rules.panels)));
     clip.setName(std::string(name));
     return clip;
   }

@@ -21,7 +21,7 @@ void Hud::build() {
 void Hud::updateCoins() const {
   const std::string coins = std::to_string(core_.shell.totalCoins());
   mcGamePlayUI_["coinT.txtCoins"].setText(coins);
-  mcGamePlayUI_["art.txtCoins"].setText(std::to_string(core_.shell.StarBox_Count()));
+  find("art.txtCoins").setText(std::to_string(core_.shell.StarBox_Count()));
   core_.gameMc.find("scont.skippanels.walk._txt").setText(coins);
   core_.gameMc.find("TMC.TitleBG.txtCoins").setText(coins);
 }

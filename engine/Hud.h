@@ -12,6 +12,8 @@ class Hud {
   void build();
   // A child of the display; an empty handle while there is none.
   stage::Clip operator[](std::string_view path) const { return mcGamePlayUI_[path]; }
+  // The same for one that only some variants have.
+  stage::Clip find(std::string_view path) const { return mcGamePlayUI_.find(path); }
 
   void updateCoins() const;
   void showCharge(int coins) const;

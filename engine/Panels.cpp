@@ -1,6 +1,7 @@
 // What each panel wires and labels by itself when it is made.
 #include "engine/Panels.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -12,6 +13,17 @@ namespace engine {
 namespace {
 
 using stage::Clip;
+
+// The classes of each panel, in the order of `PanelSet`.
+constexpr std::array<std::string_view, 3> kVariants[] = {
+    {"fGamePlayUI", "fGamePlayUI2", "fGamePlayUI3"},
+    {"invUI", "invUI", "invUI3"},
+    {"Settings_panel", "Settings_panel2", "Settings_panel3"},
+    {"Sharepop", "Sharepop2", "Sharepop3"},
+    {"skippanel", "skippanel2", "skippanel3"},
+    {"Puzzleskip", "Puzzleskip", "Puzzleskip3"},
+    {"fgameCong", "fgameCong2", "fgameCong3"},
+};
 
 struct Button {
   const char* name;
@@ -93,6 +105,19 @@ void completionPanel(const Clip& panel, CommonCode& bridge, void (CommonCode::*h
 }
 
 }  // namespace
+
+std::string_view variantOf(std::string_view className, PanelSet set) {
+  for (const auto& classes : kVariants) {
+    if (classes.front() == className) return classes[static_cast<std::size_t>(set)];
+  }
+  return className;
+}
+
+void wireSettingsButtons(const Clip& panel, CommonCode& bridge) {
+  for (const Button& button : kSettingsButtons) {
+    if (panel.find(button.name)) wire(panel, bridge, button);
+  }
+}
 
 void registerPanels(stage::Stage& stage, CommonCode& bridge) {
   const auto define = [&](std::initializer_list<const char*> classes,

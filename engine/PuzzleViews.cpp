@@ -39,7 +39,7 @@ void PuzzleViews::skipCount1() {
     if (view_.reset) return view_.reset();
     view_.setUp();
   });
-  const stage::Clip popup = skippanels_["popup"];
+  const stage::Clip popup = skippanels_.find("popup");  // the later sets have none
   popup.setVisible(view_.startPopup);
   popup.on(On::Click, "start", [popup] { popup.hide(); });
   hud_.updateCoins();

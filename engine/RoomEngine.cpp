@@ -99,19 +99,25 @@ class RoomEngine : public Level, private Pieces {
     dragging.build();
     star.build();
     navigation.attach();
-
-    scrollBar.settingsButton().on(stage::On::Click, "open", [this] { settings.settings_fun(); });
-    onHudButton("art", [this] { shell.perform(ShellAction::StarCheckFun); });
-    onHudButton("coinT", [this] { shell.perform(ShellAction::store_reset); });
-    onHudButton("levelobj", [this] {
-      hud.hideMessage();
-      scenes.goTo("zoom45");
-    });
+    wireButtons();
     startgame();
   }
 
-  void onHudButton(std::string_view name, stage::Action action) {
-    hud[name].on(stage::On::Click, "open", [this, action] {
+  // The displays of the later sets have no star counter, and a settings button of their own.
+  void wireButtons() {
+    for (const stage::Clip& button : {scrollBar.settingsButton(), hud.find("settings_btn")}) {
+      button.on(stage::On::Click, "open", [this] { settings.settings_fun(); });
+    }
+    onButton(hud.find("art"), [this] { shell.perform(ShellAction::StarCheckFun); });
+    onButton(hud["coinT"], [this] { shell.perform(ShellAction::store_reset); });
+    onButton(hud["levelobj"], [this] {
+      hud.hideMessage();
+      scenes.goTo("zoom45");
+    });
+  }
+
+  void onButton(const stage::Clip& button, stage::Action action) {
+    button.on(stage::On::Click, "open", [this, action] {
       hintDisplay.GlowVisFalseFun();
       sound.click();
       action();

@@ -7,6 +7,7 @@
 
 #include "engine/Condition.h"
 #include "engine/Hint.h"
+#include "engine/Panels.h"
 #include "engine/Variable.h"
 #include "stage/Clip.h"
 
@@ -117,6 +118,7 @@ struct Rules {
   // The most seconds of play that earn three stars, two and one.
   std::array<int, 3> starTimes = {600, 900, 1200};
   SoundRule sounds;
+  PanelSet panels = PanelSet::First;
   // Whether the record also describes each slot under `inven1` to `inven30`.
   bool slotKeys = true;
 };

@@ -8,6 +8,7 @@ void SettingsPanel::settings_fun() {
   core_.sound.click();
   core_.objCommon.Menupausegame();
   mcSettings_ = core_.place("Settings_panel", core_.gameMc["Smc"], "mcSettings");
+  wireSettingsButtons(mcSettings_, core_.objCommon);
   showSwitches();
   mcSettings_["btnMute"].on(stage::On::Click, "soundActions", [this] { soundActions(); });
   mcSettings_["btnMute1"].on(stage::On::Click, "BgsoundActions", [this] { BgsoundActions(); });

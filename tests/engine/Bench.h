@@ -20,7 +20,10 @@ namespace engine {
 struct NotingShell : RootAccess {
   explicit NotingShell(stage::Stage& stage) : stage(stage) {}
 
-  stage::Clip getClass(std::string_view name) override { return stage.make(name); }
+  stage::Clip getClass(std::string_view name) override {
+    made.emplace(name);
+    return stage.make(name);
+  }
   void perform(ShellAction action) override { actions.push_back(action); }
   void MainMenu(Leave where) override { left.push_back(where); }
   void storeData1(const record::Value& levelRecord) override { stored = levelRecord; }
@@ -55,6 +58,7 @@ struct NotingShell : RootAccess {
   }
 
   stage::Stage& stage;
+  std::set<std::string> made;
   std::vector<ShellAction> actions;
   std::vector<Leave> left;
   record::Value stored;

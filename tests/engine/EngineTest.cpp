@@ -16,7 +16,7 @@ class BareLevel : public Room {
  public:
   using Room::Room;
 
- private:
+ protected:
   enum Item { Tool = 1, Note };
 
   Variable lock = counter("puzzle1");
@@ -57,6 +57,18 @@ class BareLevel : public Room {
                      .solved = 3,
                      .setUp = [this] { onTap(clip("puz41.tile"), [this] { puzzleSolved(); }); },
                      .gem = true});
+  }
+};
+
+template <PanelSet set>
+class LevelOfSet : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.panels = set;
+    return rules;
   }
 };
 
@@ -252,6 +264,60 @@ TEST_F(Engine, ALevelSkipEndsAllThatWasUnderWayAndAReplayStartsAfresh) {
 
   level.reset();
   answer(true);
+}
+
+TEST_F(Engine, ALevelOfEachSetIsPlayedWithItsOwnPanels) {
+  struct Case {
+    std::function<void()> load;
+    Names classes;
+    Leave home;
+  };
+  const Case cases[] = {
+      {[&] { load<LevelOfSet<PanelSet::First>>(); },
+       {"fGamePlayUI", "invUI", "skippanel", "Puzzleskip", "Settings_panel", "fgameCong"},
+       Leave::ToTitle},
+      {[&] { load<LevelOfSet<PanelSet::Second>>(); },
+       {"fGamePlayUI2", "invUI", "skippanel2", "Puzzleskip", "Settings_panel2", "fgameCong2"},
+       Leave::ToTitle},
+      {[&] { load<LevelOfSet<PanelSet::Third>>(); },
+       {"fGamePlayUI3", "invUI3", "skippanel3", "Puzzleskip3", "Settings_panel3", "fgameCong3"},
+       Leave::ToLevels},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classes.front());
+    shell.made.clear();
+    shell.left.clear();
+    c.load();
+    for (const char* button : {"zoom41", "skipbtn", "puzzleSkip1.btn1"}) tap(button);
+    answer(true);
+    wait(20ms);
+    EXPECT_EQ(level->scene(), "zoom1");
+
+    stage.press({1223, 42});  // whichever settings button lies uppermost
+    stage.release(stage.pointer());
+    for (const char* button : {"level_btn", "Levelskip"}) tap(button);
+    answer(true);
+    tap("Homebtn");
+    EXPECT_THAT(shell.made, testing::IsSupersetOf(c.classes));
+    EXPECT_THAT(shell.left, ElementsAre(Leave::ToLevels, c.home));
+    level.reset();
+  }
+}
+
+TEST_F(Engine, PlayOnTheTitleAsksBeforeItThrowsAGameAway) {
+  for (const bool restarts : {false, true}) {
+    load<BareLevel>({{"labelname", "zoom1"}, {"puzzle2", 1}});
+    goTo("start");
+    tap("TitleBG.btnPlay");
+    EXPECT_EQ(level->scene(), "start");
+    tap(restarts ? "sharedPopup.btnPlay" : "sharedPopup.btnContinue");
+    EXPECT_FALSE(shown("sharedPopup"));
+    EXPECT_EQ(level->scene(), restarts ? "zoom45" : "zoom1");
+    EXPECT_EQ(saved("puzzle2"), restarts ? "undefined" : "1");
+    wait(2s);
+    EXPECT_EQ(saved("timeCount"), "2") << "one clock runs";
+    level.reset();
+  }
 }
 
 TEST_F(Engine, TheEndingIsReachedAgainAfterGoingBackFromIt) {
