@@ -117,6 +117,7 @@ void Dragging::apply(const DropRule& rule, int item) const {
       core_.timing.play(target, rule.locks ? Input::Locked : Input::On);
       break;
     case DropRule::Then::Step: target.nextFrame(); break;
+    case DropRule::Then::Jump: target.gotoAndStop(rule.jumpTo); break;
     case DropRule::Then::Stay: break;
   }
 }

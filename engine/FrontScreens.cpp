@@ -39,6 +39,7 @@ void FrontScreens::zoom45Handler() const {
   core_.scenes.recordAs(core_.scenes.currentlabel());
   core_.gameMc["downbtn1"].gotoAndStop(puzzle45() >= 1 ? 2 : 1);
   puzzle45() = 1;
+  core_.hooks->objectivesEntered();
   int number = 0;
   for (const Condition& done : core_.rules.objectives) {
     core_.gameMc["obj" + std::to_string(++number) + "e"].gotoAndStop(done ? 2 : 1);

@@ -15,6 +15,8 @@ class Hooks {
   virtual std::string firstScene() = 0;
   // After the handler of every scene of play.
   virtual void sceneEntered() {}
+  // The objective screen is shown, before its marks are ticked.
+  virtual void objectivesEntered() {}
   // The objective screen's button.
   virtual void objectiveContinue() = 0;
   // A collectable was tapped and starts its flight.

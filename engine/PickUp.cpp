@@ -17,6 +17,11 @@ void PickUp::build() const {
   core_.gameMc["_tween"].setAllInputEnabled(false);
 }
 
+void PickUp::playSoundOf(int item) const {
+  const ItemRule* rule = inventory_.ruleOf(item);
+  core_.sound.playsound(rule && rule->pickUpSound ? *rule->pickUpSound : core_.rules.sounds.pickUp);
+}
+
 void PickUp::clickFunction(int item, Variable variable) const {
   inventory_.Goreverse();
   scrollBar_.returnToOrigin();

@@ -11,6 +11,7 @@ class PickUp {
       : core_(core), inventory_(inventory), scrollBar_(scrollBar) {}
 
   void build() const;
+  void playSoundOf(int item) const;
   // Nothing is saved until the item lands, when it is added and the variable counted up together.
   void clickFunction(int item, Variable variable) const;
 

@@ -21,6 +21,8 @@ struct PuzzleView {
   std::string resetSound;
   stage::Action reset;  // the reset button; `setUp` again if there is none
   int textHint = 0;     // the frame of `mcHintContainer`; by default 1, 3 or 5
+  std::string textHintSound;
+  stage::Action skipped;  // what a paid skip does besides setting the variable
   bool startPopup = false;
   bool gem = false;  // the first solution wins a coin
 };

@@ -32,6 +32,7 @@ void PuzzleViews::skipCount1() {
   skippanels_["downbtn"].on(On::Press, "goBack", [this] { navigation_.goBack(); });
   skippanels_["skipbtn"].on(On::Click, "add_skip1fun", [this] { add_skip1fun(); });
   skippanels_["hintbtn"].on(On::Click, "BghintFun123", [this] {
+    core_.sound.playsound(view_.textHintSound);
     display_.showText(view_.textHint != 0 ? view_.textHint : 2 * videoID1_ - 1);
   });
   skippanels_["resetbtn"].on(On::Click, "resetbtn_fun", [this] {
@@ -75,6 +76,7 @@ void PuzzleViews::buySkip() {
 void PuzzleViews::PuzzleSkip1Fun() {
   close();
   view_.variable = view_.solved;
+  if (view_.skipped) view_.skipped();
   hud_.updateCoins();
   puzzle_.gotoAndStop("a2");
   puzzle_.find("zoom10").gotoAndStop("a2");

@@ -72,8 +72,10 @@ void Room::enterRoom() const {
 
 void Room::enterCloseUp(std::string back) const {
   pieces_.scenes.record();
-  pieces_.scenes.backFrame = std::move(back);
+  backLeadsTo(std::move(back));
 }
+
+void Room::backLeadsTo(std::string label) const { pieces_.scenes.backFrame = std::move(label); }
 
 void Room::enterPuzzleView(PuzzleView view) const { pieces_.puzzleViews.enter(std::move(view)); }
 
@@ -159,7 +161,7 @@ void Room::collectable(const Clip& object, int item, Variable variable, int take
   onTap(object, [=, this] {
     disarm(object);
     object.hide();
-    playsound(pieces_.rules.sounds.pickUp);
+    pieces_.pickUp.playSoundOf(item);
     pieces_.hooks->pickUpStarted();
     pieces_.pickUp.clickFunction(item, variable);
   });

@@ -49,6 +49,8 @@ class Room : public Hooks {
   void enterRoom() const;
   void enterCloseUp(std::string back) const;
   void enterPuzzleView(PuzzleView view) const;
+  // For a scene that has a back button but is never resumed in.
+  void backLeadsTo(std::string label) const;
 
   // Moving on. The scene's clips are gone when `goTo` returns.
   void goTo(std::string_view label) const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct ItemRule {
   std::string closeUp;        // the scene that a press opens; such an item is never dragged
   Condition spent = never();  // takes it from the bar: at the start, after a pick-up, when an
                               // item close-up closes and in a room view
+  std::optional<std::string> pickUpSound;  // if not the level's own
 };
 
 // The hot spot opens its scene only while the condition holds.
@@ -37,7 +39,8 @@ struct Gate {
 
 // Applies while `variable` is below `value`: the item is used up and the variable set.
 struct DropRule {
-  enum class Then { Play, Step, Stay };  // what the target does: play on, show its next frame
+  // What the target does: play on, show its next frame, go to the label `jumpTo`, or nothing.
+  enum class Then { Play, Step, Jump, Stay };
 
   std::string scene;
   std::string target;      // a clip's path
@@ -50,6 +53,7 @@ struct DropRule {
   std::string sound;
   stage::Action effect;  // runs before the target moves
   Then then = Then::Play;
+  std::string jumpTo;
   bool locks = true;  // no input while the target plays
 };
 
