@@ -1,8 +1,6 @@
 // Showing each kind of hint, and clearing it.
 #include "engine/HintDisplay.h"
 
-#include <utility>
-
 namespace engine {
 namespace {
 
@@ -21,10 +19,8 @@ void HintDisplay::build() {
     core_.gameMc[name].stop();
     core_.gameMc[name].setAllInputEnabled(false);
   }
-  waiting_.reset();
-  GlowVisFalseFun();
   core_.gameMc["mcHintContainer"].stop();
-  hideText();
+  clearAll();
 
   scrollBar_.onArrowPressed = [this] {
     if (handIsFlying()) GlowVisFalseFun();
@@ -52,8 +48,10 @@ void HintDisplay::showHint(const Hint& hint) {
   core_.timing.after(kBeforeReturn, Input::Locked, goAndShow);
 }
 
-void HintDisplay::closeUpClosed() {
-  if (const auto hint = std::exchange(waiting_, std::nullopt)) showHint(*hint);
+void HintDisplay::clearAll() {
+  waiting_.reset();
+  GlowVisFalseFun();
+  hideText();
 }
 
 void HintDisplay::showHere(const Hint& hint) {

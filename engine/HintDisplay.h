@@ -16,14 +16,16 @@ class HintDisplay {
   void build();
   void showHint(const Hint& hint);
   void showText(int frame) const;
-  void hideText() const { core_.gameMc["mcHintContainer"].hide(); }
   // Clears every hint but a text, which has its own close button.
   void GlowVisFalseFun();
-  // Shows a hint that has waited for the item close-up to close.
-  void closeUpClosed();
+  // Clears every hint, also a text and one that waits.
+  void clearAll();
+  // The hint that waits for the item close-up to close, if there is one.
+  std::optional<Hint> waiting() const { return waiting_; }
   bool handIsFlying() const { return static_cast<bool>(hand_); }
 
  private:
+  void hideText() const { core_.gameMc["mcHintContainer"].hide(); }
   void showHere(const Hint& hint);
   void glowAtMarker(std::string_view overlay, int frame);
   void glowOn(const stage::Clip& button);

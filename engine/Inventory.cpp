@@ -12,6 +12,7 @@ void Inventory::hideinventary() {
   invUI_mc_ = core_.place("invUI", core_.gameMc["mcContent.mcContainer.inventoryUI"], "invUI_mc");
   core_.state.set("Gobj10", kSlots);
   restore();
+  saveSlotKeys();
   showFrom(1);
   showNameTag(0);
 }
@@ -62,7 +63,10 @@ void Inventory::save(bool lastSlotFirst) const {
   core_.state.set("invShownHint", slots);
   core_.state.set("invFrameHint", frames);
   core_.state.markInProgress();
+  saveSlotKeys();
+}
 
+void Inventory::saveSlotKeys() const {
   if (!core_.rules.slotKeys) return;
   for (int number = 1; number <= kSlots; ++number) {
     const int item = itemIn(number);

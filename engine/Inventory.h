@@ -37,6 +37,7 @@ class Inventory {
  private:
   void restore();
   void save(bool lastSlotFirst) const;
+  void saveSlotKeys() const;
   void showFrom(int firstSlot) const;
 
   Core& core_;

@@ -82,6 +82,11 @@ Ladder& Ladder::then(stage::Action action) {
   return *this;
 }
 
+Ladder& Ladder::star(const std::string& child) {
+  if (rungs_->room.starTaken()) rungs_->clip[child].hide();
+  return then([&rungs = *rungs_, child] { rungs.room.findStar(rungs.clip[child]); });
+}
+
 Ladder& Ladder::passWhen(Condition passed) {
   rungs_->list.back().passed = std::move(passed);
   return *this;

@@ -35,6 +35,9 @@ class Ladder {
 
   // Also runs when the clip rests on the rung added last.
   Ladder& then(stage::Action action);
+  // The child is the hidden star, found when the clip rests on the rung added last. A star that an
+  // earlier play found is not there to be seen.
+  Ladder& star(const std::string& child);
   // The rung added last is passed when this holds, whatever the variable says.
   Ladder& passWhen(Condition passed);
   // No rung: plays a sound as the clip runs through the label.

@@ -67,13 +67,14 @@ void Navigation::goBack() const {
 }
 
 void Navigation::closeItemCloseUp() const {
+  const std::optional<Hint> waiting = hints_.waiting();
   prepare("closeBtn");
   core_.gameMc["Invbox"].hide();
   const std::string back = core_.scenes.lastFrame;
   core_.scenes.goTo(core_.scenes.exists(back) ? back : core_.scenes.currentlabel());
   inventory_.removeSpent();
   core_.hooks->itemCloseUpClosed();
-  hints_.closeUpClosed();
+  if (waiting) hints_.showHint(*waiting);
 }
 
 void Navigation::openHotSpot(const std::string& label) const {

@@ -169,10 +169,9 @@ void Room::collectable(const Clip& object, int item, Variable variable, int take
 
 void Room::visiblefalse(int item) const { pieces_.inventory.visiblefalse(item); }
 
-void Room::findStar(std::string_view path) const { pieces_.star.find(clip(path)); }
+void Room::findStar(const Clip& star) const { pieces_.star.find(star); }
 
-void Room::findStarOnTap(std::string_view path) const {
-  const Clip star = clip(path);
+void Room::findStarOnTap(const Clip& star) const {
   if (pieces_.star.isTaken()) return star.hide();
   onTap(star, [this, star] { pieces_.star.find(star); });
 }

@@ -88,8 +88,8 @@ class Room : public Hooks {
   void visiblefalse(int item) const;  // takes it from the bar
 
   // The hidden star. The clip is hidden, and the star found unless an earlier play found it.
-  void findStar(std::string_view path) const;
-  void findStarOnTap(std::string_view path) const;
+  void findStar(const stage::Clip& star) const;
+  void findStarOnTap(const stage::Clip& star) const;
 
   // The player's eyes and ears.
   void Mcfun(int message) const;  // that frame of `Mtxt`, for two seconds

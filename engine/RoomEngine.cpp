@@ -80,8 +80,7 @@ class RoomEngine : public Level, private Pieces {
       // What belonged to the scene that was left goes with it.
       lock.review();
       puzzleViews.close();
-      hintDisplay.GlowVisFalseFun();
-      hintDisplay.hideText();
+      hintDisplay.clearAll();
       navigation.markRoutes();
       handler();
       hooks->sceneEntered();

@@ -22,8 +22,10 @@ void armPages(Room& room, const stage::Clip& text, bool clicks, stage::Action fi
 void starttextFun(Room& room, bool clicks) {
   const bool opening = room.inScene("zoom55");
   const stage::Clip text = room.clip(opening ? "starttext" : "starttext2");
-  armPages(room, text, clicks, [&room, text, opening] {
-    room.flag(opening ? "puzzlesolved1" : "puzzlesolved4") = true;
+  const Variable read = room.flag(opening ? "puzzlesolved1" : "puzzlesolved4");
+  if (!opening && read.isSet()) return text.hide();
+  armPages(room, text, clicks, [&room, text, opening, read] {
+    read = true;
     text.hide();
     if (opening) room.goTo("zoom45");
   });

@@ -8,7 +8,8 @@ class Room;
 // Each arms the text of the scene that is shown: a clip with one frame a page and the buttons
 // `nxtbtn` and `skipbtn`.
 
-// `starttext` on "zoom55", which leads to the objective screen; `starttext2` anywhere else.
+// `starttext` on "zoom55", which leads to the objective screen; `starttext2` anywhere else,
+// until it has been read.
 void starttextFun(Room& room, bool clicks = false);
 // `endtext` on "zoom50", which leads to the objective screen; `endtext2` on "zoom52", which
 // completes the level.

@@ -143,10 +143,13 @@ class GameMc_1 : public Room {
       ipuzzle2 = LocketRevisited;
       return goTo("main1");
     }
-    ladder("mc4", ipuzzle2).tap("a1", "locketopen").take("a2", "obj1", Key).then([this] {
-      if (!starTaken()) tutorial.hide();
-      findStar("mc4.star1");
-    });
+    ladder("mc4", ipuzzle2)
+        .tap("a1", "locketopen")
+        .take("a2", "obj1", Key)
+        .then([this] {
+          if (!starTaken()) tutorial.hide();
+        })
+        .star("star1");
   }
 
   // The door lock waits for the key.

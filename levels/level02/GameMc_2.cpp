@@ -113,7 +113,6 @@ class GameMc_2 : public Room {
   // A tap bares the box's wheels. Inside lie the bone and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
-    hideWhen(starTaken(), {"mc2.star1"});
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .then([this] { Mcfun(BoxLocked); })
@@ -123,10 +122,8 @@ class GameMc_2 : public Room {
           if (!ipuzzle1) Mcfun(BoxLocked);
         })
         .take("a3", "obj2", Bone)
-        .then([this] {
-          visiblefalse(Letter);
-          findStar("mc2.star1");
-        });
+        .then([this] { visiblefalse(Letter); })
+        .star("star1");
   }
 
   std::vector<HintRule> hintRules() const {

@@ -122,10 +122,11 @@ class GameMc_3 : public Room {
   // The drawer opens on a tap and holds the two paper balls and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
-    ladder("mc2", puzzle2).tap("a1", "boxopen").take("a2", "obj1", LeftBall).then([this] {
-      collectable(clip("mc2.obj2"), RightBall, puzzlea1);
-      findStar("mc2.star1");
-    });
+    ladder("mc2", puzzle2)
+        .tap("a1", "boxopen")
+        .take("a2", "obj1", LeftBall)
+        .then([this] { collectable(clip("mc2.obj2"), RightBall, puzzlea1); })
+        .star("star1");
   }
 
   // One tap smooths a ball out, and the next takes the paper.

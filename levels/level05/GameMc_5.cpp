@@ -169,7 +169,6 @@ class GameMc_5 : public Room {
   void zoom5Handler() {
     enterCloseUp("main1");
     showBox();
-    hideWhen(starTaken(), {"mc5.star1"});
     ladder("mc5", puzzle30)
         .film("a1", puzzle4 >= BoardSolved)
         .then([this] {
@@ -180,10 +179,8 @@ class GameMc_5 : public Room {
                 if (!puzzle5) puzzle5 = RemoteShown;
                 clip("mc5").gotoAndStop("a3");
               })
-        .rest("a3", [this] {
-          collectable(clip("mc5.obj3"), Remote, puzzle5, RemoteTaken);
-          findStar("mc5.star1");
-        });
+        .rest("a3", [this] { collectable(clip("mc5.obj3"), Remote, puzzle5, RemoteTaken); })
+        .star("star1");
   }
 
   std::vector<DropRule> dropRules() const {

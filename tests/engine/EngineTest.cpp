@@ -29,6 +29,8 @@ class BareLevel : public Room {
                    {"zoom1", [this] { lockHandler(); }},
                    {"zoom41", [this] { puzzleHandler(); }},
                    {"zoom50", [this] { endtextFun(*this); }},
+                   {"zoom51", [this] { starttextFun(*this); }},
+                   {"zoom52", [this] { endtextFun(*this); }},
                    {"zoom55", [this] { starttextFun(*this); }},
                    {"iner1", [this] { clue = true; }}},
         .items = {{Tool}, {.id = Note, .closeUp = "iner1", .spent = lock >= 1}},
@@ -36,7 +38,14 @@ class BareLevel : public Room {
                    .target = "target",
                    .items = {Tool},
                    .variable = used,
-                   .then = DropRule::Then::Stay}},
+                   .then = DropRule::Then::Stay},
+                  {.scene = "iner1",
+                   .target = "note",
+                   .zone = "note.seal",
+                   .items = {Tool},
+                   .variable = used,
+                   .then = DropRule::Then::Jump,
+                   .jumpTo = "a2"}},
         .hints = {{"main1", always(), hint::item(Tool).id(7)},
                   {"main1", always(), hint::text(11).id(8)},
                   {"iner1", always(), hint::spot(1).in("main1").id(9).afterClosing()}},
@@ -56,6 +65,7 @@ class BareLevel : public Room {
                      .variable = counter("puzzle41"),
                      .solved = 3,
                      .setUp = [this] { onTap(clip("puz41.tile"), [this] { puzzleSolved(); }); },
+                     .skipped = [this] { clue = true; },
                      .gem = true});
   }
 };
@@ -198,6 +208,27 @@ TEST_F(Engine, AHintCanWaitForTheItemCloseUpToClose) {
   tap("closeBtn");
   wait(100ms);
   EXPECT_TRUE(shown("BGHintpath_mc.mcHintVis.hintGlow"));
+
+  // A close-up that is left another way takes its hint with it.
+  for (const char* button : {"i1", "Bg_hint"}) tap(button);
+  answer(true);
+  for (const char* button : {"levelobj", "downbtn1", "zoom1", "i1", "closeBtn"}) tap(button);
+  wait(100ms);
+  EXPECT_EQ(level->scene(), "zoom1");
+}
+
+TEST_F(Engine, AnItemIsUsedInsideAnotherItemsCloseUp) {
+  load<BareLevel>({{"invShownHint", Array{2, 1}}, {"invFrameHint", Array{1, 2}}});
+  EXPECT_EQ(saved("inven2"), R"([true,true,1,i1])");
+  EXPECT_EQ(saved("inven30"), "[]");
+  tap("i1");
+  press("i2");
+  const stage::Point seal = shown("note.seal").bounds().centre();
+  stage.move(seal);
+  stage.release(seal);
+  EXPECT_EQ(shown("note").currentLabel(), "a2");
+  EXPECT_EQ(saved("invFrameHint"), "[2]");
+  EXPECT_EQ(saved("inven2"), "[]");
 }
 
 TEST_F(Engine, ASolvedPuzzleViewPlaysItsRewardAndIsNeverOfferedAgain) {
@@ -213,6 +244,7 @@ TEST_F(Engine, ASolvedPuzzleViewPlaysItsRewardAndIsNeverOfferedAgain) {
   goTo("zoom41");
   EXPECT_EQ(level->scene(), "zoom1");
   EXPECT_EQ(shell.gems, 1);
+  EXPECT_EQ(saved("clue"), "undefined") << "only a skip gives it";
 }
 
 TEST_F(Engine, TheSkipPopupAndItsGrantEndWithTheirView) {
@@ -236,6 +268,7 @@ TEST_F(Engine, TheSkipPopupAndItsGrantEndWithTheirView) {
   EXPECT_EQ(level->scene(), "zoom1");
   EXPECT_THAT(shell.offered, ElementsAre(1)) << "a skip is bought once";
   EXPECT_EQ(shell.gems, 0);
+  EXPECT_EQ(saved("clue"), "true");
 }
 
 TEST_F(Engine, ALevelSkipEndsAllThatWasUnderWayAndAReplayStartsAfresh) {
@@ -346,6 +379,20 @@ TEST_F(Engine, StoryTextsTurnTheirPagesAndLeadOn) {
   wait(300ms);
   EXPECT_EQ(level->scene(), "zoom45");
   EXPECT_EQ(saved("puzzlesolved2"), "true");
+
+  goTo("zoom51");
+  tap("skipbtn");
+  EXPECT_EQ(level->scene(), "zoom51");
+  EXPECT_EQ(saved("puzzlesolved4"), "true");
+  goTo("main1");
+  goTo("zoom51");
+  EXPECT_FALSE(shown("starttext2")) << "it is read once";
+
+  goTo("zoom52");
+  tap("nxtbtn");
+  EXPECT_EQ(saved("puzzlesolved6"), "true");
+  wait(300ms);
+  EXPECT_EQ(level->scene(), "cong");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Level 1 in the running game: its tutorial, its star, its knocking task and its sound.
 #include <gtest/gtest.h>
 
+#include "record/Value.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LevelPlayer.h"
 
 namespace {
 
@@ -79,7 +81,43 @@ TEST_F(Level1, TheStarIsKeptByAPlayerWhoLeavesDuringItsAnimation) {
     expect scene zoom2
     expect main.StarBox_Count 1
     expect text.art.txtCoins 1
+    tap settings_btn
+    tap reset_btn
+    until scene zoom11
+    tap zm11.skipbtn
+    tap downbtn1
+    tap zoom2
+    tap mc4
+    wait 600
+    expect shown.mc4.star1 false
   )");
+}
+
+// Saved games travel between devices and versions, so the keys and their types are fixed.
+TEST_F(Level1, TheRecordHoldsItsStateUnderFixedKeys) {
+  driver.run("tap Tut_confirm.no\ntap Bg_hint\nstep\nstep\nstep\nstep\nstep");
+  const record::Object data = drive::LevelPlayer(driver).level().data().asObject();
+  const record::Object expected{{"saved", "saved"},
+                                {"labelname", "zoom2"},
+                                {"timeCount", data["timeCount"].asInt(-1)},
+                                {"pcount", 33},
+                                {"incval", 33.4},
+                                {"Gobj10", 30},
+                                {"hand_move", false},
+                                {"arrShownHint", record::Array{1}},
+                                {"invShownHint", record::Array{1}},
+                                {"invFrameHint", record::Array{1}},
+                                {"cutscene1", 1},
+                                {"puzzle45", 1},
+                                {"puzzle4", 2},
+                                {"puzzle5", 3},
+                                {"ipuzzle2", 2},
+                                {"puzzle20", 1},
+                                {"puzzle30", 1},
+                                {"puzzlesolved15", true},
+                                {"puzzlesolved18", true},
+                                {"puzzlesolved20", 2}};
+  EXPECT_TRUE(record::Value(data) == record::Value(expected)) << toString(record::Value(data));
 }
 
 TEST_F(Level1, ThereIsNeverMoreThanOneMusic) {

@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "record/Value.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LevelPlayer.h"
 #include "tools/drive/Solution.h"
 
 namespace {
@@ -43,6 +45,19 @@ TEST_P(PlayThrough, AfterRandomPlay) {
       for (int steps = 0; steps < 1 + seed % 3; ++steps) driver.run("step");
     }
     driver.run("solve\nrestart\n" + enter);
+  }
+}
+
+TEST_P(PlayThrough, FromARecordOfNonsense) {
+  const drive::LevelPlayer player(driver);
+  const record::Value nonsense[] = {"zoom", record::Array{"x", 2.5, record::Array{}}, 1e300, -7};
+  for (const record::Value& value : nonsense) {
+    SCOPED_TRACE(toString(value));
+    driver.run("step\nstep\nstep");
+    record::Object data = player.level().data().asObject();
+    const record::Object before = record::Value(data).clone().asObject();
+    for (const auto& entry : before) data.set(entry.first, value);
+    driver.run("restart\n" + enter + "\nsolve\nrestart\n" + enter);
   }
 }
 
