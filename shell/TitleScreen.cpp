@@ -22,6 +22,7 @@ void TitleScreen::enter() {
   panel["VerTxt"].setText(fmt::format("v{}{}", version_, kBuildTag));
   context_.coinTexts.add(panel["cointxt"]);
   context_.state.MenuVar = false;
+  context_.screens.place(Layer::Screen, "cutscen", "cutscence").setPosition({616, 378});
   markVisit();
   if (!context_.state.bgsoundon1) context_.sounds.mainplaysound();
 }
