@@ -16,7 +16,7 @@ class LevelSound {
 
   void playsound(std::string_view name) const;
   void click() const { playsound(rule_.click); }
-  // The click of a routed name or a settings button, unless the level has silenced it.
+  // The click of a routed name, unless the level has silenced it.
   void clickFor(std::string_view button) const;
 
   void startMusic();

@@ -95,10 +95,11 @@ struct SoundRule {
   std::string click = "clicknew";
   std::string pickUp = "collect";
   std::string hint = "hintsnd";
-  std::string hotSpot;  // on opening a close-up
-  std::string message;  // with every message
-  std::string suffix;   // appended to the name of every effect
-  Names silent;         // the routed names and settings buttons that play no click
+  std::string hotSpot;    // on opening a close-up
+  std::string message;    // with every message
+  std::string levelSkip;  // the button of the settings panel
+  std::string suffix;     // appended to the name of every effect
+  Names silent;           // the routed names that play no click
 };
 
 struct Rules {

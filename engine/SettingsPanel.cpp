@@ -37,7 +37,7 @@ void SettingsPanel::showSwitches() const {
 }
 
 void SettingsPanel::skiplevelAction() const {
-  core_.sound.clickFor("Levelskip");
+  core_.sound.playsound(core_.rules.sounds.levelSkip);
   core_.shell.skipThisLevel(core_.walkNO, core_.timing.whileThisGame([this](bool granted) {
     hud_.updateCoins();
     if (granted) core_.scenes.goTo("cong");

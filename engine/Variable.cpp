@@ -1,6 +1,8 @@
 // Reading, writing and comparing saved state variables.
 #include "engine/Variable.h"
 
+#include <algorithm>
+
 #include "engine/LevelState.h"
 
 namespace engine {
@@ -11,7 +13,7 @@ Variable::Variable(LevelState& state, std::string key, Type type)
 int Variable::value() const {
   if (!state_) return 0;
   const record::Value stored = state_->get(key_);
-  return stored.isBool() ? stored.asBool() : stored.asInt();
+  return stored.isBool() ? stored.asBool() : std::max(stored.asInt(), 0);
 }
 
 const Variable& Variable::operator=(int value) const {

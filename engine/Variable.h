@@ -10,7 +10,7 @@ namespace engine {
 class LevelState;
 
 // It reads and writes the record itself, so there is nothing to restore or to gather when saving.
-// A key that was never written reads as 0.
+// A key that was never written, or holds no count, reads as 0.
 class Variable {
  public:
   enum class Type { Counter, Flag };

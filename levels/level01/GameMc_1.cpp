@@ -71,7 +71,7 @@ class GameMc_1 : public Room {
         .star = {.returnTo = "zoom2", .found = counter("puzzle20"), .locksCount = true},
         .ending = {.exitOpen = puzzle3 >= DoorOpen},
         .starTimes = {900, 1200, 1500},
-        .sounds = {.pickUp = "objsound", .silent = {"main1", "downbtn1", "Levelskip"}},
+        .sounds = {.pickUp = "objsound", .silent = {"main1", "downbtn1"}},
         .slotKeys = false,
     };
   }

@@ -51,6 +51,7 @@ class GameMc_2 : public Room {
                      .finished = puzzle4.isSet()},
         .star = {.returnTo = "zoom2", .found = counter("puzzle6"), .foundValue = 3},
         .ending = {.exitOpen = puzzle4.isSet()},
+        .sounds = {.levelSkip = "clicknew"},
     };
   }
 

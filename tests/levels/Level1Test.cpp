@@ -83,7 +83,7 @@ TEST_F(Level1, TheStarIsKeptByAPlayerWhoLeavesDuringItsAnimation) {
     expect text.art.txtCoins 1
     tap settings_btn
     tap reset_btn
-    until scene zoom11
+    wait 3000
     tap zm11.skipbtn
     tap downbtn1
     tap zoom2

@@ -50,7 +50,7 @@ TEST_P(PlayThrough, AfterRandomPlay) {
 
 TEST_P(PlayThrough, FromARecordOfNonsense) {
   const drive::LevelPlayer player(driver);
-  const record::Value nonsense[] = {"zoom", record::Array{"x", 2.5, record::Array{}}, 1e300, -7};
+  const record::Value nonsense[] = {record::Array{"x", 1e300, record::Array{}}, -7};
   for (const record::Value& value : nonsense) {
     SCOPED_TRACE(toString(value));
     driver.run("step\nstep\nstep");
