@@ -59,7 +59,8 @@ void LevelCompletion::playAgainFun() {
 // The menu music follows only for a player who is still looking at the panel.
 void LevelCompletion::playFanfare() {
   context_.sounds.soundOff();
-  context_.sounds.Playsound1("congg_1");
+  // The final film runs on behind the pause popup, and may end there.
+  if (!lifecycle_.isPaused()) context_.sounds.Playsound1("congg_1");
   musicStart_ = context_.screens.scope().after(kMusicDelay, [this] {
     if (!lifecycle_.isPaused()) context_.sounds.mainplaysound();
   });

@@ -1,5 +1,5 @@
 // Level 1 in the running game: its tutorial, its star, its knocking task and its sound.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "record/Value.h"
 #include "tools/drive/Driver.h"
@@ -133,6 +133,21 @@ TEST_F(Level1, ThereIsNeverMoreThanOneMusic) {
   const std::string seconds = driver.get("level.timeCount");
   driver.run("wait 3000\ntap btnMute1\nexpect level.timeCount " + seconds);
   EXPECT_EQ(musics(), 1);
+}
+
+TEST_F(Level1, EachStepHasItsSoundAndAFilmThatEndsInTheBackgroundHasNone) {
+  driver.tap("Tut_confirm.no");
+  driver.audio().takeStarted();
+  while (driver.get("level.puzzle3") != "2") driver.run("step");
+  driver.tap("downbtn1");
+  std::vector<std::string> heard = driver.audio().takeStarted();
+  std::erase(heard, "clicknew");
+  EXPECT_THAT(heard, testing::ElementsAre("objsound", "catsound", "locketopen", "minis", "soundBg",
+                                          "objsound", "objective_snd", "boxopen", "objective_snd",
+                                          "levels"));
+
+  driver.run("background\nuntil scene cong\nwait 2000");
+  EXPECT_THAT(driver.audio().takeStarted(), testing::IsEmpty());
 }
 
 TEST_F(Level1, FiveKnocksInARowFillTheBarAndAMissEmptiesIt) {
