@@ -54,7 +54,8 @@ void Tutorial::ask(bool asking) {
 
 int Tutorial::dueFrame() const {
   const Step& first = steps_.front();
-  if (step_ < first.frame) return room_.inScene(first.scene) ? step_.value() : kBlank;
+  // A player who sets off while she is still talking is guided from there on.
+  if (step_.value() < first.frame && room_.inScene(first.scene).holds()) return step_.value();
   for (const Step& step : steps_) {
     if (room_.inScene(step.scene) && step.due) return step.frame;
   }

@@ -20,7 +20,6 @@ class Level1 : public testing::Test {
 
 TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {
   driver.run("tap Tut_confirm.yes\nexpect frame.Tutorial 2");
-  driver.run("tap 330,530  # the table waits until she has finished talking\nexpect scene main1");
   for (int page = 2; page <= 7; ++page) driver.tap("Tutorial.Btn");
   driver.run(R"(
     expect frame.Tutorial 8
@@ -66,6 +65,16 @@ TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {
     until scene main1
     wait 100
     expect locked true
+  )");
+}
+
+TEST_F(Level1, TheTutorialNeverBlocksATap) {
+  driver.run(R"(
+    tap Tut_confirm.yes
+    tap zoom4
+    expect frame.Tutorial 9
+    tap downbtn
+    expect frame.Tutorial 8
   )");
 }
 
