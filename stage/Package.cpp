@@ -3,6 +3,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "stage/Manifest.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxManifestSize = 16 << 20;
 constexpr std::size_t kMaxEntrySize = 64 << 20;
+constexpr std::size_t kMaxUnpackedSize = 128 << 20;
 
 }  // namespace
 
@@ -31,12 +34,29 @@ class Package::Archive {
     return zip_name_locate(zip_.get(), std::string(name).c_str(), 0) >= 0;
   }
 
-  // The announced size is not trusted. Reading to the very end makes libzip compare the checksum.
   std::optional<std::string> read(std::string_view name, std::size_t maxSize) const {
     const std::scoped_lock lock(mutex_);
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
-        zip_fopen(zip_.get(), std::string(name).c_str(), 0), zip_fclose);
-    if (!file) return std::nullopt;
+    return readToEnd(zip_fopen(zip_.get(), std::string(name).c_str(), 0), maxSize);
+  }
+
+  // Whether every entry matches its checksum.
+  bool isIntact() const {
+    const std::scoped_lock lock(mutex_);
+    std::size_t allowance = kMaxUnpackedSize;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip_.get(), 0); ++index) {
+      const auto bytes =
+          readToEnd(zip_fopen_index(zip_.get(), index, 0), std::min(allowance, kMaxEntrySize));
+      if (!bytes) return false;
+      allowance -= bytes->size();
+    }
+    return true;
+  }
+
+ private:
+  // The announced size is not trusted. Reading to the very end makes libzip compare the checksum.
+  static std::optional<std::string> readToEnd(zip_file_t* opened, std::size_t maxSize) {
+    if (!opened) return std::nullopt;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(opened, zip_fclose);
     std::string bytes;
     std::array<char, 1 << 16> chunk;
     while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
@@ -46,7 +66,6 @@ class Package::Archive {
     return bytes;
   }
 
- private:
   std::string bytes_;
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
   mutable std::mutex mutex_;  // pictures may be decoded side by side
@@ -56,6 +75,8 @@ PackagePtr Package::open(std::string bytes) {
   auto archive = std::make_unique<Archive>(std::move(bytes));
   const auto manifest = archive->read(kManifestEntry, kMaxManifestSize);
   if (!manifest) throw PackageError("the package's manifest is missing, damaged or too large");
+  // Found only when it is first drawn, a damaged picture would be a hole in a room, with no retry.
+  if (!archive->isIntact()) throw PackageError("the package is damaged or too large");
   auto package = std::make_shared<Package>(readManifest(*manifest));
   for (const Part& part : package->art_.parts) {
     if (part.picture && !archive->has(part.picture->file)) {

@@ -26,7 +26,7 @@ class Package {
   ~Package();
 
   const Art& art() const { return art_; }
-  // The WebP bytes of a picture; nothing when the entry is damaged.
+  // The WebP bytes of a picture; nothing when the package has no such entry.
   std::optional<std::string> pictureBytes(const Picture& picture) const;
   bool hasSound(std::string_view name) const;
   // The Ogg Vorbis bytes of a sound.

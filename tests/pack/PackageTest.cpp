@@ -88,12 +88,12 @@ TEST(Package, RefusesWhatIsCutShortOrSwollen) {
               ThrowsMessage<PackageError>(HasSubstr("too large")));
 }
 
-TEST(Package, NoticesADamagedEntry) {
+TEST(Package, RefusesADamagedEntryBeforeItIsNeeded) {
   std::string bytes = packageOf(writeManifest(soundArt()));
   const Picture picture = *soundArt().parts[0].picture;
   EXPECT_EQ(Package::open(bytes)->pictureBytes(picture), "the pixels");
   ++bytes[bytes.find("the pixels")];
-  EXPECT_EQ(Package::open(bytes)->pictureBytes(picture), std::nullopt);
+  EXPECT_THAT([&] { Package::open(bytes); }, ThrowsMessage<PackageError>(HasSubstr("damaged")));
 }
 
 std::string counterCode() {
