@@ -1,17 +1,11 @@
 # What `cmake --install` lays out: a game that runs wherever the prefix is, or is moved to.
-if(NOT TARGET tessivar)
-  return()
-endif()
-
 set(library_folder ${CMAKE_INSTALL_LIBDIR}/tessivar)
 set_target_properties(tessivar PROPERTIES INSTALL_RPATH $ORIGIN/../${library_folder})
 install(TARGETS tessivar RUNTIME DESTINATION bin)
 
 foreach(folder platform record stage engine shell services economy menus app)
-  if(TARGET ${folder})
-    set_target_properties(${folder} PROPERTIES INSTALL_RPATH $ORIGIN)
-    install(TARGETS ${folder} LIBRARY DESTINATION ${library_folder})
-  endif()
+  set_target_properties(${folder} PROPERTIES INSTALL_RPATH $ORIGIN)
+  install(TARGETS ${folder} LIBRARY DESTINATION ${library_folder})
 endforeach()
 
 # platform::gameFolder() looks for this from bin/.
