@@ -43,8 +43,8 @@ struct Shell {
   OutgoingLinks links{context, host};
   PrivacyNotice privacy{context, links};
   StartUp startUp{context, privacy, levelPackages};
-  TitleScreen title{context, host.version};
   Lifecycle lifecycle{context, host};
+  TitleScreen title{context, lifecycle, host.version};
   LevelFlow flow{context};
   GamePage gamePage{context, levelPackages, lifecycle};
   ExitPanel exitPanel{context, flow, lifecycle};

@@ -3,10 +3,12 @@
 
 #include <fmt/core.h>
 
+#include "shell/Lifecycle.h"
+
 namespace shell {
 
-TitleScreen::TitleScreen(const Context& context, std::string version)
-    : context_(context), version_(std::move(version)) {
+TitleScreen::TitleScreen(const Context& context, const Lifecycle& lifecycle, std::string version)
+    : context_(context), lifecycle_(lifecycle), version_(std::move(version)) {
   Screens& screens = context_.screens;
   screens.onEnter(Screen::Title, [this] { enter(); });
   for (const Screen screen : {Screen::LevelMap, Screen::SetChooser, Screen::Achievements,
@@ -24,7 +26,8 @@ void TitleScreen::enter() {
   context_.state.MenuVar = false;
   context_.screens.place(Layer::Screen, "cutscen", "cutscence").setPosition({616, 378});
   markVisit();
-  if (!context_.state.bgsoundon1) context_.sounds.mainplaysound();
+  // Behind the pause popup it would play to a minimised window. The popup's button starts it.
+  if (!context_.state.bgsoundon1 && !lifecycle_.isPaused()) context_.sounds.mainplaysound();
 }
 
 // From the first visit on, the main file counts as a valid save.

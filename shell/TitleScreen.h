@@ -7,16 +7,19 @@
 
 namespace shell {
 
+class Lifecycle;
+
 // The panel is `Titlepanel` in the screen layer. Later steps wire its buttons.
 class TitleScreen {
  public:
-  TitleScreen(const Context& context, std::string version);
+  TitleScreen(const Context& context, const Lifecycle& lifecycle, std::string version);
 
  private:
   void enter();
   void markVisit();
 
   Context context_;
+  const Lifecycle& lifecycle_;
   std::string version_;
 };
 

@@ -58,6 +58,14 @@ TEST_F(LifecycleTest, ALevelThatLoadsDuringAPauseWaitsAndThenRunsOneClock) {
   EXPECT_EQ(saved("timeCount"), 3);
 }
 
+TEST_F(LifecycleTest, ATitleThatArrivesDuringAPauseStaysSilent) {
+  game.run("title\nrestart\nuntil screen preloader\nbackground\nuntil screen Title");
+  EXPECT_THAT(music(), testing::IsEmpty());
+
+  game.run("foreground\ntap continu");
+  EXPECT_THAT(music(), testing::ElementsAre("Mainsound"));
+}
+
 TEST_F(LifecycleTest, TheBackKeyAsksFirstAndLeavesTheLevelBeforeTheGame) {
   game.run(R"(
     level 27
