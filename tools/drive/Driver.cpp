@@ -75,7 +75,7 @@ void Driver::run(std::istream& script) {
     try {
       runLine(line.substr(0, line.find('#')));
       checkFaults();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
       throw Failure(fmt::format("line {} ({}): {}", number, line, error.what()));
     }
     std::fflush(stdout);  // another program may be waiting for the answer

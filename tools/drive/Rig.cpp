@@ -56,6 +56,7 @@ void Rig::waitUntil(const std::string& what, const std::function<bool()>& done) 
   const auto downloadsEnd = std::chrono::steady_clock::now() + kLongestDownload;
   for (stage::Millis waited = 0ms; !done(); wait(kStep)) {
     checkFaults();
+    if (game_->hasEnded()) throw Failure("the game has ended");
     if (!isDownloading() || std::chrono::steady_clock::now() > downloadsEnd) waited += kStep;
     if (waited > kLongestWait) throw Failure("waited in vain for " + what);
   }
