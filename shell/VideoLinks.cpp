@@ -36,7 +36,8 @@ void fillPuzzleLinks(SavedList& table, const std::string& document) {
     const int level = release.attribute("id").as_int();
     if (!isLevel(level)) continue;
     record::Array links = record::Array::of(table.items()[level].asArray());
-    std::istringstream items(release.text().get());
+    // With a comma after it an empty last item counts too: that is how a link is withdrawn.
+    std::istringstream items(std::string(release.text().get()) + ',');
     std::string link;
     std::getline(items, link, ',');  // a placeholder, so that puzzles count from 1
     for (int puzzle = 1; std::getline(items, link, ','); ++puzzle) links.set(puzzle, link);
