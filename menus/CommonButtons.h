@@ -8,8 +8,8 @@ namespace menus {
 // Wires `news_btn`, `share_btn` and `support` of `holder`, and shows or hides the news badge.
 void wireOutreachButtons(const shell::Context& context, const stage::Clip& holder, bool showsBadge);
 
-// For the chooser and the map: places those three over `panel`, and wires its `Homebtn` and its coin
-// button `coinT`.
+// For the chooser and the map: places those three over `panel`, and wires its `Homebtn` and its
+// coin button `coinT`.
 void addCommonButtons(const shell::Context& context, const stage::Clip& panel);
 
 }  // namespace menus

@@ -25,12 +25,18 @@ TEST_F(Panels, ShowThePricesOfTheirLevel) {
     const char* text;  // null: hidden
   };
   const Case cases[] = {
-      {"fGamePlayUI", 1, "htxt", nullptr},    {"fGamePlayUI", 1, "walk_btn.txt1", "-10"},
-      {"fGamePlayUI2", 101, "htxt", nullptr}, {"fGamePlayUI3", 202, "Level_Txt", "202"},
-      {"skippanel", 1, "txtP", nullptr},      {"skippanel", 5, "txtP.txt1", "-2"},
-      {"skippanel", 5, "txtP1.txt1", "-2"},   {"skippanel", 6, "txtP1.txt1", "-4"},
-      {"skippanel2", 102, "txt3", "-4"},      {"skippanel3", 201, "txt2", nullptr},
-      {"Puzzleskip", 25, "mc2", nullptr},     {"Puzzleskip3", 26, "mc1", nullptr},
+      {"fGamePlayUI", 1, "htxt", nullptr},
+      {"fGamePlayUI", 1, "walk_btn.txt1", "-10"},
+      {"fGamePlayUI2", 101, "htxt", nullptr},
+      {"fGamePlayUI3", 202, "Level_Txt", "202"},
+      {"skippanel", 1, "txtP", nullptr},
+      {"skippanel", 5, "txtP.txt1", "-2"},
+      {"skippanel", 5, "txtP1.txt1", "-2"},
+      {"skippanel", 6, "txtP1.txt1", "-4"},
+      {"skippanel2", 102, "txt3", "-4"},
+      {"skippanel3", 201, "txt2", nullptr},
+      {"Puzzleskip", 25, "mc2", nullptr},
+      {"Puzzleskip3", 26, "mc1", nullptr},
       {"fgameCong2", 117, "levelnum", "Level 117"},
   };
   for (const Case& c : cases) {
