@@ -30,7 +30,8 @@ class RingsView : public std::enable_shared_from_this<RingsView> {
                   [self = shared_from_this(), number] { self->ClickCheckFun(number); });
     }
     showFaces();
-    choose(kNone, kNone);
+    mark(kNone, kNone);
+    glow(kNone);
   }
 
  private:
@@ -46,21 +47,26 @@ class RingsView : public std::enable_shared_from_this<RingsView> {
     }
   }
 
-  // The chosen tiles are marked, and the one chosen last glows.
-  void choose(int first, int second) {
+  void mark(int first, int second) {
     first_ = first;
-    const int last = second != kNone ? second : first;
     for (int number = 1; number <= RingPairs::kTiles; ++number) {
       tile(number)["s1"].gotoAndStop(number == first || number == second ? On : Off);
-      tile(number).setGlow(number == last ? std::optional(kTappedGlow) : std::nullopt);
     }
   }
 
-  // The tap on a tile.
+  void glow(int glowVar) const {
+    for (int number = 1; number <= RingPairs::kTiles; ++number) {
+      tile(number).setGlow(number == glowVar ? std::optional(kTappedGlow) : std::nullopt);
+    }
+  }
+
+  // The tap on a tile. A second choice keeps its glow only if it turns the ring of all tiles.
   void ClickCheckFun(int number) {
     room_.playsound("puz1");
-    if (first_ == kNone || first_ == number) return choose(number, kNone);
-    choose(first_, number);
+    glow(number);
+    if (first_ == kNone || first_ == number) return mark(number, kNone);
+    mark(first_, number);
+    if (RingPairs::ringOf(first_, number).size() < RingPairs::kTiles) glow(kNone);
     room_.afterLocked(kBeforePairTest, [self = shared_from_this(), first = first_, number] {
       self->funROtate(first, number);
     });
@@ -70,7 +76,7 @@ class RingsView : public std::enable_shared_from_this<RingsView> {
   void funROtate(int first, int second) {
     pairs_.match(first, second);
     showFaces();
-    choose(kNone, kNone);
+    mark(kNone, kNone);
     room_.afterLocked(kBeforeTurn, [self = shared_from_this(), first, second] {
       self->rotateFunv(RingPairs::ringOf(first, second));
     });
@@ -78,6 +84,7 @@ class RingsView : public std::enable_shared_from_this<RingsView> {
 
   // The turn: every tile glides to the next one's place, and the last to arrive ends it.
   void rotateFunv(const RingPairs::Ring& ring) {
+    glow(kNone);
     pairs_.turn(ring);
     for (std::size_t index = 0; index + 1 < ring.size(); ++index) {
       glide(ring[index], ring[index + 1], {});
