@@ -154,7 +154,8 @@ TEST_F(Level4, NeitherPadTakesItsAnswerBeforeItsClueIsFound) {
   driver.run("tap zoom4\ntap mc4\nsettle");
   typeLogin(word);
   driver.run("tap login\nexpect label.mc4 a3\nsettle\nexpect level.puzzle4 1");
-  driver.run("tap downbtn\ntap zoom5\ntap mc5\nsettle");
+  // The shut door leads to its keypad.
+  driver.run("tap downbtn\ntap 1040,420\ntap mc5\nsettle");
   typeCode(code);
   driver.run("tap btne\nexpect level.puzzle5 1");
   EXPECT_EQ(shownCode(), "");
