@@ -111,6 +111,7 @@ class GameMc_5 : public Room {
 
   // Once tapped it opens again at every entry, so that the ending always follows.
   void door() {
+    showWhen(puzzle6 >= ButtonPressed, {"door.invitation"});
     ladder("door")
         .play("a1", puzzle7.isSet())
         .then([this] {

@@ -139,6 +139,7 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
   driver.run(R"(
     tap 980,214
     expect level.puzzle7 undefined
+    expect shown.door.invitation false
     tap mc6.red1
     expect shown.mc4 false
     expect shown.mc5 false
@@ -149,6 +150,7 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
     tap downbtn1
     expect scene main1
     expect level.pcount 71
+    expect shown.door.invitation true
     tap 980,214
     expect level.puzzle7 1
     restart
