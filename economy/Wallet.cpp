@@ -1,9 +1,6 @@
 // Paying, earning, and keeping the displays and the save in step with the balance.
 #include "economy/Wallet.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace economy {
 
 bool Wallet::pay(int price) {
@@ -13,9 +10,7 @@ bool Wallet::pay(int price) {
 }
 
 void Wallet::earn(int coins) {
-  // A restored save may hold any balance.
-  const int held = context_.state.totalCoins;
-  context_.state.totalCoins = std::min(held, std::numeric_limits<int>::max() - coins) + coins;
+  context_.state.totalCoins += coins;
   context_.sounds.Playsound1("coinboxsnd");
   updateCoins();
 }

@@ -145,7 +145,7 @@ class Reader {
     if (!(header & kInlineTraits)) return earlier(traits_, header >> kTraitsNumberShift);
     if (header & kExternalizable) fail("an externalizable object");
     const std::size_t sealedCount = header >> kSealedCountShift;
-    Budget::checkKeys(sealedCount);
+    budget_.checkKeys(sealedCount);
     string();  // The class name.
     Traits traits{.dynamic = (header & kDynamic) != 0};
     for (std::size_t i = 0; i < sealedCount; ++i) traits.sealedKeys.push_back(string());
@@ -153,7 +153,7 @@ class Reader {
   }
 
   void add(Object::Entries& entries, std::string_view key, Value item) {
-    Budget::checkKeys(entries.size() + 1);
+    budget_.checkKeys(entries.size() + 1);
     budget_.spendValues(1);
     entries.emplace_back(text(key), std::move(item));
   }

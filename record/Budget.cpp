@@ -5,12 +5,20 @@
 
 namespace record {
 
+void Budget::checkRoomToGrow(const Value& value) {
+  Budget half;
+  half.values_ /= 2;
+  half.textBytes_ /= 2;
+  half.keysPerObject_ /= 2;
+  half.spendContents(value);
+}
+
 void Budget::checkDepth(std::size_t depth) {
   if (depth > kMaxDepth) throw FormatError("the record is nested too deeply");
 }
 
-void Budget::checkKeys(std::size_t count) {
-  if (count > kMaxKeysPerObject) throw FormatError("an object of the record has too many keys");
+void Budget::checkKeys(std::size_t count) const {
+  if (count > keysPerObject_) throw FormatError("an object of the record has too many keys");
 }
 
 void Budget::spendValues(std::size_t count) {

@@ -17,9 +17,12 @@ class Budget {
   static constexpr std::size_t kMaxTextBytes = 8 << 20;
   static constexpr std::size_t kMaxKeysPerObject = 4096;
 
+  // Throws unless the value keeps to half of the limits on values, text and keys. One that came
+  // closer could be read, but no longer be written once something had been added to it.
+  static void checkRoomToGrow(const Value& value);
   static void checkDepth(std::size_t depth);
-  static void checkKeys(std::size_t count);
 
+  void checkKeys(std::size_t count) const;
   void spendValues(std::size_t count);
   void spendText(std::size_t bytes);
   // Spends on all that is inside a value which lies within `depth` arrays and objects.
@@ -28,6 +31,7 @@ class Budget {
  private:
   std::size_t values_ = kMaxValues;
   std::size_t textBytes_ = kMaxTextBytes;
+  std::size_t keysPerObject_ = kMaxKeysPerObject;
 };
 
 }  // namespace record

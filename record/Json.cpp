@@ -59,7 +59,7 @@ class Builder : public Json::json_sax_t {
 
   bool key(std::string& name) override {
     budget_.spendText(name.size());
-    Budget::checkKeys(open_.back().size() + 1);
+    budget_.checkKeys(open_.back().size() + 1);
     open_.back().emplace_back(name, Value());
     return true;
   }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Log.h"
+#include "record/Budget.h"
 #include "record/Json.h"
 #include "shell/Levels.h"
 #include "shell/SaveStore.h"
@@ -23,11 +24,17 @@ int completedLevels(const record::Value& save) {
   return count;
 }
 
-// A copy that claims more levels than it holds would win against a save that really has them.
-bool isWhole(const record::Value& save) {
-  return shell::SaveStore::isValidSave(save) &&
-         isCountUpTo(save["totalCoins"], std::numeric_limits<int>::max()) &&
-         isCountUpTo(save["LearderValue"], completedLevels(save));
+// Throws FormatError unless the game can live on with this save.
+void checkUsable(const record::Value& save) {
+  if (!shell::SaveStore::isValidSave(save)) throw record::FormatError("it is no saved game");
+  if (!isCountUpTo(save["totalCoins"], std::numeric_limits<int>::max())) {
+    throw record::FormatError("its coins are no count");
+  }
+  // It would win against a save that really has those levels.
+  if (!isCountUpTo(save["LearderValue"], completedLevels(save))) {
+    throw record::FormatError("it claims levels that it does not hold");
+  }
+  record::Budget::checkRoomToGrow(save);
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ bool isWhole(const record::Value& save) {
 std::optional<CloudCopy> CloudCopy::parse(std::string_view json) {
   try {
     const record::Value save = record::fromJson(json);
-    if (!isWhole(save)) throw record::FormatError("it is no whole saved game");
+    checkUsable(save);
     CloudCopy copy{save.asObject(), {save["LearderValue"].asInt(), save["totalCoins"].asInt()}};
     // A restore skips absent keys, which would leave this device's levels standing until it ends.
     copy.record.set("completed", save["completed"].asObject());
@@ -52,9 +59,10 @@ std::optional<std::string> CloudCopy::write(const record::Object& mainRecord) {
   // A first run can sign in before the title has marked its save as valid.
   if (!shell::SaveStore::isValidSave(save)) save.set("tcoin", save["totalCoins"].asInt());
   try {
+    checkUsable(save);
     return record::toJson(save);
   } catch (const record::FormatError& error) {
-    platform::log("cannot encode the saved game: {}", error.what());
+    platform::log("cannot upload the saved game: {}", error.what());
     return std::nullopt;
   }
 }

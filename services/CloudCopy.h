@@ -18,7 +18,7 @@ struct Progress {
 struct CloudCopy {
   // Nothing unless the text is a whole saved game.
   static std::optional<CloudCopy> parse(std::string_view json);
-  // Nothing for a record that JSON cannot hold.
+  // Nothing for a record that `parse` would refuse, since such a copy is never replaced.
   static std::optional<std::string> write(const record::Object& mainRecord);
 
   record::Object record;

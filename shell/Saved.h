@@ -1,8 +1,9 @@
 // Typed fields whose changes go through to the main record.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -80,8 +81,11 @@ class Saved final : public SavedField {
 
   Saved& operator=(T value);
   Saved& operator=(const Saved& other) { return *this = other.value_; }
+  // Stops at the ends of `T`: a restored save may hold any count, and coins must not wrap round.
   Saved& operator+=(int amount) requires std::is_integral_v<T> {
-    return *this = static_cast<T>(std::int64_t{value_} + amount);
+    using Limits = std::numeric_limits<T>;
+    const std::int64_t sum = std::int64_t{value_} + amount;
+    return *this = static_cast<T>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
   }
   Saved& operator-=(int amount) requires std::is_integral_v<T> { return *this += -amount; }
   // Puts the value into the record unchanged, where a default would otherwise stay absent.

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
+#include <limits>
+
 #include "platform/CloudFolder.h"
 #include "platform/Descriptor.h"
+#include "record/Budget.h"
 #include "record/Json.h"
 #include "shell/Shell.h"
 #include "tools/drive/Driver.h"
@@ -25,6 +28,19 @@ std::string saveWith(int levels, int coins, const record::Object& more = {}) {
                       {"ReadPrivacy", true}, {"completed", completed}, {"CloudCheck1", true}};
   for (const auto& [key, value] : more) save.set(key, value);
   return record::toJson(save);
+}
+
+// Parts of a record that can be read, but would keep it from being written once it had grown.
+record::Object nearlyTooManyKeys() {
+  record::Object keys;
+  while (keys.size() < int{record::Budget::kMaxKeysPerObject})
+    keys.set(std::to_string(keys.size()), 0);
+  return keys;
+}
+record::Array nearlyTooManyValues() {
+  record::Array values;
+  while (values.size() < int{record::Budget::kMaxValues} - 100) values.push(0);
+  return values;
 }
 
 class Cloud : public testing::Test {
@@ -114,6 +130,8 @@ TEST_F(Cloud, ABadCopyCostsNothingAndDoesNotBlockLaterSaves) {
       saveWith(1, 0, {{"LearderValue", 300}}),
       saveWith(9, 0, {{"totalCoins", "many"}}),
       saveWith(9, -5),
+      saveWith(9, 0, {{"Object1to10", nearlyTooManyKeys()}}),
+      saveWith(9, 0, {{"padding", nearlyTooManyValues()}}),
       saveWith(9, 0, {{"padding", std::string(platform::CloudFolder::kMaxSaveSize, 'x')}}),
   };
   for (const std::string& copy : badCopies) {
@@ -129,6 +147,37 @@ TEST_F(Cloud, ABadCopyCostsNothingAndDoesNotBlockLaterSaves) {
   autoSave(game);
   EXPECT_EQ(stored()["LearderValue"], 2);
   game.run("restart\ntitle\nexpect main.LearderValue 2\nexpect main.totalCoins 40");
+}
+
+TEST_F(Cloud, ASaveThatCouldNotBeOpenedAgainIsNotUploaded) {
+  Driver game(installation());
+  game.run(kSignIn);
+  game.shell().state.totalCoins = -1;
+  autoSave(game);
+  EXPECT_EQ(stored()["totalCoins"], 15);
+}
+
+TEST_F(Cloud, PlayGoesOnFromACompletionScreenOnWhichAFullPurseIsAdopted) {
+  constexpr int kFull = std::numeric_limits<int>::max();
+  Driver game(installation());
+  game.run(kSignIn);
+  drive_.write(kSave, saveWith(3, kFull, {{"ssst", 4}}));
+  game.run(R"(
+    level 1
+    solve
+    until shown.SYNC_POP true
+    tap LoadcloudSave
+    tap alert.yes
+    tap claim
+    settle
+    tap next_btn
+    settle
+    expect main.ssst 2
+    restart
+    title
+    expect main.LearderValue 3)");
+  EXPECT_EQ(game.shell().state.totalCoins, kFull);
+  EXPECT_EQ(stored()["totalCoins"], kFull);
 }
 
 TEST_F(Cloud, AdoptingDuringALevelKeepsThatLevelAndTheVideoLinks) {
