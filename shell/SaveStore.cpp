@@ -58,11 +58,20 @@ void SaveStore::adopt(const record::Object& copy, bool keepLevel) {
   const int ssst = state_.ssst;
   const int walkNO = state_.walkNO;
   const record::Array videoLinks = state_.arrskipvideoUrl.items();
+  std::array<int, kReleasedLevels + 1> versions{};
+  for (int level = 1; level <= kReleasedLevels; ++level) {
+    versions[level] = state_.packageVersion(level);
+  }
 
   state_.sharedobj3 = copy;
   restore();
 
   state_.arrskipvideoUrl = videoLinks;
+  // A version above that of the package cached here would keep it from being updated.
+  for (int level = 1; level <= kReleasedLevels; ++level) {
+    Saved<int>& version = state_.packageVersion(level);
+    if (version > versions[level]) version = versions[level];
+  }
   if (keepLevel) {
     state_.ssst = ssst;
     state_.walkNO = walkNO;

@@ -155,13 +155,14 @@ TEST_F(SaveStoreTest, TheMainFilesCopyOfARangeWinsAndNeverFallsBehind) {
   EXPECT_EQ(timeOf(7), 20);
 }
 
-TEST_F(SaveStoreTest, AdoptingACopyKeepsTheLevelInPlayAndTheVideoLinks) {
+TEST_F(SaveStoreTest, AdoptingACopyKeepsWhatBelongsToThisDevice) {
   startWith({{"SstarCount", 9}});
   storeLevel(4, 10);
   state->arrskipvideoUrl.set(1, Array{"", "ours"});
   store->adopt({{"tcoin", 1},
                 {"totalCoins", 70},
                 {"ssst", 55},
+                {"L27", 3},
                 {"arrskipvideoUrl", Array{"", Array{"", "theirs"}}},
                 {"Object1to10", Object{{"Game2", Object{{"timeCount", 30}}}}}},
                /*keepLevel=*/true);
@@ -170,6 +171,7 @@ TEST_F(SaveStoreTest, AdoptingACopyKeepsTheLevelInPlayAndTheVideoLinks) {
   start();
   EXPECT_EQ(state->totalCoins, 70);
   EXPECT_EQ(state->ssst, 4);
+  EXPECT_EQ(state->packageVersion(27), 1);
   EXPECT_EQ(state->arrskipvideoUrl.items()[1][1].asText(), "ours");
   EXPECT_EQ(timeOf(2), 30);
 }
