@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/EventLog.h"
 #include "platform/FolderGameServices.h"
 #include "platform/NetworkProbe.h"
@@ -67,6 +70,46 @@ TEST(CloudFolder, KeepsTheBestScore) {
   drive.write("player-2/levels.score", "damaged");
   for (const int score : {7, 3}) EXPECT_TRUE(folder.submitScore(2, score));
   EXPECT_EQ(folder.players()[1].score, 7);
+}
+
+// Each adds a letter to the saved game again and again, so every lost write would shorten it.
+TEST(FolderGameServices, InstallationsThatWriteAtOnceLoseNoAcceptedWrite) {
+  const support::TempFolder drive;
+  drive.write("player-1/game.json", "");
+  std::atomic<std::size_t> accepted = 0;
+  const auto installation = [&] {
+    const support::TempFolder data;
+    data.write("account.txt", "1");
+    Storage storage(data.path());
+    FolderGameServices services(storage, {.folder = drive.path()});
+    for (int round = 0; round < 30; ++round) {
+      services.openSavedGame({1, "game"}, [&](std::optional<SavedGame> game) {
+        game.value().content += 'x';
+        services.save(*game, [&](SaveStatus status) { accepted += status == SaveStatus::Saved; });
+      });
+      services.poll(10s);
+    }
+  };
+  std::jthread other(installation);
+  installation();
+  other.join();
+  EXPECT_GE(accepted, 30u);
+  EXPECT_EQ(drive.read("player-1/game.json").size(), accepted);
+}
+
+TEST(Worker, FinishesItsJobsInOrderBeforeItEnds) {
+  std::string done;
+  {
+    Worker worker;
+    for (const char letter : {'a', 'b', 'c'}) {
+      const auto job = [&done, letter] {
+        std::this_thread::sleep_for(5ms);
+        return done += letter;
+      };
+      worker.run(job, [](const std::string&) { ADD_FAILURE() << "nobody has polled"; });
+    }
+  }
+  EXPECT_EQ(done, "abc");
 }
 
 TEST(FolderGameServices, AnswersLaterAndNeverWithTheFormerPlayersGame) {
