@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Analytics.h"
 
@@ -20,6 +21,8 @@ class Events {
   void logRewardVideoSuccessEvent();
 
  private:
+  void send(std::string_view method, const platform::AnalyticsEvent& event);
+
   platform::Analytics& analytics_;
 };
 

@@ -82,23 +82,24 @@ void NewGamePromotion::applyRules(Day day) {
   if (day == Day::Later ? campaign_.NewgameNameId != kCurrentGame : isOpen) loadIcon();
 }
 
-std::string NewGamePromotion::packageUrl() const {
-  return host_.settings.servers.newGame + shell::packageFile(kPackageName) + "?";
+platform::Http::Request NewGamePromotion::fetchPackage(Keep keep,
+                                                       PromotionPackage::Listener onLoaded) {
+  const std::string url = host_.settings.servers.newGame + shell::packageFile(kPackageName) + "?";
+  return package_.fetch(url, campaign_.sha256, keep, std::move(onLoaded));
 }
 
 void NewGamePromotion::downloadFullPromotionString() {
-  download_ =
-      package_.download(packageUrl(), campaign_.sha256,
-                        [this, version = campaign_.FullPromotionVersion](const stage::PackagePtr&) {
-                          context_.state.FullPromotion = version;
-                        });
+  const int version = campaign_.FullPromotionVersion;
+  download_ = fetchPackage(Keep::InCache, [this, version](const stage::PackagePtr&) {
+    context_.state.FullPromotion = version;
+  });
 }
 
 void NewGamePromotion::loadIcon() {
   if (!campaign_.isLaunched || iconLoad_.pending()) return;
   const auto graphicsLoaded1 = [this](stage::PackagePtr package) { icon_ = std::move(package); };
   if (const auto cached = package_.loadCached(campaign_.sha256)) return graphicsLoaded1(cached);
-  iconLoad_ = package_.fetch(packageUrl(), campaign_.sha256, graphicsLoaded1);
+  iconLoad_ = fetchPackage(Keep::InMemory, graphicsLoaded1);
 }
 
 void NewGamePromotion::showPopup() {

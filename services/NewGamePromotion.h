@@ -30,12 +30,14 @@ class NewGamePromotion {
   stage::Clip makeIcon() const { return makeFrom(context_.stage, icon_, "newgame1"); }
 
  private:
+  using Keep = PromotionPackage::Keep;
+
   void newGamePromotion1();
   platform::Http::Request fetchCampaign(std::function<void()> onRead);
   void applyRules(Day day);
   void downloadFullPromotionString();
   void loadIcon();
-  std::string packageUrl() const;
+  platform::Http::Request fetchPackage(Keep keep, PromotionPackage::Listener onLoaded);
 
   void showPopup();
   bool isInPlay() const;

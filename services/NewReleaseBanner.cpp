@@ -26,6 +26,7 @@ NewReleaseBanner::NewReleaseBanner(const shell::Context& context, const shell::H
       confirmation_(confirmation),
       events_(events),
       package_(host, host.settings.promotions.newReleasePackage) {
+  context_.screens.onEnter(Screen::Declaration, [this] { declaredAt_ = context_.stage.now(); });
   context_.screens.onEnter(Screen::Purchase, [this] { PromoteGame(); });
   context_.screens.onEnter(Screen::Analytics, [this] { showOnLoadingScreen(); });
 }
@@ -63,9 +64,9 @@ void NewReleaseBanner::load_Promotion() {
   if (package_.isCached()) return Promo_READ_Complete(package_.loadCached(sha256));
   const std::string url =
       fmt::format("{}assets/{}?g{}", host_.settings.servers.promotions,
-                  host_.settings.promotions.newReleasePackage, context_.stage.now().count());
-  request_ = package_.download(
-      url, sha256, [this](stage::PackagePtr art) { Promo_READ_Complete(std::move(art)); });
+                  host_.settings.promotions.newReleasePackage, declaredAt_.count());
+  request_ = package_.fetch(url, sha256, PromotionPackage::Keep::InCache,
+                            [this](stage::PackagePtr art) { Promo_READ_Complete(std::move(art)); });
 }
 
 void NewReleaseBanner::Promo_READ_Complete(stage::PackagePtr package) {

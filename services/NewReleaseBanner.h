@@ -44,7 +44,8 @@ class NewReleaseBanner {
   platform::Http::Request request_;
   RemoteDocument PromoteXML_;
   stage::PackagePtr art_;  // null until the banner is ready
-  int slot_ = 0;
+  int slot_ = 0;  // `LastShownPromo`, except that a new campaign's return to 1 is not saved
+  stage::Millis declaredAt_{};  // ends the package's address, to get past any cache
 };
 
 }  // namespace services

@@ -37,20 +37,13 @@ stage::PackagePtr PromotionPackage::loadCached(const std::string& sha256) {
   return package;
 }
 
-Http::Request PromotionPackage::fetch(const std::string& url, std::string sha256,
+Http::Request PromotionPackage::fetch(const std::string& url, std::string sha256, Keep keep,
                                       Listener onLoaded) {
-  return host_.http.get(url, {.maxSize = kMaxSize}, [=](Http::Response response) {
-    if (!response.ok()) return platform::log("cannot fetch {}: {}", url, response.error);
-    if (const auto package = verified(std::move(response.body), sha256)) onLoaded(package);
-  });
-}
-
-Http::Request PromotionPackage::download(const std::string& url, std::string sha256,
-                                         Listener onCached) {
   return host_.http.get(url, {.maxSize = kMaxSize}, [=, this](const Http::Response& response) {
-    if (!response.ok()) return platform::log("cannot download {}: {}", url, response.error);
+    if (!response.ok()) return platform::log("cannot fetch {}: {}", url, response.error);
     const stage::PackagePtr package = verified(response.body, sha256);
-    if (package && host_.storage.write(file_, response.body)) onCached(package);
+    if (!package || (keep == Keep::InCache && !host_.storage.write(file_, response.body))) return;
+    onLoaded(package);
   });
 }
 

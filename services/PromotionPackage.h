@@ -18,6 +18,7 @@ inline constexpr std::string_view kMainClip = "main";
 class PromotionPackage {
  public:
   using Listener = std::function<void(stage::PackagePtr)>;
+  enum class Keep { InMemory, InCache };
 
   // `file` is its name in private storage.
   PromotionPackage(const shell::Host& host, std::string file)
@@ -29,10 +30,9 @@ class PromotionPackage {
   // Null if there is none. A file that fails verification is deleted.
   stage::PackagePtr loadCached(const std::string& sha256);
 
-  // Each calls its listener only with a verified package. `download` also caches it, in place of
-  // any earlier one.
-  platform::Http::Request fetch(const std::string& url, std::string sha256, Listener onLoaded);
-  platform::Http::Request download(const std::string& url, std::string sha256, Listener onCached);
+  // Calls the listener only with a verified package, once that is where it is to be kept.
+  platform::Http::Request fetch(const std::string& url, std::string sha256, Keep keep,
+                                Listener onLoaded);
 
  private:
   const shell::Host& host_;

@@ -12,6 +12,8 @@ namespace services {
 namespace {
 
 constexpr std::size_t kMaxSize = 256 << 10;
+// Values are laid out as text, saved and logged, which a long one would make slow.
+constexpr std::size_t kMaxValueSize = 2 << 10;
 constexpr std::chrono::seconds kTimeout{30};
 
 }  // namespace
@@ -22,6 +24,7 @@ std::optional<RemoteDocument> RemoteDocument::parse(std::string_view xml) {
   RemoteDocument document;
   for (const pugi::xml_node element : tree.document_element().children()) {
     for (const pugi::xml_attribute attribute : element.attributes()) {
+      if (std::string_view(attribute.value()).size() > kMaxValueSize) continue;
       document.values_.try_emplace({element.name(), attribute.name()}, attribute.value());
     }
   }
@@ -51,16 +54,17 @@ bool isBelow(std::string_view left, std::string_view right) {
 
 platform::Http::Request fetchDocument(const stage::Stage& stage, platform::Http& http,
                                       const std::string& base, std::string_view file,
-                                      std::function<void(RemoteDocument)> onRead) {
+                                      std::function<void(RemoteDocument)> onRead,
+                                      std::string errorTrace) {
   if (base.empty()) return {};
   const std::string url = fmt::format("{}{}?{}", base, file, stage.now().count());
-  return http.get(url, {.maxSize = kMaxSize, .timeout = kTimeout},
-                  [url, onRead = std::move(onRead)](const platform::Http::Response& response) {
-                    auto document = RemoteDocument::parse(response.body);
-                    if (document) return onRead(std::move(*document));
-                    platform::log("cannot read {}: {}", url,
-                                  response.ok() ? "it is not XML" : response.error);
-                  });
+  const auto onAnswer = [=](const platform::Http::Response& response) {
+    if (!response.ok()) return platform::log("{}: {}: {}", errorTrace, url, response.error);
+    std::optional<RemoteDocument> document = RemoteDocument::parse(response.body);
+    if (!document) return platform::log("{} is not XML", url);
+    onRead(std::move(*document));
+  };
+  return http.get(url, {.maxSize = kMaxSize, .timeout = kTimeout}, onAnswer);
 }
 
 }  // namespace services

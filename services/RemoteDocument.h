@@ -22,7 +22,7 @@ class RemoteDocument {
   // Nothing unless the text is well-formed.
   static std::optional<RemoteDocument> parse(std::string_view xml);
 
-  // Empty if the element or the attribute is missing.
+  // Empty if the element or the attribute is missing, or the value is over 2 KB.
   std::string text(const std::string& element, const std::string& attribute = "id") const;
   // 0 if it is no number.
   int integer(const std::string& element) const;
@@ -40,6 +40,7 @@ bool isBelow(std::string_view left, std::string_view right);
 // and nothing is asked of an empty `base`.
 platform::Http::Request fetchDocument(const stage::Stage& stage, platform::Http& http,
                                       const std::string& base, std::string_view file,
-                                      std::function<void(RemoteDocument)> onRead);
+                                      std::function<void(RemoteDocument)> onRead,
+                                      std::string errorTrace = "cannot fetch");
 
 }  // namespace services

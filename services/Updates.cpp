@@ -35,7 +35,8 @@ void Updates::LoadExternalOffers() {
   request_ = fetchDocument(
       context_.stage, host_.http, host_.settings.servers.promotions,
       "multipleoffers/SeasonalOfferXML.xml",
-      [this](const RemoteDocument& document) { processUpdateXML(document.text(kVersionElement)); });
+      [this](const RemoteDocument& document) { processUpdateXML(document.text(kVersionElement)); },
+      "im in LoadExternalOffers error");
 }
 
 void Updates::processUpdateXML(std::string latest) {
@@ -65,10 +66,9 @@ void Updates::ClaimBonus() {
   shell::SharedState& state = context_.state;
   state.totalCoins += kReward;
   rewardPanel_.remove();
-  state.tcoin = state.totalCoins;
   state.RewardShown = true;
   state.IsUpdateClicked = false;
-  context_.store.MainStorage();
+  // This also writes the save.
   context_.peers.economy->updateCoins();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/EventLog.h"
 #include "platform/Sha256.h"
+#include "services/RemoteDocument.h"
 #include "shell/Shell.h"
 #include "tests/support/HttpsServer.h"
 #include "tools/drive/Driver.h"
@@ -219,6 +220,13 @@ TEST_F(Promotions, BadDocumentsNeitherStallTheStartNorCostAnything) {
   }
   game_.run("restart\ntitle\nexpect main.totalCoins 15");
   EXPECT_TRUE(game_.isDownloading());
+}
+
+TEST(RemoteDocument, ReadsAnOverlongValueAsMissing) {
+  const auto document = services::RemoteDocument::parse(
+      fmt::format(R"(<r><NewGameName id="{}" sha256="1"/></r>)", std::string(100'000, 'W')));
+  EXPECT_EQ(document->text("NewGameName").size(), 0u);
+  EXPECT_EQ(document->text("NewGameName", "sha256"), "1");
 }
 
 TEST(Network, TheGamePageSaysWhenTheProbedAddressIsGone) {
