@@ -183,13 +183,21 @@ TEST_F(Cloud, PlayGoesOnFromACompletionScreenOnWhichAFullPurseIsAdopted) {
 TEST_F(Cloud, AdoptingDuringALevelKeepsThatLevelAndTheVideoLinks) {
   Driver game(installation());
   game.run(kSignIn);
-  game.run("level 2\nsettle");
+  game.run("level 2\nstep\nstep\nsettle");
+  const std::string items = game.get("items");
   const record::Value links = record::Value(game.shell().state.arrskipvideoUrl.items()).clone();
   const record::Array foreign{"", record::Array{"", "https://elsewhere.example.org/"}};
-  drive_.write(kSave, saveWith(1, 7, {{"ssst", 1}, {"arrskipvideoUrl", foreign}}));
+  drive_.write(kSave, saveWith(1, 7,
+                               {{"ssst", 1},
+                                {"GameEntered2", true},
+                                {"Object1to10", record::Object()},
+                                {"arrskipvideoUrl", foreign}}));
   autoSave(game);
   game.run("tap LoadcloudSave\ntap alert.yes\nexpect main.totalCoins 7\nexpect main.ssst 2");
   EXPECT_TRUE(game.shell().state.arrskipvideoUrl.items() == links);
+  game.run("restart\nlevel 2\nsettle");
+  EXPECT_EQ(game.get("items"), items);
+  EXPECT_EQ(game.shell().store.levelRecord(1).size(), 0);
 }
 
 TEST_F(Cloud, TakingASaveWithoutLevelsReplacesTheLevelsAndTheSwitchesAtOnce) {

@@ -97,8 +97,8 @@ TEST_F(Promotions, TheBannerComesWithTheSixthStartAndSkipsThisGame) {
   game_.run("tap newRelease\ntap no\ntap newRelease\ntap yes");
   EXPECT_THAT(events(), Not(HasSubstr("First")));
 
-  game_.run("level 1\nsolve\nsettle\ntitle");
-  game_.run("expect main.LastShownPromo 3");
+  game_.run("level 1\nsolve\nsettle\nexpect frame.newRelease 3\nexpect shown.NewDummy false");
+  game_.run("title\nexpect main.LastShownPromo 3");
   restartTo(shell::Screen::Contact);
   game_.run("expect frame.newRelease 4\ntap newReleaseButton\ntap yes");
   EXPECT_THAT(game_.links().opened, ElementsAre("https://s.test/fallback", "https://s.test/1"));
