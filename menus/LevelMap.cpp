@@ -27,7 +27,8 @@ void LevelMap::build() {
   addCommonButtons(context_, map);
   strip_.attach(map);
   for (int page = 1; page <= kPagesPerSet; ++page) strip_.addPage(page, makePage(set, page));
-  if (shell::isLevel(state.ssst) && setOf(state.ssst) == set) strip_.jumpTo(pageOf(state.ssst));
+  const bool holdsLastLevel = shell::isLevel(state.ssst) && setOf(state.ssst) == set;
+  strip_.jumpTo(holdsLastLevel ? pageOf(state.ssst) : 1);
 }
 
 Clip LevelMap::makePage(int set, int page) {

@@ -19,13 +19,11 @@ void PageStrip::attach(const stage::Clip& map) {
   map_ = map;
   lpan_ = map["levelpanel.lpan"];
   firstX_ = lpan_.position().x;
-  page_ = 1;
   map["levelpanel.nxt"].on(On::Click, "nxtfun", [this] { turn(1); });
   map["levelpanel.pre"].on(On::Click, "prefun", [this] { turn(-1); });
   for (int page = 1; page <= kPagesPerSet; ++page) {
     pageButton(page).on(On::Click, "Leveljumb", [this, page] { Leveljumb(page); });
   }
-  showArrows();
 }
 
 void PageStrip::addPage(int page, const stage::Clip& clip) const {

@@ -9,7 +9,7 @@ class PageStrip {
  public:
   explicit PageStrip(const shell::Context& context) : context_(context) {}
 
-  // Takes over the strip and the buttons of a new map, on the first page with no button marked.
+  // Takes over the strip and the buttons of a new map.
   void attach(const stage::Clip& map);
   // Puts a clip on the strip as that page.
   void addPage(int page, const stage::Clip& clip) const;

@@ -24,10 +24,8 @@ TEST_F(LevelMapTest, EveryLevelHasOneTileWithItsNumberOnItsPage) {
   for (int set = 1; set <= kSetCount; ++set) {
     showMap(set);
     for (int page = 1; page <= kPagesPerSet; ++page) {
-      if (page > 1) {
-        game.tap("nxt");
-        expectPage(page);
-      }
+      if (page > 1) game.tap("nxt");
+      expectPage(page);
       for (; game.canReach(fmt::format("a{}", level)); ++level) {
         EXPECT_EQ(game.get(fmt::format("text.a{}.Txt", level)), std::to_string(level));
         EXPECT_EQ(setOf(level), set);
@@ -54,8 +52,7 @@ TEST_F(LevelMapTest, OpensOnThePageOfTheLastLevelIfThatIsInTheSet) {
   showMap(3);
   expectPage(10);
   showMap(1);
-  game.run("expect label.b1 plain\nexpect shown.pre false");
-  EXPECT_TRUE(game.canReach("a1"));
+  expectPage(1);
 }
 
 TEST_F(LevelMapTest, TilesAndCountsShowTheProgress) {
