@@ -33,7 +33,7 @@ constexpr Link kLinks[] = {
 
 void Contact::ContactFun2() {
   const stage::Clip page =
-      context_.screens.place(shell::Layer::Panels, "contactPage", "contactPage");
+      context_.screens.place(shell::Layer::OverLevel, "contactPage", "contactPage");
   wireLinks(page["via"]);
   page["btnClose"].on(On::Click, "closeFun", [this, page] {
     context_.sounds.btnSoundFun();

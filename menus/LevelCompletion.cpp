@@ -61,9 +61,8 @@ void LevelCompletion::playFanfare() {
   context_.sounds.soundOff();
   // The final film runs on behind the pause popup, and may end there.
   if (!lifecycle_.isPaused()) context_.sounds.Playsound1("congg_1");
-  musicStart_ = context_.screens.scope().after(kMusicDelay, [this] {
-    if (!lifecycle_.isPaused()) context_.sounds.mainplaysound();
-  });
+  musicStart_ =
+      context_.screens.scope().after(kMusicDelay, [this] { context_.sounds.mainplaysound(); });
 }
 
 void LevelCompletion::DeleteFileCheck(int level) {

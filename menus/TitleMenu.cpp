@@ -41,7 +41,8 @@ void TitleMenu::wire(const char* button, stage::Action action) {
 }
 
 void TitleMenu::onclickstartFun() {
-  panel_["start_mc"].off(On::Click, "onclickstartFun");
+  // A panel that opened during the delay would be left lying over the chooser.
+  panel_.setAllInputEnabled(false);
   context_.sounds.btnSoundFun1();
   context_.screens.scope().after(kStartDelay, [this] { context_.screens.go(Screen::SetChooser); });
 }

@@ -3,6 +3,7 @@
 
 #include "shell/LevelFlow.h"
 #include "shell/Lifecycle.h"
+#include "shell/Notices.h"
 
 namespace shell {
 
@@ -39,6 +40,7 @@ void ExitPanel::quitFun() {
   close();
   if (!context_.level) return lifecycle_.quit();
   context_.peers.economy->hidePanels();
+  closeNotice(context_);
   flow_.MainMenu();
   context_.screens.go(Screen::Title);
   lifecycle_.continueFun();

@@ -31,7 +31,7 @@ void GamePage::onConnection(bool available) {
   page_["txtInfo1"].hide();
 }
 
-bool GamePage::isLoading() const { return page_ && !page_["refresBtn"].visible(); }
+bool GamePage::isLoading() const { return page_ && page_["loadtxt"].visible(); }
 
 void GamePage::enter() {
   if (context_.level) return;
@@ -56,13 +56,17 @@ void GamePage::CheckFileValidate() {
   context_.state.adsshow = true;
   page_["LoaderBar"].setVisible(isShipped(level));
   page_["LoaderBar1"].setVisible(!isShipped(level));
+  // The level that was just left is still in memory until this event has been handled. And inside
+  // a frame script the new level's start would only be queued, and so undo a pause.
+  const auto loadNext = [this] {
+    context_.screens.scope().after(stage::Millis(1), [this] { gameload(); });
+  };
   if (isShipped(level)) {
-    page_["LoaderBar"].setScript(kLoaderBarEnd, [this] { gameload(); });
+    page_["LoaderBar"].setScript(kLoaderBarEnd, loadNext);
     page_["LoaderBar"].gotoAndPlay(2);
   } else if (packages_.isCached(level)) {
     page_["LoaderBar1"].gotoAndStop(kFullBar);
-    // The level that was just left is still in memory until this event has been handled.
-    context_.screens.scope().after(stage::Millis(1), [this] { gameload(); });
+    loadNext();
   } else {
     DownloadFile();
   }
@@ -84,6 +88,7 @@ void GamePage::gameload() {
   fillBridge();
   try {
     platform::FileContents package = packages_.read(context_.state.ssst);
+    if (package.missing() && isShipped(context_.state.ssst)) return showNotInThisVersion();
     if (!package) throw std::runtime_error(package.error);
     context_.level.load(std::move(package.bytes));
   } catch (const std::runtime_error& error) {
@@ -125,6 +130,14 @@ void GamePage::showFailure(bool shown) {
   if (!shown) return;
   page_["LoaderBar"].hide();
   page_["LoaderBar1"].hide();
+}
+
+// No retry could bring a package that should have come with the game, so the only way is back.
+void GamePage::showNotInThisVersion() {
+  context_.screens.scope().cancelAll();
+  for (const char* name : {"loadtxt", "LoaderBar", "homebtn"}) page_[name].hide();
+  page_["notYet"].show();
+  page_["notYet.homebtn"].on(On::Click, "homefun", [this] { homefun(); });
 }
 
 // What failed once would fail again: the cached file may be damaged, the digests out of date.

@@ -25,6 +25,7 @@ class GamePage {
   void fillBridge();
   void loadComple();
   void showFailure(bool shown);
+  void showNotInThisVersion();
   void retry();
   void homefun();
 

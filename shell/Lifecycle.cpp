@@ -15,11 +15,13 @@ void Lifecycle::deActivate() {
   }
   save();
   context_.sounds.soundOff();
+  context_.sounds.holdMusic(true);
 }
 
 void Lifecycle::continueFun() {
   if (!isPaused()) return;
   context_.sounds.soundOff();
+  context_.sounds.holdMusic(false);
   popupMc_.remove();
   if (context_.level) {
     context_.level->resume();

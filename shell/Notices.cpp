@@ -12,6 +12,10 @@ void showNotice(const Context& context, std::string textKey) {
   notice["btnClose"].on(stage::On::Click, "close", [notice] { notice.remove(); });
 }
 
+void closeNotice(const Context& context) {
+  context.screens.layer(Layer::Popups).find("notice").remove();
+}
+
 bool OutgoingLinks::open(const std::string& url) { return reported(host_.links.openUrl(url)); }
 
 bool OutgoingLinks::mailSupport(std::string subject, std::string body) {

@@ -9,6 +9,7 @@ namespace shell {
 
 // Shows the text of that key, in place of any earlier notice, until the player closes it.
 void showNotice(const Context& context, std::string textKey);
+void closeNotice(const Context& context);
 
 // Opens links, and tells the player when one is not set up, so that no button feels dead.
 class OutgoingLinks {

@@ -40,10 +40,10 @@ std::string_view labelOf(Screen screen);
 enum class Layer {
   Screen,     // emptied at every change of screen, but the start-up steps share theirs
   Level,      // the loaded level
-  OverLevel,  // the level reward and the like; emptied at every change of screen
+  OverLevel,  // level reward, rating, credits, contact; emptied at every change of screen
   Offers,     // paid help
   Coins,      // the coin panel
-  Panels,     // credits, contact, news, privacy, rating, promotions, updates
+  Panels,     // news, privacy, the leaderboard, promotions, updates
   Popups,     // questions and messages that a panel may raise
   Notices,    // what slides or flies over everything and asks nothing
   Pause,

@@ -12,7 +12,8 @@ void ShellSounds::Playsound1(std::string_view name) {
 void ShellSounds::mainplaysound() {
   constexpr double kVolume = 0.5;
   state_.bgsoundon1 = true;
-  if (state_.bgsoundon && !sounds_.isPlaying(music_)) music_ = sounds_.loop("Mainsound", kVolume);
+  if (held_ || !state_.bgsoundon || sounds_.isPlaying(music_)) return;
+  music_ = sounds_.loop("Mainsound", kVolume);
 }
 
 }  // namespace shell

@@ -19,8 +19,10 @@ class ShellSounds {
   void btnSoundFun() { Playsound1("clicknew1"); }
   // The click of the start button and the map's page buttons.
   void btnSoundFun1() { Playsound1("clicknew2"); }
-  // Starts the menu music, unless it is playing.
+  // Starts the menu music, unless it is playing or held.
   void mainplaysound();
+  // Screens and timers run on behind the pause popup, and must not start the music there.
+  void holdMusic(bool held) { held_ = held; }
   // Stops every sound, a level's too.
   void soundOff() { sounds_.stopAll(); }
 
@@ -28,6 +30,7 @@ class ShellSounds {
   stage::Sounds& sounds_;
   SharedState& state_;
   stage::Channel music_ = stage::Channel::None;
+  bool held_ = false;
 };
 
 }  // namespace shell

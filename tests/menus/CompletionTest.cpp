@@ -129,6 +129,15 @@ TEST_F(CompletionTest, NextCarriesTheMapIntoTheFollowingSetAndStopsAtTheLastLeve
   game.run("expect label.a301 completed");
 }
 
+TEST_F(CompletionTest, QuittingTakesThePanelsOverItAlong) {
+  complete(1);
+  game.run("tap share_btn\ntitle");
+  EXPECT_TRUE(game.canReach("start_mc"));
+  complete(1);
+  game.run("tap support\ntitle");
+  EXPECT_TRUE(game.canReach("start_mc"));
+}
+
 TEST_F(CompletionTest, OtherCompletedLevelsLeaveTheCache) {
   complete(31);
   enter(32);

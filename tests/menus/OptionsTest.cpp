@@ -11,9 +11,12 @@ using testing::IsEmpty;
 
 using OptionsTest = MenuTest;
 
-TEST_F(OptionsTest, ASecondTapOnStartDoesNothing) {
+TEST_F(OptionsTest, AfterStartTheTitleTakesNoMoreTaps) {
   game.audio().takeStarted();
-  game.run("tap start_mc\ntap start_mc\nexpect screen Title\nsettle\nexpect screen gameselection1");
+  game.tap("start_mc");
+  EXPECT_FALSE(game.canReach("start_mc"));
+  EXPECT_FALSE(game.canReach("earnbtn"));
+  game.run("expect screen Title\nsettle\nexpect screen gameselection1");
   EXPECT_THAT(game.audio().takeStarted(), ElementsAre("clicknew2"));
 }
 

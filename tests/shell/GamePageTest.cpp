@@ -73,6 +73,20 @@ TEST_F(GamePageTest, AShippedLevelLoadsAfterItsBarAndHomeIsThenGone) {
   EXPECT_EQ(server->requests(), std::vector{kDocumentPath});
 }
 
+TEST(GamePage, ALevelThatThisVersionLacksOffersTheWayBackAndNoRetry) {
+  const support::TempFolder files;
+  std::filesystem::copy(platform::gameFolder(), files.path());
+  std::filesystem::remove(files / "Tessivar_2.zip");
+
+  drive::Driver({.gameFolder = files.path()}).run(R"(
+    choose 2
+    until shown.notYet true
+    expect shown.refresBtn false
+    tap homebtn
+    expect screen gameselection
+  )");
+}
+
 TEST_F(GamePageTest, ADownloadShowsItsProgressAndThenWorksOffline) {
   server->serveSlowly(kPackagePath, level27(), 30ms);
   start();

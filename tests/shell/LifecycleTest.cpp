@@ -49,13 +49,17 @@ TEST_F(LifecycleTest, APauseStopsTheClockAndTheMusicUntilItsButtonIsPressed) {
 }
 
 TEST_F(LifecycleTest, ALevelThatLoadsDuringAPauseWaitsAndThenRunsOneClock) {
-  game.run("choose 27\nbackground\nwait 5000");
-  ASSERT_TRUE(game.shell().level);
-  EXPECT_EQ(saved("timeCount"), 0);
-  EXPECT_THAT(music(), testing::IsEmpty());
+  for (const char* choose : {"choose 27", "choose 2"}) {
+    SCOPED_TRACE(choose);
+    game.run(choose);
+    game.run("background\nwait 5000");
+    ASSERT_TRUE(game.shell().level);
+    EXPECT_EQ(game.shell().level->data()["timeCount"].asInt(), 0);
+    EXPECT_THAT(music(), testing::IsEmpty());
 
-  game.run("tap continu\nwait 3100");
-  EXPECT_EQ(saved("timeCount"), 3);
+    game.run("tap continu\nwait 3100");
+    EXPECT_EQ(game.shell().level->data()["timeCount"].asInt(), 3);
+  }
 }
 
 TEST_F(LifecycleTest, ATitleThatArrivesDuringAPauseStaysSilent) {
@@ -63,6 +67,13 @@ TEST_F(LifecycleTest, ATitleThatArrivesDuringAPauseStaysSilent) {
   EXPECT_THAT(music(), testing::IsEmpty());
 
   game.run("foreground\ntap continu");
+  EXPECT_THAT(music(), testing::ElementsAre("Mainsound"));
+}
+
+TEST_F(LifecycleTest, ATitleThatArrivesDuringAPauseWaitsWithItsMusic) {
+  game.run("title\nrestart\nuntil screen preloader\nbackground\nuntil screen Title");
+  EXPECT_THAT(music(), testing::IsEmpty());
+  game.tap("continu");
   EXPECT_THAT(music(), testing::ElementsAre("Mainsound"));
 }
 
