@@ -1,6 +1,7 @@
 // The commands that go through the shell's screens, and the keys that read its state.
 #include "menus/LevelSets.h"
 #include "shell/Shell.h"
+#include "tools/drive/Wander.h"
 #include "tools/drive/Words.h"
 
 namespace drive {
@@ -15,6 +16,8 @@ constexpr const char* kDismissals[] = {
     "continu",
     "enter_inside",
     "consentForm.btnAllow",
+    "advertCard.btnContinue",
+    "SYNC_POP.alert.no",
     "btnClose",
     "btnClose1",
     "closebtn",
@@ -53,6 +56,8 @@ void goToTitle(Driver& driver) {
 
   driver.waitUntil("the way to the title", [&] {
     if (shell.level) {
+      // The back key is dead during an advert.
+      if (!shell.screens.layer(shell::Layer::Advert).children().empty()) closePopups(driver);
       if (!driver.shown("exit_panel")) driver.game().back();
       driver.tap("exit_panel.exit_btn");
     }
@@ -106,6 +111,9 @@ void addShellWords(Driver& driver) {
   driver.addWord("choose", {"N", [&](Args args) { chooseLevel(driver, toInt(args[0])); }});
   driver.addWord("level", {"N", [&](Args args) { enterLevel(driver, toInt(args[0])); }});
   driver.addWord("language", {"NAME", [&](Args args) { chooseLanguage(driver, args[0]); }});
+  driver.addWord("dismiss", {"", [&](Args) { closePopups(driver); }});
+  driver.addWord(
+      "wander", {"SEED COUNT", [&](Args args) { wander(driver, toInt(args[0]), toInt(args[1])); }});
 
   driver.addKey("screen", [&](const std::string&) {
     return std::string(labelOf(driver.shell().screens.current()));
