@@ -11,6 +11,8 @@ LinkConfirmation::LinkConfirmation(const shell::Context& context, shell::Outgoin
 }
 
 void LinkConfirmation::askFun1(std::string url) {
+  // Nobody is asked to leave the game for a page that is not set up.
+  if (url.empty()) return shell::showNotice(context_, "linkUnavailable");
   UrlSGet1_ = std::move(url);
   askpanel_ = context_.screens.place(shell::Layer::Popups, "askpanel", "askpanel");
   askpanel_["yes"].on(stage::On::Press, "onclickyes1", [this] { onclickyes1(); });

@@ -110,7 +110,8 @@ TEST_F(OptionsTest, SharingSaysWhatItDid) {
 TEST(LinksThatAreNotSetUp, OpenNothingAndSaySo) {
   drive::Driver game;
   game.run("title");
-  for (const char* taps : {"tap share_btn", "tap setting_mc\ntap rate_mc", "tap mailquv"}) {
+  for (const char* taps :
+       {"tap share_btn", "tap moreGames", "tap setting_mc\ntap rate_mc", "tap mailquv"}) {
     game.run(taps);
     EXPECT_THAT(game.get("text.notice.txt"), HasSubstr("not available")) << taps;
     game.tap("notice.btnClose");
