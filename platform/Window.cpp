@@ -53,6 +53,10 @@ class Video {
     if (const auto before = std::signal(SIGINT, SIG_DFL); before != SIG_IGN) {
       std::signal(SIGINT, before);
     }
+    // Closing the terminal that started the game saves it too.
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+      std::signal(SIGHUP, SIG_IGN);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
 
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs the game ($1) on an X server without a sound device: it refuses what it cannot do in plain
-# words, takes input and a resize, and ends cleanly on either signal.
+# words, takes input and a resize, and ends cleanly on each signal.
 set -eu
 game=$1
 data=$(mktemp -d)
@@ -21,7 +21,7 @@ refuses() {
 refuses "no display" env -u DISPLAY "$game" --data-dir "$data"
 refuses "missing.toml" "$game" --data-dir "$data" --settings "$data/missing.toml"
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   "$game" --data-dir "$data" &
   running=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "Tessivar Ombrel")
