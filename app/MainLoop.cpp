@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/FrameClock.h"
+#include "platform/Heap.h"
 #include "stage/Renderer.h"
 
 namespace app {
@@ -61,8 +62,10 @@ class MainLoop {
   }
 
   void show() {
+    const std::size_t cachedBefore = renderer_->cachedBytes();
     renderer_->draw(game_.stage().displayList());
     window_.present();
+    if (renderer_->cachedBytes() != cachedBefore) platform::limitHeapSlack();
     window_.showHandCursor(game_.stage().showsHandCursor());
   }
 

@@ -2,8 +2,23 @@
 #include "platform/Heap.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace platform {
+namespace {
+
+constexpr std::size_t kMostSlack = 16 << 20;
+
+// What the process holds in memory, less the pages of its files and libraries.
+std::size_t privateBytes() {
+  std::size_t size = 0, resident = 0, shared = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident >> shared;
+  return (resident - shared) * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
 
 void reuseLargeBlocks() {
   mallopt(M_ARENA_MAX, 1);
@@ -12,5 +27,10 @@ void reuseLargeBlocks() {
 }
 
 void trimHeap() { malloc_trim(0); }
+
+void limitHeapSlack() {
+  const struct mallinfo2 heap = mallinfo2();
+  if (privateBytes() > heap.uordblks + heap.hblkhd + kMostSlack) trimHeap();
+}
 
 }  // namespace platform

@@ -11,4 +11,8 @@ void reuseLargeBlocks();
 // Hands what is free back to the system, for a moment at which much has just been let go.
 void trimHeap();
 
+// Does so only if the holes that dropped pictures have left have grown beyond what the next scene
+// can use. Otherwise they would add up over a long sitting.
+void limitHeapSlack();
+
 }  // namespace platform

@@ -8,12 +8,11 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/Audio.h"
+#include "platform/Heap.h"
 #include "platform/Window.h"
 #include "stage/Renderer.h"
-#include "stage/Sounds.h"
 #include "tests/support/TempFolder.h"
-#include "tools/bench/Scenes.h"
+#include "tools/drive/Driver.h"
 
 namespace bench {
 namespace {
@@ -60,28 +59,31 @@ void windowAtRest(benchmark::State& state) {
 }
 BENCHMARK(windowAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Every scene in turn, with its level's music, which fills the picture cache many times over.
-void windowThroughAllScenes(benchmark::State& state) try {
+// One sitting from the first start through every level, drawn ten times a second.
+void windowThroughTheGame(benchmark::State& state) try {
+  platform::trimHeap();
   std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak of earlier benchmarks
   platform::Window window({.title = "Benchmark", .width = 1280, .height = 720});
-  const auto audio = platform::openAudio();
   stage::Renderer renderer(window.canvas());
+  drive::Driver driver;
+  stage::Scope scope(driver.stage());
+  scope.every(100ms, [&] {
+    window.waitForEvents(0ms);
+    renderer.draw(driver.stage().displayList());
+    window.present();
+    platform::limitHeapSlack();
+  });
+  const auto ships = [](int level) {
+    return exists(platform::gameFolder() / fmt::format("Tessivar_{}.zip", level));
+  };
   for (auto _ : state) {
-    for (const Scene& scene : allScenes()) {
-      SceneStage stage(scene.package);
-      stage::Sounds sounds(stage, *audio);
-      sounds.loop("soundBg");
-      stage.scenes().gotoAndStop(scene.label);
-      window.waitForEvents(0ms);
-      renderer.draw(stage.displayList());
-      window.present();
-    }
+    for (int level = 1; ships(level); ++level) driver.run(fmt::format("level {}\nsolve", level));
   }
   state.counters["peak_MB"] = peakMegabytes(getpid());
 } catch (const std::runtime_error& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(windowThroughAllScenes)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(windowThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
