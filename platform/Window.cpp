@@ -7,17 +7,11 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/Owned.h"
 #include "platform/WindowInput.h"
 
 namespace platform {
 namespace {
-
-template <auto release>
-struct Release {
-  void operator()(auto* object) const { release(object); }
-};
-template <typename Object, auto release>
-using Owned = std::unique_ptr<Object, Release<release>>;
 
 constexpr int kUsualRefreshRate = 60;
 // The art has no more detail to give; beyond this a graphics card enlarges the canvas.

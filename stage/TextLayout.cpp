@@ -10,15 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Owned.h"
+
 namespace stage {
 namespace {
 
-template <auto release>
-struct Release {
-  void operator()(auto* object) const { release(object); }
-};
-template <typename Object, auto release>
-using Owned = std::unique_ptr<Object, Release<release>>;
+using platform::Owned;
 
 // Lengths inside a layout are in ems; this is one of them in Pango's units.
 constexpr double kEm = 64 * PANGO_SCALE;
