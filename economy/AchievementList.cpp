@@ -87,7 +87,8 @@ void AchievementList::rowTapped(int id) {
 }
 
 void AchievementList::AchieveSuccess() {
-  if (achievements_.claim(tappedRow_)) drawRows();
+  achievements_.claim(tappedRow_);
+  drawRows();  // also if the popup has claimed it meanwhile
 }
 
 }  // namespace economy

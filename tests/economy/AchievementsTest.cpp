@@ -141,4 +141,15 @@ TEST_F(Achievements, EachIsClaimedOnceFromThePopupOrTheList) {
   )");
 }
 
+TEST_F(Achievements, APopupOverTheListDoesNotPayASecondTime) {
+  driver.tap("Achievebtn");
+  grant(2);
+  driver.run(R"(
+    tap share
+    tap fmc2
+    expect label.mcContainer.a2 a3
+    expect main.totalCoins 17
+  )");
+}
+
 }  // namespace
