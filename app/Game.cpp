@@ -87,11 +87,16 @@ void Game::back() {
 
 void Game::background() {
   stage_.leave();
-  stage_.dispatch([this] { shell().lifecycle.deActivate(); });
+  stage_.dispatch([this] {
+    components_->advertScreens.setInView(false);
+    shell().lifecycle.deActivate();
+  });
 }
 
-// Play goes on only through the pause popup.
-void Game::foreground() {}
+// Play itself goes on only through the pause popup.
+void Game::foreground() {
+  stage_.dispatch([this] { components_->advertScreens.setInView(true); });
+}
 
 void Game::quit() {
   stage_.leave();

@@ -25,10 +25,14 @@ void AdvertScreens::showCard(std::function<void()> watched, std::function<void()
     closed();
   };
   card["btnClose"].on(stage::On::Click, "close", close);
-  card.setScript("watched", [card, close, watched = std::move(watched)] {
+  runningCard_ = card;
+  card.setScript("watched", [this, card, close, watched = std::move(watched)] {
+    runningCard_ = {};
     card["btnContinue"].on(stage::On::Click, "close", close);
     watched();
   });
 }
+
+void AdvertScreens::setInView(bool inView) { inView ? runningCard_.play() : runningCard_.stop(); }
 
 }  // namespace economy
