@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/RootAccess.h"
 
@@ -39,6 +40,10 @@ class CommonCode {
   void shareFun() { rootAccess->perform(ShellAction::share_btnFun); }
   void exit_FromGame() { rootAccess->perform(ShellAction::exitFun); }
   void storepanel() { rootAccess->perform(ShellAction::store_reset); }
+  void coinpanelFun() { rootAccess->perform(ShellAction::coin_reset); }
+  void skipThisPuzzle(int level, int puzzle, RootAccess::Grant grant) {
+    rootAccess->skippuzzlefun(level, puzzle, std::move(grant));
+  }
   void funRateUs() { rootAccess->perform(ShellAction::rateusFun); }
   void EmailQuv1() { rootAccess->perform(ShellAction::EmailQuv1c); }
   void FbQuv1() { rootAccess->perform(ShellAction::FbQuv1c); }

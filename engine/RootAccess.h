@@ -30,6 +30,7 @@ enum class ShellAction {
   share_btnFun,    // shares the game
   exitFun,         // shows the exit panel
   store_reset,     // opens the coin panel, as `earnCoins(0)` does
+  coin_reset,      // the same, on behalf of a puzzle skip
   rateusFun,       // opens the store page
   StarCheckFun,    // shows the hidden-star popup
   playAgainFun,    // stops all sounds and counts a replay
@@ -101,6 +102,8 @@ class RootAccess {
   virtual bool dontshow_skipvar() const = 0;
   virtual void deductSkipPuzzleCoins(int level, int puzzle, Grant grant) = 0;
   virtual void reduceSkip(int level, int puzzle, Grant grant) = 0;
+  // As `deductSkipPuzzleCoins`, but free for a puzzle that an older save lists as skipped.
+  virtual void skippuzzlefun(int level, int puzzle, Grant grant) = 0;
   virtual void skipThisLevel(int level, Grant grant) = 0;
   // The two flags of a paid level skip; `shared_object` clears them.
   virtual bool lskipvar() const = 0;

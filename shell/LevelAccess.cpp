@@ -26,6 +26,7 @@ void LevelAccess::perform(engine::ShellAction action) {
     case walkthroughFun: return economy().walkthroughFun(state_.walkNO);
     case PuzzleVideoFun: return economy().PuzzleVideoFun();
     case store_reset: return economy().earnCoins(0);
+    case coin_reset: return economy().earnCoins(6);
     case ContactFun2: return menus().ContactFun2();
     case share_btnFun: return menus().share_btnFun();
     case rateusFun: return menus().rateusFun();
@@ -83,6 +84,11 @@ void LevelAccess::deductSkipPuzzleCoins(int level, int puzzle, Grant grant) {
 
 void LevelAccess::reduceSkip(int level, int puzzle, Grant grant) {
   economy().reduceSkip(level, puzzle, std::move(grant));
+}
+
+void LevelAccess::skippuzzlefun(int level, int puzzle, Grant grant) {
+  if (state_.PuzzleShownArray.contains(assistKey(state_.ssst, puzzle))) return grant(true);
+  deductSkipPuzzleCoins(level, puzzle, std::move(grant));
 }
 
 void LevelAccess::skipThisLevel(int level, Grant grant) {

@@ -45,6 +45,7 @@ class LevelAccess final : public engine::RootAccess {
   bool dontshow_skipvar() const override { return state_.dontshow_skipvar; }
   void deductSkipPuzzleCoins(int level, int puzzle, Grant grant) override;
   void reduceSkip(int level, int puzzle, Grant grant) override;
+  void skippuzzlefun(int level, int puzzle, Grant grant) override;
   void skipThisLevel(int level, Grant grant) override;
   bool lskipvar() const override { return state_.lskipvar; }
   bool levelComplete() const override { return state_.levelComplete; }

@@ -48,6 +48,7 @@ struct NotingShell : RootAccess {
   bool dontshow_skipvar() const override { return false; }
   void deductSkipPuzzleCoins(int, int puzzle, Grant grant) override { ask(grant, puzzle); }
   void reduceSkip(int, int, Grant grant) override { grant(true); }
+  void skippuzzlefun(int, int, Grant) override {}
   void skipThisLevel(int, Grant grant) override { ask(grant, 0); }
   bool lskipvar() const override { return skipped; }
   bool levelComplete() const override { return skipped; }
