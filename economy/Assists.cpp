@@ -150,7 +150,7 @@ bool PaidVideos::checkLink(const std::string& url) const {
 
 void PaidVideos::watch(const std::string& url) {
   wallet_.updateCoins();
-  links_.openUrl(url);
+  links_.open(url);
 }
 
 }  // namespace economy

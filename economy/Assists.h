@@ -6,8 +6,9 @@
 #include "shell/Context.h"
 
 namespace shell {
+class OutgoingLinks;
 class VideoLinks;
-}
+}  // namespace shell
 
 namespace economy {
 
@@ -59,7 +60,7 @@ class PaidSkips {
 class PaidVideos {
  public:
   PaidVideos(const shell::Context& context, Offers& offers, Wallet& wallet,
-             const shell::VideoLinks& videoLinks, platform::Links& links)
+             const shell::VideoLinks& videoLinks, shell::OutgoingLinks& links)
       : context_(context),
         offers_(offers),
         wallet_(wallet),
@@ -79,7 +80,7 @@ class PaidVideos {
   Offers& offers_;
   Wallet& wallet_;
   const shell::VideoLinks& videoLinks_;
-  platform::Links& links_;
+  shell::OutgoingLinks& links_;
   int skippuzzleNum_ = 0;
 };
 

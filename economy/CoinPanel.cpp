@@ -1,6 +1,9 @@
 // Opens the coin panel and answers its rows.
 #include "economy/CoinPanel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "economy/Gift.h"
 #include "economy/RewardedAdverts.h"
 #include "economy/Wallet.h"
@@ -16,7 +19,7 @@ void CoinPanel::earnCoins(int requester) {
   mcEarnCoins_["shop.bonus.Nxt_Reward_txt"].setText("+" + std::to_string(nextGift(context_.state)));
   mcEarnCoins_.on(stage::On::Click, "earnCoinsActivity",
                   [this](const stage::Event& event) { earnCoinsActivity(event.target); });
-  context_.coinTexts.add(mcEarnCoins_["shop.coinbtn.cointxt"]);
+  context_.coinTexts.add(mcEarnCoins_["shop.cointxt"]);
   wallet_.updateCoins();
 }
 
@@ -27,10 +30,11 @@ void CoinPanel::close() {
 
 void CoinPanel::earnCoinsActivity(const Clip& control) {
   wallet_.updateCoins();
-  if (!control.handCursor()) return;
-  context_.sounds.btnSoundFun();
+  // `coinbtn` leads to the first page, which is the only one.
+  constexpr std::array kControls{"coinbtn", "cp1", "bonus", "closebtn"};
   const std::string name = control.name();
-  if (name == "cp1") adverts_.displayIncentivizedAd(control);
+  if (std::ranges::count(kControls, name) != 0) context_.sounds.btnSoundFun();
+  if (name == "cp1") adverts_.displayIncentivizedAd(control["pros1"]);
   if (name == "bonus" && !context_.state.isGiftBoxAvaiable) showGiftNotFound();
   if (name == "closebtn") close();
 }

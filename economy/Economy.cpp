@@ -22,7 +22,7 @@ Economy::Economy(shell::Shell& shell, platform::Adverts& advertService)
       adverts_(context_, shell.lifecycle, shell.debug, advertService,
                shell.host.settings.services.rewardedAdvertUnit, [this] { doWatchVideoAction(); }),
       consent_(context_, advertService, adverts_),
-      videos_(context_, offers_, wallet_, shell.videoLinks, shell.host.links) {
+      videos_(context_, offers_, wallet_, shell.videoLinks, shell.links) {
   context_.screens.onEnter(Screen::Title, [this] {
     coinPanel_.close();
     InitDailyBonus(context_);
@@ -36,6 +36,12 @@ void Economy::Achivement_Calcul(int kind) {
 
 void Economy::glitterFun(std::function<void()> arrived) {
   const stage::Clip glitter = context_.screens.place(shell::Layer::Notices, "glitter", "glitter");
+  // The sparks are drawn for the title's news button; the map has its own elsewhere.
+  for (const stage::Clip& panel : context_.screens.layer(shell::Layer::Screen).children()) {
+    if (const stage::Clip news_btn = panel.find("news_btn")) {
+      glitter.setPosition(news_btn.toStage({}) - glitter["goal"].position());
+    }
+  }
   glitter["mc"].setScript("a2", [glitter, arrived = std::move(arrived)] {
     glitter.remove();
     arrived();
@@ -60,7 +66,6 @@ void Economy::WatchVideoSuccess() {
   } else if (context_.screens.isOn(Screen::GamePage)) {
     wallet_.earn(kOfferReward);
     offers_.close(Assist::Hint);
-    offers_.reconsider();
   }
   scope_.after(kAutoSaveDelay, [this] { context_.peers.services->AutoSave(); });
 }

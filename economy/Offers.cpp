@@ -1,6 +1,7 @@
-// The table of the offers' panels, and what their controls do.
+// The tables of the offers' panels and controls, and what the controls do.
 #include "economy/Offers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "economy/CoinPanel.h"
@@ -16,27 +17,64 @@ using stage::On;
 
 struct Panel {
   const char* className;
-  const char* name;
-  On answersTo;
-  int requester;                                // as the coin panel knows it
-  shell::Saved<bool> SharedState::*dontShow{};  // behind the tick box, if there is one
+  const char* holder;  // the name of that class's clip
+  const char* name;    // the child with the pages and controls
+  int requester;       // as the coin panel knows it
+  On answersTo = On::Click;
+  bool isSilent = false;
+  shell::Saved<bool> SharedState::*dontShow = nullptr;  // behind the tick box, if there is one
 };
 
 // In the order of `Assist`.
 constexpr std::array<Panel, 5> kPanels{{
-    {"mcHintPuzzleContainer_mc", "mcHintPuzzle", On::Click, 1, &SharedState::dontshow_hintvar},
-    {"mcSkipPuzzleContainer_mc", "mcSkipPuzzle", On::Click, 6},
-    {"levelskip_mc", "mcSkiplevel", On::Click, 1},
-    {"mcWalkthrough_mc", "mcWalkthrough", On::Press, 1, &SharedState::dontshow_videovar},
-    {"mcVideoPuzzleContainer_mc", "mcVideoPuzzle", On::Click, 5,
-     &SharedState::dontshow_puzzlevideovar},
+    {.className = "mcHintPuzzleContainer_mc",
+     .holder = "mcHintPuzzleContainer",
+     .name = "mcHintPuzzle",
+     .requester = 1,
+     .dontShow = &SharedState::dontshow_hintvar},
+    {.className = "mcSkipPuzzleContainer_mc",
+     .holder = "mcSkipPuzzleContainer",
+     .name = "mcSkipPuzzle",
+     .requester = 6},
+    {.className = "levelskip_mc",
+     .holder = "mcSkiplevelContainer",
+     .name = "mcSkiplevel",
+     .requester = 1},
+    {.className = "mcWalkthrough_mc",
+     .holder = "Wmc1",
+     .name = "mcWalkthrough",
+     .requester = 1,
+     .answersTo = On::Press,
+     .isSilent = true,
+     .dontShow = &SharedState::dontshow_videovar},
+    {.className = "mcVideoPuzzleContainer_mc",
+     .holder = "mcVideoPuzzleContainer",
+     .name = "mcVideoPuzzle",
+     .requester = 5,
+     .isSilent = true,
+     .dontShow = &SharedState::dontshow_puzzlevideovar},
 }};
 
-constexpr const char* kPricePage = "price";
-constexpr const char* kShortPage = "short";
-constexpr const char* kPaidPage = "paid";
-
 const Panel& panelOf(Assist assist) { return kPanels[static_cast<std::size_t>(assist)]; }
+
+constexpr std::string_view kPricePage = "price";
+constexpr std::string_view kShortPage = "short";
+constexpr std::string_view kPaidPage = "paid";
+
+enum class Choice { None, Pay, TakeOwned, GetCoins, WatchAdvert, FlipDontShow, Decline };
+
+Choice choiceOf(Assist assist, std::string_view page, std::string_view control) {
+  using enum Choice;
+  const bool showsPrice = page == kPricePage;
+  if (control == "btnConfirm") return showsPrice ? Pay : GetCoins;
+  if (control == "btnConfirm2") return TakeOwned;
+  // Beside a hint's price, `btnClose` is the price tag on the confirming button.
+  if (control == "btnClose") return assist == Assist::Hint && showsPrice ? Pay : Decline;
+  if (control == "btnClose1") return Decline;
+  if (control == "chk_box") return FlipDontShow;
+  constexpr std::array kAdvertButtons{"adbtn", "btnConfirm_ADS", "btnConfirm1"};
+  return std::ranges::count(kAdvertButtons, control) != 0 ? WatchAdvert : None;
+}
 
 }  // namespace
 
@@ -48,52 +86,37 @@ void Offers::make(const Offer& offer) {
 }
 
 void Offers::closeAll() {
-  for (const auto& [assist, offer] : open_) offer.panel.remove();
+  for (const auto& [assist, holder] : holders_) holder.remove();
 }
 
-void Offers::reconsider() {
-  for (const auto& [assist, offer] : open_) {
-    if (offer.panel.currentLabel() == kShortPage && wallet_.canPay(offer.price)) {
-      turnTo(assist, kPricePage);
-    }
-  }
-}
-
-void Offers::open(const Offer& offer, const char* page) {
+void Offers::open(const Offer& offer, std::string_view page) {
   const Panel& kind = panelOf(offer.assist);
-  const Clip panel = context_.screens.place(shell::Layer::Offers, kind.className, kind.name);
-  open_[offer.assist] = {panel, offer.price};
-  context_.coinTexts.add(panel["coint"]);
-  turnTo(offer.assist, page);
-  panel.on(kind.answersTo, "answer",
-           [this, offer](const stage::Event& event) { answer(offer, event.target); });
-}
+  const Clip holder = context_.screens.place(shell::Layer::Offers, kind.className, kind.holder);
+  holders_[offer.assist] = holder;
 
-void Offers::turnTo(Assist assist, const char* page) {
-  const auto& [panel, price] = open_[assist];
+  const Clip panel = holder[kind.name];
+  const std::string price = std::to_string(page == kPaidPage ? 0 : offer.price);
   panel.gotoAndStop(page);
-  panel["priceTxt"].setText(std::to_string(panel.currentLabel() == kPaidPage ? 0 : price));
-  panel.find("chk_box").gotoAndStop(dontShow(assist) ? "on" : "off");
+  panel["mc2.txt2"].setText(price);
+  panel.find("btnClose.priceTag").setText("-" + price);
+  panel.find("chk_box").gotoAndStop(dontShow(offer.assist) ? "on" : "off");
+  context_.coinTexts.add(panel["coint"]);
+  panel.on(kind.answersTo, "answer",
+           [this, offer, page](const stage::Event& event) { answer(offer, page, event.target); });
 }
 
-void Offers::answer(const Offer& offer, const Clip& control) {
-  if (!control.handCursor()) return;
-  context_.sounds.btnSoundFun();
-  const std::string name = control.name();
-  if (name == "btnConfirm" && control.parent().currentLabel() == kShortPage) {
-    close(offer.assist);
-    coinPanel_.earnCoins(panelOf(offer.assist).requester);
-  } else if (name == "btnConfirm") {
-    settle(offer, offer.price);
-  } else if (name == "btnConfirm2") {
-    settle(offer, 0);
-  } else if (name == "chk_box") {
-    flipDontShow(offer.assist, control);
-  } else if (name == "adbtn" || name == "btnConfirm_ADS" || name == "btnConfirm1") {
-    adverts_.displayIncentivizedAd(control);
-  } else if (name == "btnClose" || name == "btnClose1") {
-    close(offer.assist);
-    offer.declined();
+void Offers::answer(const Offer& offer, std::string_view page, const Clip& control) {
+  const Panel& kind = panelOf(offer.assist);
+  const Choice choice = choiceOf(offer.assist, page, control.name());
+  if (choice != Choice::None && !kind.isSilent) context_.sounds.btnSoundFun();
+  switch (choice) {
+    case Choice::None: return;
+    case Choice::Pay: return settle(offer, offer.price);
+    case Choice::TakeOwned: return settle(offer, 0);
+    case Choice::WatchAdvert: return adverts_.displayIncentivizedAd(control["pros1"]);
+    case Choice::FlipDontShow: return flipDontShow(offer.assist, control);
+    case Choice::GetCoins: close(offer.assist); return coinPanel_.earnCoins(kind.requester);
+    case Choice::Decline: close(offer.assist); return offer.declined();
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 
 #include "shell/Context.h"
 
@@ -40,20 +41,12 @@ class Offers {
 
   void make(const Offer& offer);
   // These two call nobody back.
-  void close(Assist assist) { open_[assist].panel.remove(); }
+  void close(Assist assist) { holders_[assist].remove(); }
   void closeAll();
-  // Turns the panels that said "not enough coins" to the price, if that is no longer true.
-  void reconsider();
 
  private:
-  struct OpenOffer {
-    stage::Clip panel;  // its handler holds the offer, so that a level's callback goes with it
-    int price = 0;
-  };
-
-  void open(const Offer& offer, const char* page);
-  void turnTo(Assist assist, const char* page);
-  void answer(const Offer& offer, const stage::Clip& control);
+  void open(const Offer& offer, std::string_view page);
+  void answer(const Offer& offer, std::string_view page, const stage::Clip& control);
   void settle(const Offer& offer, int price);
   void flipDontShow(Assist assist, const stage::Clip& chk_box);
   bool dontShow(Assist assist) const;
@@ -62,7 +55,8 @@ class Offers {
   Wallet& wallet_;
   CoinPanel& coinPanel_;
   RewardedAdverts& adverts_;
-  std::map<Assist, OpenOffer> open_;
+  // An offer lives in its panel's handler, so that a level's callback goes with the panel.
+  std::map<Assist, stage::Clip> holders_;
 };
 
 }  // namespace economy

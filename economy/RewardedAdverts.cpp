@@ -30,12 +30,12 @@ void RewardedAdverts::LoadRewarded() {
   rewardedVideoAd_->load();
 }
 
-void RewardedAdverts::displayIncentivizedAd(const stage::Clip& button) {
+void RewardedAdverts::displayIncentivizedAd(const stage::Clip& busy) {
   debug_.notifyAD("displayIncentivizedAd");
   endRequest();
   if (!rewardedVideoAd_) return showNoVideoPanel();
   if (rewardedVideoAd_->isLoaded()) return rewardedVideoAd_->show();
-  pros1_ = button["pros1"];
+  pros1_ = busy;
   pros1_.show();
   LoadRewarded();
 }

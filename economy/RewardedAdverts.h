@@ -23,9 +23,9 @@ class RewardedAdverts final : private platform::RewardedAd::Listener {
 
   // Starts the service. Only the first call of a run does anything.
   void adintialize();
-  // Shows an advert as soon as there is one. Meanwhile the busy animation `pros1` of the tapped
-  // button runs; if the button goes away first, so does the request.
-  void displayIncentivizedAd(const stage::Clip& button);
+  // Shows an advert as soon as there is one. Meanwhile `busy` is shown; if it goes away first,
+  // with its panel, so does the request.
+  void displayIncentivizedAd(const stage::Clip& busy);
   void hideNoVideoPanel() { adspanel_.remove(); }
 
  private:

@@ -11,7 +11,6 @@ bool Wallet::pay(int price) {
 
 void Wallet::earn(int coins) {
   context_.state.totalCoins += coins;
-  context_.sounds.Playsound1("coinboxsnd");
   updateCoins();
 }
 

@@ -13,7 +13,7 @@ class Wallet {
   // Takes the price if it is there. Record what was bought and then call `updateCoins`, so that
   // one write holds both.
   [[nodiscard]] bool pay(int price);
-  // Adds the coins with a chime, and saves.
+  // Adds the coins and saves.
   void earn(int coins);
   // Refreshes every coin display and saves.
   void updateCoins();

@@ -30,6 +30,8 @@ LevelCompletion::LevelCompletion(const shell::Context& context, CompletionPanel&
       uploads_(context.stage) {}
 
 void LevelCompletion::shared_object(int level, const engine::Result& result) {
+  // A level may end by itself behind an offer, which then has nothing left to sell.
+  context_.peers.economy->closeOffers();
   playFanfare();
   context_.state.LevelVar = false;
   recordCompletion(context_.state, level);

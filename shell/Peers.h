@@ -60,7 +60,7 @@ class Economy {
   virtual void walkthroughFun(int /*level*/) {}
   virtual void PuzzleVideoFun() {}
 
-  // The level is being left: closes all five offers and drops their callbacks.
+  // The level is over or being left: closes all five offers and drops their callbacks.
   virtual void closeOffers() {}
   // The player quits to the title: hides the coin panel and the achievement popup.
   virtual void hidePanels() {}

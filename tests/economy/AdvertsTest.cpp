@@ -26,7 +26,7 @@ TEST(DesktopAdverts, OnlyWatchingToTheEndRewards) {
     tap cp1
     wait 20000
     tap advertCard.btnClose
-    expect text.coinbtn.cointxt 17
+    expect text.shop.cointxt 17
     tap shop.bonus
     tap mcGiftNotFound.btnClose
     tap closebtn
@@ -36,6 +36,37 @@ TEST(DesktopAdverts, OnlyWatchingToTheEndRewards) {
     title
     expect main.tcoin 17
     expect text.Nxt_Reward_txt 3
+  )");
+}
+
+TEST(DesktopAdverts, AnInterruptedAdvertPaysOnceAndOnlyWhenWatched) {
+  drive::Driver().run(R"(
+    title
+    tap earnbtn
+    tap cp1
+    wait 3000
+    background
+    wait 20000
+    foreground
+    wait 1900
+    expect main.totalCoins 15
+    wait 200
+    expect main.totalCoins 17
+
+    # Coming back to a finished card does not run it again.
+    background
+    foreground
+    wait 20000
+    restart
+    title
+    expect main.totalCoins 17
+
+    tap earnbtn
+    tap cp1
+    wait 4900
+    restart
+    title
+    expect main.totalCoins 17
   )");
 }
 

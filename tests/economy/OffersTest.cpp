@@ -1,4 +1,4 @@
-// The five kinds of paid help, asked for and answered by taps in the running game.
+// The five kinds of paid help, asked for by the level's own buttons and answered by taps.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -18,21 +18,23 @@ drive::Options withVideos() {
   return options;
 }
 
-// Level 4 is the first with puzzle views.
+// Level 4 is the first with puzzle views. Of these only the second has a usable video here.
 class InLevel : public testing::Test {
  protected:
   void enter(int level, int coins) {
     driver.run(fmt::format("level {}", level));
+    if (level == 4) driver.run("step\nstep");  // past the hints that are free
     returnToRoom();
     state().totalCoins = coins;
-    state().arrskipvideoUrl.set(level, record::Array{"", kVideo, "http://plain.example.org", ""});
+    state().arrskipvideoUrl.set(level, record::Array{"", "http://plain.example.org", kVideo, ""});
   }
   void returnToRoom() { drive::LevelPlayer(driver).returnToRoom(); }
-  void passTheFreeHints() {
-    driver.run("step\nstep");
-    returnToRoom();
+  void showPuzzle() {
+    driver.run("tap zoom42\nsettle");
+    if (driver.canReach("popup.start_btn")) driver.run("tap popup.start_btn\nsettle");
   }
-  void showScene(const char* label) {
+  // For what no button can bring about at will.
+  void goToScene(const char* label) {
     driver.stage().dispatch([&] { driver.shell().level->gameMc().gotoAndStop(label); });
     driver.run("settle");
     if (driver.canReach("popup.start_btn")) driver.run("tap popup.start_btn\nsettle");
@@ -50,197 +52,226 @@ class InLevel : public testing::Test {
 
 struct Assist {
   std::string name;
-  std::string panel;
-  int price;
-  int priceOnLevel1;
-  int priceAgain;
-  int requester;
-  std::string keptKey;  // of the main record
-  std::string keptValue;
-  std::string closeButton = "btnClose";
+  bool onPuzzle = false;
+  std::string button;   // the level's
+  std::string panel;    // the shell's
+  std::string confirm;  // the button that pays
+  std::string cancel;
+  int price = 0;
+  int priceAgain = 0;
+  int priceOnLevel1 = 0;
+  int requester = 0;
+  std::string outcome;  // "KEY VALUE" once it is delivered; empty for a video, which opens its link
+  std::string kept;     // "KEY VALUE" of the main record after a restart
 };
 
 void PrintTo(const Assist& assist, std::ostream* out) { *out << assist.name; }
 
 const Assist kAssists[] = {
-    {"Hint", "mcHintPuzzle", 1, 0, 0, 1, "ZSarrShownHint", "[47]", "btnClose1"},
-    {"PuzzleSkip", "mcSkipPuzzle", 5, 0, 0, 6, "SSKarrShownHint", "[41]"},
-    {"LevelSkip", "mcSkiplevel", 5, 5, 5, 1, "lskipvar", "true"},
-    {"Walkthrough", "mcWalkthrough", 10, 10, 0, 1, "arrWalkthroughEnabled", "[4]"},
-    {"PuzzleVideo", "mcVideoPuzzle", 2, 0, 0, 5, "arrpuzzvideoEnabled", "[41]"},
+    {"Hint", false, "Bg_hint", "mcHintPuzzleContainer.mcHintPuzzle", "mcHintPuzzle.btnConfirm",
+     "mcHintPuzzle.btnClose1", 1, 0, 0, 1, "shown.hintGlow true", "main.SarrShownHint [41,42]"},
+    {"PuzzleSkip", true, "skipbtn", "mcSkipPuzzleContainer.mcSkipPuzzle", "puzzleSkip1.btn1",
+     "puzzleSkip1.btn2", 5, 0, 0, 6, "level.puzzle8 1", "main.SSKarrShownHint [42]"},
+    {"LevelSkip", false, "Levelskip", "mcSkiplevelContainer.mcSkiplevel", "mcSkiplevel.btnConfirm",
+     "mcSkiplevel.btnClose", 5, 5, 5, 1, "scene cong", "main.LearderValue 1"},
+    {"Walkthrough", false, "walk_btn", "mcWalkthrough", "mcWalkthrough.btnConfirm",
+     "mcWalkthrough.btnClose", 10, 0, 10, 1, "", "main.arrWalkthroughEnabled [4]"},
+    {"PuzzleVideo", true, "vBtn", "mcVideoPuzzleContainer.mcVideoPuzzle",
+     "mcVideoPuzzle.btnConfirm", "mcVideoPuzzle.btnClose", 2, 0, 0, 5, "",
+     "main.arrpuzzvideoEnabled [42]"},
 };
 
 class EachAssist : public InLevel, public testing::WithParamInterface<Assist> {
  protected:
-  // As the level asks.
+  void approach() {
+    if (assist.onPuzzle) showPuzzle();
+    if (assist.name == "LevelSkip") driver.tap("settings_btn");
+    driver.links().opened.clear();
+  }
   void request() {
-    const int level = state().ssst;
-    if (assist.name == "PuzzleVideo") showPuzzle();
-    driver.stage().dispatch([&] {
-      if (assist.name == "Hint") economy().deductHintPuzzleCoins(noteAnswer(), level, 7, 1);
-      if (assist.name == "LevelSkip") economy().skipThisLevel(level, noteAnswer());
-      if (assist.name == "Walkthrough") economy().walkthroughFun(level);
-      if (assist.name == "PuzzleVideo") economy().PuzzleVideoFun();
-      if (assist.name != "PuzzleSkip") return;
-      if (state().SSKarrShownHint.contains(shell::assistKey(level, 1))) {
-        economy().reduceSkip(level, 1, noteAnswer());
-      } else {
-        economy().deductSkipPuzzleCoins(level, 1, noteAnswer());
-      }
-    });
+    approach();
+    driver.tap(assist.button);
   }
-  // Level 1 has no puzzle view, so there the puzzle of an earlier request has to serve.
-  void showPuzzle() {
-    if (state().ssst == 4) showScene("zoom41");
+  bool holds(const std::string& keyAndValue) {
+    const std::size_t gap = keyAndValue.find(' ');
+    return driver.get(keyAndValue.substr(0, gap)) == keyAndValue.substr(gap + 1);
   }
-  void accept() {
-    for (const char* button : {".btnConfirm", ".btnConfirm2"}) {
-      if (driver.canReach(assist.panel + button)) return driver.tap(assist.panel + button);
-    }
+  bool isDelivered() {
+    driver.wait(stage::Millis{300});
+    if (!assist.outcome.empty()) return holds(assist.outcome);
+    return driver.links().opened == std::vector{kVideo};
   }
-  int deliveries() {
-    return static_cast<int>(std::ranges::count(answers, true) + driver.links().opened.size());
-  }
-  // A puzzle skip has been confirmed by the level, except in the second set.
-  void makeItAsk() {
-    if (assist.name == "PuzzleSkip") state().ssst = 104;
+  void expectNothingSold(int balance) {
+    EXPECT_FALSE(isDelivered());
+    EXPECT_EQ(coins(), balance);
+    driver.run("restart\ntitle");
+    EXPECT_EQ(coins(), balance);
+    EXPECT_FALSE(holds(assist.kept));
   }
 
   const Assist assist = GetParam();
 };
 
-TEST_P(EachAssist, WithJustEnoughCoinsIsPaidDeliveredAndKept) {
+TEST_P(EachAssist, WithJustEnoughCoinsIsDeliveredAndStaysPaid) {
   enter(4, assist.price);
   request();
-  accept();
-  EXPECT_EQ(coins(), 0);
-  EXPECT_EQ(deliveries(), 1);
+  driver.tap(assist.confirm);
+  EXPECT_TRUE(isDelivered());
   EXPECT_FALSE(driver.shown(assist.panel));
-  EXPECT_EQ(driver.get("text.coinT.txtCoins"), "0");
+  driver.run("restart\ntitle\nexpect main.totalCoins 0\nexpect " + assist.kept);
 
-  driver.run("restart\nlevel 4");
+  driver.run("level 4");
   returnToRoom();
-  EXPECT_EQ(coins(), 0);
-  EXPECT_EQ(driver.get("main." + assist.keptKey), assist.keptValue);
-
-  state().totalCoins = 20;
+  driver.run("tap settings_btn\ntap reset_btn\nsettle");
+  enter(4, assist.priceAgain);
   request();
-  accept();
-  EXPECT_EQ(coins(), 20 - assist.priceAgain);
-  EXPECT_EQ(deliveries(), 2);
+  if (assist.priceAgain != 0) {
+    driver.tap(assist.confirm);
+  } else if (assist.outcome.empty()) {
+    EXPECT_FALSE(driver.shown(assist.confirm));
+    driver.tap("btnConfirm2");
+  }
+  EXPECT_TRUE(isDelivered());
+  EXPECT_EQ(coins(), 0);
 }
 
-TEST_P(EachAssist, WithOneCoinTooFewLeadsToTheCoinPanel) {
+TEST_P(EachAssist, WithOneCoinTooFewLeadsToTheCoinPanelAndIsNotResumed) {
   enter(4, assist.price - 1);
   request();
+  if (assist.name == "PuzzleSkip") driver.tap(assist.confirm);  // the level asks first
   EXPECT_EQ(driver.get("label." + assist.panel), "short");
-  accept();
-  EXPECT_TRUE(driver.shown("mcEarnCoins"));
+  driver.tap(assist.panel + ".btnConfirm");
   EXPECT_FALSE(driver.shown(assist.panel));
   EXPECT_EQ(state().selectedState, assist.requester);
-
-  // Earning the coins does not bring the request back.
   driver.run("tap cp1\nwait 5100\ntap btnContinue\ntap closebtn");
-  EXPECT_EQ(coins(), assist.price + 1);
-  EXPECT_EQ(deliveries(), 0);
-  EXPECT_THAT(answers, IsEmpty());
+  expectNothingSold(assist.price + 1);
 }
 
 TEST_P(EachAssist, CancelledCostsNothing) {
   enter(4, 15);
-  makeItAsk();
   request();
-  EXPECT_EQ(driver.get("text.priceTxt"), std::to_string(assist.price));
-  driver.tap(assist.panel + "." + assist.closeButton);
-  EXPECT_FALSE(driver.shown(assist.panel));
-  EXPECT_EQ(coins(), 15);
-  EXPECT_EQ(deliveries(), 0);
-  EXPECT_EQ(answers.size(), assist.name == "LevelSkip" ? 1u : 0u);
-  EXPECT_NE(driver.get("main." + assist.keptKey), assist.keptValue);
+  driver.tap(assist.cancel);
+  EXPECT_FALSE(driver.shown(assist.confirm));
+  expectNothingSold(15);
 }
 
 TEST_P(EachAssist, ChecksTheBalanceWhenPaying) {
   enter(4, 15);
-  makeItAsk();
   request();
   state().totalCoins = assist.price - 1;
-  accept();
+  driver.tap(assist.confirm);
   EXPECT_EQ(driver.get("label." + assist.panel), "short");
-  EXPECT_EQ(coins(), assist.price - 1);
-  EXPECT_EQ(deliveries(), 0);
+  expectNothingSold(assist.price - 1);
+}
+
+TEST_P(EachAssist, ADoubleTapNeitherAgreesNorPaysTwice) {
+  const auto doubleTap = [this](const std::string& target) {
+    const std::string point = drive::toTarget(driver.shown(target).bounds().centre());
+    driver.run(fmt::format("tap {0}\ntap {0}", point));
+  };
+  enter(4, 30);
+  approach();
+  doubleTap(assist.button);
+  ASSERT_EQ(coins(), 30);
+  doubleTap(assist.confirm);
+  EXPECT_EQ(coins(), 30 - assist.price);
+}
+
+TEST_P(EachAssist, OutlastsAPauseButNotItsLevel) {
+  enter(4, 15);
+  request();
+  driver.run("background\nforeground\ntap continu\nback\nback");
+  EXPECT_TRUE(driver.canReach(assist.confirm));
+  driver.run("back\ntap exit_btn");
+  EXPECT_FALSE(driver.shown(assist.confirm));
+  driver.run("level 4");
+  expectNothingSold(15);
 }
 
 TEST_P(EachAssist, OnLevelOne) {
-  enter(4, 15);
-  request();
-  driver.run("title");
-  const int before = deliveries();
-
-  enter(1, 15);
-  request();
-  if (assist.priceOnLevel1 != 0) accept();
+  if (assist.onPuzzle) {
+    // Level 1 has no puzzle view, so level 4's has to stand in.
+    enter(4, 15);
+    state().arrskipvideoUrl.set(1, record::Array{"", "", kVideo, ""});
+    showPuzzle();
+    state().ssst = 1;
+    driver.tap(assist.button);
+  } else {
+    enter(1, 15);
+    request();
+  }
+  if (assist.priceOnLevel1 != 0 || assist.name == "PuzzleSkip") driver.tap(assist.confirm);
+  EXPECT_TRUE(isDelivered());
   EXPECT_EQ(coins(), 15 - assist.priceOnLevel1);
-  EXPECT_EQ(deliveries(), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, EachAssist, testing::ValuesIn(kAssists),
                          testing::PrintToStringParamName());
 
-TEST_F(InLevel, TheLevelsOwnButtonsBuyHelp) {
-  enter(4, 30);
-  passTheFreeHints();
+TEST_F(InLevel, TheHintsPriceTagPaysButNothingElseOfThatNameDoes) {
+  enter(4, 0);
+  driver.run("tap Bg_hint\ntap mcHintPuzzle.btnClose\nexpect shown.mcHintPuzzle false");
+  state().totalCoins = 15;
+  driver.tap("Bg_hint");
+  returnToRoom();
+  EXPECT_EQ(coins(), 15);
   driver.run(R"(
     tap Bg_hint
-    tap btnConfirm
+    tap mcHintPuzzle.btnClose
+    expect shown.hintGlow true
     expect text.numtext1.txt -1
-    expect main.totalCoins 29
+    expect text.coinT.txtCoins 14
     expect main.Arr_hintUse [4]
-    settle
-    tap walk_btn
-    tap btnConfirm
-    expect main.totalCoins 19
   )");
-  showScene("zoom41");
-  driver.run(R"(
-    tap vBtn
-    tap btnConfirm
-    expect main.totalCoins 17
-    tap skipbtn
-    tap puzzleSkip1.btn1
-    expect main.totalCoins 12
-  )");
-  returnToRoom();
-  driver.run(R"(
-    tap settings_btn
-    tap Levelskip
-    tap btnConfirm
-    expect scene cong
-    expect main.totalCoins 7
-  )");
-  EXPECT_THAT(driver.links().opened, ElementsAre(kVideo, kVideo));
 }
 
 TEST_F(InLevel, AHintOnAPuzzleCostsTwoAndTheTickBoxEndsTheAsking) {
   enter(4, 3);
-  showScene("zoom41");
+  showPuzzle();
+  // No shipped level has a hint for a puzzle view.
   const auto ask = [&](int id) {
     driver.stage().dispatch([&] { economy().deductHintPuzzleCoins(noteAnswer(), 4, id, 4); });
   };
   ask(1);
-  driver.run("tap chk_box\nexpect main.dontshow_hintvar true\ntap btnClose1");
+  driver.run("expect text.mc2.txt2 2\ntap chk_box\nexpect main.dontshow_hintvar true");
+  driver.tap("btnClose1");
   ask(1);
   EXPECT_THAT(answers, ElementsAre(true));
-  EXPECT_EQ(coins(), 1);
+  driver.run("expect main.totalCoins 1\nexpect main.ZSarrShownHint [41]");
   ask(2);
   driver.run("expect label.mcHintPuzzle short");
+}
+
+TEST_F(InLevel, OnlyAClosedLevelSkipIsToldNoAndTheSecondSetAsksAboutAPuzzle) {
+  enter(4, 15);
+  state().ssst = 104;
+  const auto skipPuzzle = [&] { economy().deductSkipPuzzleCoins(104, 1, noteAnswer()); };
+  driver.stage().dispatch([&] {
+    economy().deductHintPuzzleCoins(noteAnswer(), 104, 1, 0);
+    skipPuzzle();
+    economy().skipThisLevel(104, noteAnswer());
+  });
+  driver.run("tap mcSkiplevel.btnClose\ntap mcSkipPuzzle.btnClose\ntap mcHintPuzzle.btnClose1");
+  EXPECT_THAT(answers, ElementsAre(false));
+
+  driver.stage().dispatch(skipPuzzle);
+  driver.run("tap btnConfirm\nexpect main.totalCoins 10");
+  EXPECT_THAT(answers, ElementsAre(false, true));
+}
+
+TEST_F(InLevel, ALevelThatEndsBehindAnOfferTakesItAway) {
+  enter(4, 15);
+  driver.run("tap settings_btn\ntap Levelskip");
+  goToScene("cong");
+  EXPECT_FALSE(driver.shown("mcSkiplevel"));
 }
 
 TEST_F(InLevel, AVideoWithoutASafeLinkIsNotSold) {
   enter(2, 15);
   driver.run("tap walk_btn\ntap notice.btnClose");
   enter(4, 15);
-  for (const char* view : {"zoom42", "zoom43"}) {
-    showScene(view);
+  for (const char* view : {"zoom41", "zoom43"}) {
+    goToScene(view);
     driver.run("tap vBtn\ntap notice.btnClose");
   }
   EXPECT_EQ(coins(), 15);
@@ -265,17 +296,31 @@ TEST_F(InLevel, TheTutorialLendsTheWalkthrough) {
 TEST_F(InLevel, AnUnaskedSkipNeverOverdraws) {
   enter(4, 3);
   state().dontshow_skipvar = true;
+  showPuzzle();
+  driver.run("tap skipbtn\ntap btn1\nsettle");
+  goToScene("zoom41");
+  driver.run(R"(
+    tap skipbtn
+    tap btn1
+    expect label.mcSkipPuzzle short
+    expect main.totalCoins 1
+    expect main.SSKarrShownHint [42]
+  )");
+}
+
+TEST_F(InLevel, TheBridgeHonoursTheSkipsOfAnOlderSave) {
+  enter(4, 15);
+  state().PuzzleShownArray.add(shell::assistKey(4, 1));
   for (const int puzzle : {1, 2}) {
-    driver.stage().dispatch([&] { economy().reduceSkip(4, puzzle, noteAnswer()); });
+    driver.stage().dispatch(
+        [&] { driver.shell().level.commonObj.skipThisPuzzle(4, puzzle, noteAnswer()); });
   }
-  EXPECT_EQ(coins(), 1);
-  EXPECT_THAT(answers, ElementsAre(true));
-  driver.run("expect main.SSKarrShownHint [41]\nexpect label.mcSkipPuzzle short");
+  EXPECT_THAT(answers, ElementsAre(true, true));
+  EXPECT_EQ(coins(), 10);
 }
 
 TEST_F(InLevel, AnAdvertFromAnOfferEarnsOneCoinAndBuysNothing) {
   enter(4, 0);
-  passTheFreeHints();
   driver.run(R"(
     tap Bg_hint
     tap btnConfirm_ADS
@@ -293,8 +338,9 @@ TEST_F(InLevel, AnAdvertFromAnOfferEarnsOneCoinAndBuysNothing) {
     tap btnConfirm1
     wait 5100
     tap btnContinue
-    expect text.coint 10
-    expect label.mcWalkthrough price
+    expect text.mcWalkthrough.coint 10
+    tap btnConfirm
+    expect shown.mcEarnCoins true
   )");
   EXPECT_THAT(driver.links().opened, IsEmpty());
 }

@@ -15,11 +15,12 @@ namespace {
 constexpr int kMostLayers = 16;
 
 // The buttons that close what may lie over a level, the topmost first.
+// `btnClose1` comes before `btnClose`, which beside it buys the hint.
 constexpr const char* kDismissals[] = {
     "continu",
     "enter_inside",
-    "btnClose",
     "btnClose1",
+    "btnClose",
     "closebtn",
     "close_sound",
     "puzzleSkip1.btn2",

@@ -18,8 +18,8 @@ constexpr const char* kDismissals[] = {
     "consentForm.btnAllow",
     "advertCard.btnContinue",
     "SYNC_POP.alert.no",
+    "btnClose1",  // first, for beside it `btnClose` buys the hint
     "btnClose",
-    "btnClose1",
     "closebtn",
     "askpanel.no",
     "privacy.cls",
