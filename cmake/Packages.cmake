@@ -22,7 +22,7 @@ function(tessivar_package name)
   add_custom_command(
     OUTPUT ${package}
     COMMAND tessivar-pack build ${package} ${arg_FOLDERS} ${module} --depfile ${depfile}
-    DEPENDS tessivar-pack packer soundmaker ${arg_MODULE}
+    DEPENDS tessivar-pack packer soundmaker stage ${arg_MODULE}
     DEPFILE ${depfile}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     JOB_POOL packing

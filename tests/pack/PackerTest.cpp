@@ -97,6 +97,25 @@ TEST_F(Packer, RendersOnlyWhatAnEditTouched) {
   EXPECT_EQ(draw("red"), first) << "a damaged cache is not believed";
 }
 
+// The build packs again when one of these changes; a folder changes when a file is added to it.
+TEST_F(Packer, ListsEveryFileAndFolderThatThePackageDependsOn) {
+  svg("level/scene.svg", "<use href='#prop'/><use href='../other/far.svg'/>", "export='scene'");
+  svg("art/props.svg", "<text id='prop' key='shared' box='99 99'/>");
+  svg("other/far.svg", "<circle r='9'/>");
+  svg("other/unused.svg", "");
+  folder.write("art/common.texts.toml", table("shared"));
+  folder.write("level/sounds/beep.sound", "synth : 0.1 sine 440");
+
+  Sources sources(folder / "art");
+  makePackage(sources, Cache(folder / "cache"), {folder / "level", folder / "other/to/come"});
+  std::vector<Path> listed;
+  for (const Path& path : sources.consulted()) listed.push_back(relative(path, folder.path()));
+  EXPECT_THAT(listed,
+              testing::UnorderedElementsAre("art", "art/common.texts.toml", "art/props.svg",
+                                            "level", "level/scene.svg", "level/sounds",
+                                            "level/sounds/beep.sound", "other", "other/far.svg"));
+}
+
 TEST_F(Packer, RaisesAVersionOnlyWhenItsPackageChanges) {
   for (const char* file : {"Tessivar_27.zip", "Tessivar_28.zip", "Tessivar_CUI.zip"}) {
     folder.write(file, "first");

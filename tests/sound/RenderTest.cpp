@@ -8,7 +8,6 @@
 #include <future>
 #include <sstream>
 
-#include "tests/support/TempFolder.h"
 #include "tools/sound/Audio.h"
 #include "tools/sound/Score.h"
 
@@ -19,10 +18,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 
-std::string compile(const std::string& text) {
-  const support::TempFolder folder;
-  return render(folder.write("a.sound", text));
-}
+std::string compile(const std::string& text) { return render(text, "a.sound"); }
 
 Audio hear(const std::string& text) {
   std::string bytes = compile(text);

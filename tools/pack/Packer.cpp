@@ -68,7 +68,7 @@ Entries renderSounds(Sources& sources, const Cache& cache, const std::vector<Pat
   inParallel(sounds, [&](auto& entry) {
     Sound& sound = entry.second;
     sound.ogg = cache.get(fmt::format("sound {} {}", TESSIVAR_SOUND_RECIPE, sound.source),
-                          [&] { return sound::render(sound.file); });
+                          [&] { return sound::render(sound.source, sound.file.native()); });
   });
   Entries entries;
   for (auto& [name, sound] : sounds) entries[stage::soundEntry(name)] = std::move(sound.ogg);

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 #include "tools/sound/Audio.h"
 #include "tools/sound/Instrument.h"
@@ -63,12 +63,11 @@ Audio renderScore(const Score& score) {
 
 }  // namespace
 
-std::string render(const std::filesystem::path& source) {
+std::string render(const std::string& source, std::string_view fileName) {
   const auto failure = [&](int line, const char* what) {
-    return std::runtime_error(fmt::format("{}:{}: {}", source.string(), line, what));
+    return std::runtime_error(fmt::format("{}:{}: {}", fileName, line, what));
   };
-  std::ifstream text(source);
-  if (!text) throw failure(1, "cannot read the file");
+  std::istringstream text(source);
   try {
     return encodeVorbis(renderScore(readScore(text)));
   } catch (const SourceError& error) {
