@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/Owned.h"
 #include "platform/SilentAudio.h"
 
 namespace platform {
@@ -86,7 +87,7 @@ class MixerAudio : public Audio {
     Voice voice;
     std::string bytes;
     // Freeing it stops it.
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+    Owned<Mix_Music, Mix_FreeMusic> music;
   };
 
   bool startStream(Voice voice, std::string bytes, double volume, int loops) {

@@ -6,17 +6,15 @@
 #include <png.h>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <stdexcept>
+
+#include "platform/Owned.h"
 
 namespace platform {
 namespace {
 
-struct ImageRelease {
-  void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
-};
-using Image = std::unique_ptr<pixman_image_t, ImageRelease>;
+using Image = Owned<pixman_image_t, pixman_image_unref>;
 
 Image viewOf(const Bitmap& bitmap) {
   return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),

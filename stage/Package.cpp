@@ -7,6 +7,7 @@
 #include <array>
 #include <mutex>
 
+#include "platform/Owned.h"
 #include "stage/Manifest.h"
 
 namespace stage {
@@ -56,7 +57,7 @@ class Package::Archive {
   // The announced size is not trusted. Reading to the very end makes libzip compare the checksum.
   static std::optional<std::string> readToEnd(zip_file_t* opened, std::size_t maxSize) {
     if (!opened) return std::nullopt;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(opened, zip_fclose);
+    const platform::Owned<zip_file_t, zip_fclose> file(opened);
     std::string bytes;
     std::array<char, 1 << 16> chunk;
     while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
@@ -67,7 +68,7 @@ class Package::Archive {
   }
 
   std::string bytes_;
-  std::unique_ptr<zip_t, decltype(&zip_discard)> zip_{nullptr, zip_discard};
+  platform::Owned<zip_t, zip_discard> zip_;
   mutable std::mutex mutex_;  // pictures may be decoded side by side
 };
 

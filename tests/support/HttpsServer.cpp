@@ -12,19 +12,19 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Owned.h"
 #include "tests/support/TempFolder.h"
 
 namespace support {
 namespace {
 
+using platform::Owned;
+
 constexpr char kHost[] = "127.0.0.1";
 
-template <typename T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
-
-Owned<X509> makeCertificate(EVP_PKEY* key) {
+Owned<X509, X509_free> makeCertificate(EVP_PKEY* key) {
   constexpr long kDay = 24 * 60 * 60;
-  Owned<X509> certificate(X509_new(), X509_free);
+  Owned<X509, X509_free> certificate(X509_new());
   X509* x509 = certificate.get();
   X509_set_version(x509, X509_VERSION_3);
   ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
@@ -35,9 +35,8 @@ Owned<X509> makeCertificate(EVP_PKEY* key) {
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
   X509_set_issuer_name(x509, name);
-  const Owned<X509_EXTENSION> address(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name,
-                                                          fmt::format("IP:{}", kHost).c_str()),
-                                      X509_EXTENSION_free);
+  const Owned<X509_EXTENSION, X509_EXTENSION_free> address(X509V3_EXT_conf_nid(
+      nullptr, nullptr, NID_subject_alt_name, fmt::format("IP:{}", kHost).c_str()));
   X509_add_ext(x509, address.get(), -1);
   X509_sign(x509, key, EVP_sha256());
   return certificate;
@@ -87,8 +86,8 @@ struct HttpsServer::State {
   }
 
   TempFolder folder;
-  Owned<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
-  Owned<X509> certificate = makeCertificate(key.get());
+  Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")};
+  Owned<X509, X509_free> certificate = makeCertificate(key.get());
   httplib::SSLServer server{certificate.get(), key.get()};
   int port = 0;
   std::thread listener;
@@ -103,7 +102,7 @@ struct HttpsServer::State {
 HttpsServer::HttpsServer() : state_(std::make_unique<State>()) {
   ::setenv("no_proxy", kHost, 1);
   std::signal(SIGPIPE, SIG_IGN);  // Clients hang up in mid-answer.
-  const Owned<BIO> file(BIO_new_file(caFile().c_str(), "w"), BIO_free_all);
+  const Owned<BIO, BIO_free_all> file(BIO_new_file(caFile().c_str(), "w"));
   PEM_write_bio_X509(file.get(), state_->certificate.get());
 
   httplib::Server& server = state_->server;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/Owned.h"
+
 namespace pack {
 namespace {
 
@@ -153,7 +155,7 @@ std::string toWebp(const Bitmap& bitmap) {
 
   std::string bytes;
   WebPPicture picture{};
-  const std::unique_ptr<WebPPicture, decltype(&WebPPictureFree)> owner(&picture, WebPPictureFree);
+  const platform::Owned<WebPPicture, WebPPictureFree> owner(&picture);
   picture.use_argb = 1;
   picture.width = picture.argb_stride = bitmap.width();
   picture.height = bitmap.height();

@@ -3,20 +3,21 @@
 
 #include <librsvg/rsvg.h>
 
-#include <memory>
-
+#include "platform/Owned.h"
 #include "tools/pack/Values.h"
 
 namespace pack {
 namespace {
 
+using platform::Owned;
+
 constexpr double kMaxSide = 16'383;  // WebP's limit
 constexpr double kMaxPixels = 64e6;
 
-using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+using Handle = Owned<RsvgHandle, g_object_unref>;
 
 [[noreturn]] void fail(GError* error) {
-  const std::unique_ptr<GError, decltype(&g_error_free)> owner(error, g_error_free);
+  const Owned<GError, g_error_free> owner(error);
   throw BadValue("it cannot be rendered: {}", error ? error->message : "no reason given");
 }
 
@@ -29,8 +30,7 @@ Handle load(std::string_view elements, const stage::Matrix& view, const RsvgRect
       elements);
   GError* error = nullptr;
   Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
-                                          document.size(), &error),
-                g_object_unref);
+                                          document.size(), &error));
   if (!handle) fail(error);
   return handle;
 }
@@ -56,13 +56,10 @@ platform::Bitmap rasterise(std::string_view elements, const stage::Rect& window,
   }
   const stage::Matrix view{scale, 0, 0, scale, -window.x * scale, -window.y * scale};
   platform::Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels().data()),
-                                          CAIRO_FORMAT_ARGB32, bitmap.width(), bitmap.height(),
-                                          bitmap.rowBytes()),
-      cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
-                                                                 cairo_destroy);
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels().data()), CAIRO_FORMAT_ARGB32, bitmap.width(),
+      bitmap.height(), bitmap.rowBytes()));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   GError* error = nullptr;
   if (!rsvg_handle_render_document(load(elements, view, size).get(), cairo.get(), &size, &error)) {
     fail(error);

@@ -3,8 +3,9 @@
 
 #include <zip.h>
 
-#include <memory>
 #include <stdexcept>
+
+#include "platform/Owned.h"
 
 namespace pack {
 namespace {
@@ -28,10 +29,10 @@ void add(zip_t* zip, const std::string& name, const std::string& bytes) {
 }  // namespace
 
 std::string toZip(const std::map<std::string, std::string>& entries) {
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
-      zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-  std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
-      zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+  const platform::Owned<zip_source_t, zip_source_free> memory(
+      zip_source_buffer_create(nullptr, 0, 0, nullptr));
+  platform::Owned<zip_t, zip_discard> zip(
+      zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr));
   require(zip != nullptr);
   zip_source_keep(memory.get());  // beyond the closing of the archive
   for (const auto& [name, bytes] : entries) add(zip.get(), name, bytes);

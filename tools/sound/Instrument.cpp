@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <mutex>
 #include <random>
+
+#include "platform/Owned.h"
 
 namespace sound {
 namespace {
@@ -91,9 +92,8 @@ class Synth {
     if (frame > done) fluid_synth_write_float(synth_.get(), frame - done, out, 0, 2, out, 1, 2);
   }
 
-  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings_{nullptr,
-                                                                           delete_fluid_settings};
-  std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
+  platform::Owned<fluid_settings_t, delete_fluid_settings> settings_;
+  platform::Owned<fluid_synth_t, delete_fluid_synth> synth_;
   int font_ = FLUID_FAILED;
 };
 
