@@ -120,6 +120,9 @@ std::unique_ptr<Level> createLevel(stage::Stage& stage, stage::Sounds& sounds,
 
 }  // namespace engine
 
+// A row of `Rules::scenes`: the label zoom1 is handled by the level's `zoom1Handler`.
+#define TESSIVAR_SCENE(label) (engine::NamedAction{#label, [this] { label##Handler(); }})
+
 // The last line of a level: exports its class as the module's entry.
 #define TESSIVAR_LEVEL(GameMc)                                                                    \
   extern "C" __attribute__((visibility("default"))) const engine::LevelModule* tessivar_level() { \

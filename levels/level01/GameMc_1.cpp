@@ -50,16 +50,9 @@ class GameMc_1 : public Room {
 
   Rules rules() override {
     return {
-        .scenes =
-            {
-                {"zoom11", [this] { zoom11Handler(); }},
-                {"main1", [this] { main1Handler(); }},
-                {"zoom1", [this] { zoom1Handler(); }},
-                {"zoom2", [this] { zoom2Handler(); }},
-                {"zoom3", [this] { zoom3Handler(); }},
-                {"zoom4", [this] { zoom4Handler(); }},
-                {"zoom5", [this] { zoom5Handler(); }},
-            },
+        .scenes = {TESSIVAR_SCENE(zoom11), TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1),
+                   TESSIVAR_SCENE(zoom2), TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4),
+                   TESSIVAR_SCENE(zoom5)},
         .spots = {"zoom4", "zoom5", "zoom2", "zoom3"},
         .items = {{Key}, {Switch}},
         .drops = dropRules(),

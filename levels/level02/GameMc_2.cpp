@@ -27,13 +27,8 @@ class GameMc_2 : public Room {
 
   Rules rules() override {
     return {
-        .scenes =
-            {
-                {"main1", [this] { main1Handler(); }},
-                {"zoom1", [this] { zoom1Handler(); }},
-                {"zoom2", [this] { zoom2Handler(); }},
-                {"iner1", [this] { iner1Handler(); }},
-            },
+        .scenes = {TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1), TESSIVAR_SCENE(zoom2),
+                   TESSIVAR_SCENE(iner1)},
         .spots = {"zoom1", "zoom2"},
         .items = {{.id = Letter, .closeUp = "iner1", .spent = puzzle2 >= BoxOpen}, {Bone}},
         .drops = {{.scene = "main1",

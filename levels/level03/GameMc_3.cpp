@@ -38,18 +38,15 @@ class GameMc_3 : public Room {
 
   Rules rules() override {
     return {
-        .scenes =
-            {
-                {"main1", [this] { main1Handler(); }},
-                {"main2", [this] { main2Handler(); }},
-                {"zoom1", [this] { zoom1Handler(); }},
-                {"zoom2", [this] { zoom2Handler(); }},
-                {"zoom3", [this] { zoom3Handler(); }},
-                {"zoom4", [this] { zoom4Handler(); }},
-                {"zoom5", [this] { zoom5Handler(); }},
-                {"iner1", [this] { unfold("imc1", ipuzzle1, LeftPaper); }},
-                {"iner2", [this] { unfold("imc2", ipuzzle2, RightPaper); }},
-            },
+        .scenes = {TESSIVAR_SCENE(main1),
+                   TESSIVAR_SCENE(main2),
+                   TESSIVAR_SCENE(zoom1),
+                   TESSIVAR_SCENE(zoom2),
+                   TESSIVAR_SCENE(zoom3),
+                   TESSIVAR_SCENE(zoom4),
+                   TESSIVAR_SCENE(zoom5),
+                   {"iner1", [this] { unfold("imc1", ipuzzle1, LeftPaper); }},
+                   {"iner2", [this] { unfold("imc2", ipuzzle2, RightPaper); }}},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
         .items = {{.id = LeftBall, .closeUp = "iner1", .spent = ipuzzle1 >= PaperTaken},
                   {.id = RightBall, .closeUp = "iner2", .spent = ipuzzle2 >= PaperTaken},

@@ -44,18 +44,9 @@ class GameMc_4 : public Room {
 
   Rules rules() override {
     return {
-        .scenes =
-            {
-                {"main1", [this] { main1Handler(); }},
-                {"zoom1", [this] { zoom1Handler(); }},
-                {"zoom2", [this] { zoom2Handler(); }},
-                {"zoom3", [this] { zoom3Handler(); }},
-                {"zoom4", [this] { zoom4Handler(); }},
-                {"zoom5", [this] { zoom5Handler(); }},
-                {"zoom41", [this] { zoom41Handler(); }},
-                {"zoom42", [this] { zoom42Handler(); }},
-                {"zoom43", [this] { zoom43Handler(); }},
-            },
+        .scenes = {TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1), TESSIVAR_SCENE(zoom2),
+                   TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
+                   TESSIVAR_SCENE(zoom41), TESSIVAR_SCENE(zoom42), TESSIVAR_SCENE(zoom43)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
         .gates = {{"zoom1", puzzle1 == PigBroken}},
         .items = {{Glue}, {GlassPieces}},

@@ -37,16 +37,9 @@ class GameMc_5 : public Room {
 
   Rules rules() override {
     return {
-        .scenes =
-            {
-                {"main1", [this] { main1Handler(); }},
-                {"zoom1", [this] { zoom1Handler(); }},
-                {"zoom2", [this] { zoom2Handler(); }},
-                {"zoom3", [this] { zoom3Handler(); }},
-                {"zoom4", [this] { zoom4Handler(); }},
-                {"zoom5", [this] { zoom5Handler(); }},
-                {"iner1", [this] { iner1Handler(); }},
-            },
+        .scenes = {TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1), TESSIVAR_SCENE(zoom2),
+                   TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
+                   TESSIVAR_SCENE(iner1)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
         .items = {{.id = ClosedKnife, .closeUp = "iner1", .spent = ipuzzle1 >= KnifeTaken},
                   {Toy},

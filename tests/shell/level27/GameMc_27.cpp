@@ -10,9 +10,7 @@ class GameMc_27 : public engine::Room {
  private:
   engine::Variable pulls = counter("pulls");
 
-  engine::Rules rules() override {
-    return {.scenes = {{"main1", [this] { main1Handler(); }}}};
-  }
+  engine::Rules rules() override { return {.scenes = {TESSIVAR_SCENE(main1)}}; }
   std::string firstScene() override { return "main1"; }
 
   void main1Handler() {
