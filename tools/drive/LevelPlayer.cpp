@@ -7,30 +7,13 @@
 
 #include "record/Value.h"
 #include "shell/Shell.h"
+#include "tools/drive/Buttons.h"
 #include "tools/drive/Solution.h"
 
 namespace drive {
 namespace {
 
 constexpr int kMostLayers = 16;
-
-// The buttons that close what may lie over a level, the topmost first.
-// `btnClose1` comes before `btnClose`, which beside it buys the hint.
-constexpr const char* kDismissals[] = {
-    "continu",
-    "enter_inside",
-    "btnClose1",
-    "btnClose",
-    "closebtn",
-    "close_sound",
-    "puzzleSkip1.btn2",
-    "mcHintContainer.but",
-    "popup.start_btn",
-    "Tut_confirm.no",
-    "Tutorial.Btn",
-    "closeBtn6",
-    "updatepanel.closeBtn",
-};
 
 bool isDone(const SolutionStep& step, const engine::Level& level) {
   const record::Value value = level.data()[step.variable];
@@ -48,17 +31,17 @@ engine::Level& LevelPlayer::level() const {
 void LevelPlayer::dismiss() const {
   for (int layer = 0; layer < kMostLayers; ++layer) {
     driver_.settle();
-    if (isComplete() || !driver_.tapFirst(kDismissals)) return;
+    if (isComplete()) return;
+    if (!driver_.tapFirst(kShellDismissals) && !driver_.tapFirst(kLevelDismissals)) return;
   }
   throw Failure("a popup does not close");
 }
 
 void LevelPlayer::returnToRoom() const {
-  constexpr const char* kWaysOut[] = {"downbtn1", "closeBtn", "downbtn", "btnContinue", "btnPlay"};
   for (int layer = 0; layer < kMostLayers; ++layer) {
     dismiss();
     if (isComplete() || level().scene().starts_with("main")) return;
-    if (!driver_.tapFirst(kWaysOut)) break;
+    if (!driver_.tapFirst(kWaysToRoom)) break;
   }
   throw Failure(fmt::format("there is no way from \"{}\" to a room", level().scene()));
 }

@@ -1,7 +1,8 @@
 // Random play, which waits for nothing and never leaves the level.
 #include <algorithm>
-#include <random>
 
+#include "tools/drive/Buttons.h"
+#include "tools/drive/Dice.h"
 #include "tools/drive/LevelPlayer.h"
 #include "tools/drive/Targets.h"
 
@@ -11,31 +12,22 @@ namespace {
 using stage::Clip;
 using stage::Point;
 
-// All that it may touch in the settings panel and outside the level.
-constexpr std::string_view kHarmless[] = {
-    "btnMute",  "btnMute1",  "close_sound", "continu",   "enter_inside",
-    "btnClose", "btnClose1", "closebtn",    "closeBtn6",
-};
-
 class Monkey {
  public:
-  Monkey(Driver& driver, unsigned seed) : driver_(driver), player_(driver), random_(seed) {}
+  Monkey(Driver& driver, unsigned seed) : driver_(driver), player_(driver), dice_(seed) {}
 
   void play(int count) {
     for (int move = 0; move < count && !player_.isComplete(); ++move) {
-      act(below(100));
-      driver_.wait(stage::Millis{below(4) == 0 ? below(1500) : below(120)});
+      act(dice_.below(100));
+      driver_.wait(stage::Millis{dice_.oneIn(4) ? dice_.below(1500) : dice_.below(120)});
       driver_.checkFaults();
     }
   }
 
  private:
-  int below(int limit) { return static_cast<int>(random_() % limit); }
-  Point anywhere() { return {1.0 * below(1280), 1.0 * below(720)}; }
-
   void act(int roll) {
     if (roll < 60) return tap(someTarget());
-    if (roll < 68) return tap(anywhere());
+    if (roll < 68) return tap(dice_.anywhere());
     if (roll < 86) return dragItem();
     if (roll < 94) return askForHint();
     interrupt();
@@ -54,8 +46,8 @@ class Monkey {
     std::erase_if(targets, [&](const Target& target) { return !mayTouch(target.clip); });
     const auto inScene = std::ranges::partition(
         targets, [](const Target& target) { return target.point.x > 1160 || target.point.y < 84; });
-    if (!inScene.empty() && below(5) != 0) return inScene[below(inScene.size())].point;
-    return targets.empty() ? anywhere() : targets[below(targets.size())].point;
+    if (!inScene.empty() && !dice_.oneIn(5)) return dice_.among(inScene).point;
+    return targets.empty() ? dice_.anywhere() : dice_.among(targets).point;
   }
 
   void tap(Point point) {
@@ -63,31 +55,32 @@ class Monkey {
   }
 
   void dragItem() {
-    const std::string slot = "mcContainer.i" + std::to_string(1 + below(3));
+    const std::string slot = "mcContainer.i" + std::to_string(1 + dice_.below(3));
     if (!driver_.canReach(slot)) return tap(someTarget());
     driver_.press(slot);
-    driver_.move(
-        toTarget(below(3) == 0 ? anywhere() : Point{385.0 + below(400), 220.0 + below(300)}));
-    if (below(6) == 0) interrupt();
+    driver_.move(toTarget(dice_.oneIn(3)
+                              ? dice_.anywhere()
+                              : Point{385.0 + dice_.below(400), 220.0 + dice_.below(300)}));
+    if (dice_.oneIn(6)) interrupt();
     driver_.release();
   }
 
   void askForHint() {
     if (!driver_.canReach("Bg_hint")) return;
     driver_.tap("Bg_hint");
-    if (below(2) == 0 && driver_.canReach("btnConfirm")) driver_.tap("btnConfirm");
+    if (dice_.oneIn(2) && driver_.canReach("btnConfirm")) driver_.tap("btnConfirm");
   }
 
   void interrupt() {
-    if (below(2) == 0) return driver_.game().back();
+    if (dice_.oneIn(2)) return driver_.game().back();
     driver_.game().background();
-    driver_.wait(stage::Millis{below(2000)});
+    driver_.wait(stage::Millis{dice_.below(2000)});
     driver_.game().foreground();
   }
 
   Driver& driver_;
   LevelPlayer player_;
-  std::mt19937 random_;
+  Dice dice_;
 };
 
 }  // namespace

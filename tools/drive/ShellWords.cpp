@@ -1,6 +1,7 @@
 // The commands that go through the shell's screens, and the keys that read its state.
 #include "menus/LevelSets.h"
 #include "shell/Shell.h"
+#include "tools/drive/Buttons.h"
 #include "tools/drive/Wander.h"
 #include "tools/drive/Words.h"
 
@@ -11,30 +12,9 @@ using shell::Screen;
 
 constexpr int kMostPopups = 16;
 
-// The buttons that close what may lie over a menu, the topmost first.
-constexpr const char* kDismissals[] = {
-    "continu",
-    "enter_inside",
-    "consentForm.btnAllow",
-    "advertCard.btnContinue",
-    "SYNC_POP.alert.no",
-    "btnClose1",  // first, for beside it `btnClose` buys the hint
-    "btnClose",
-    "closebtn",
-    "askpanel.no",
-    "privacy.cls",
-    "closepage",
-    "loginpopup.closeBtn",
-    "updatepanel.closeBtn",
-    "NG.remind_mc",
-    "NG.close_mc",
-};
-// The buttons that lead from a menu towards the title.
-constexpr const char* kWaysHome[] = {"Homebtn", "homebtn", "close_btn"};
-
 void closePopups(Driver& driver) {
   for (int popup = 0; popup < kMostPopups; ++popup) {
-    if (!driver.tapFirst(kDismissals)) return;
+    if (!driver.tapFirst(kShellDismissals)) return;
   }
   throw Failure("a popup does not close");
 }

@@ -7,12 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/Levels.h"
 #include "tools/drive/Driver.h"
 
 namespace drive {
 namespace {
-
-constexpr int kLastLevel = 301;
 
 std::filesystem::path fileOf(int level) {
   return fmt::format("{}/level{:02}/solution.txt", TESSIVAR_LEVELS_FOLDER, level);
@@ -30,6 +29,7 @@ SolutionStep readCondition(const std::string& text) {
 
 void readCommands(std::istream& line, SolutionStep& step) {
   for (std::string command; std::getline(line >> std::ws, command, ';');) {
+    if (command.empty()) continue;
     int times = 1;
     if (std::isdigit(static_cast<unsigned char>(command.front()))) {
       const std::size_t mark = command.find('x');
@@ -62,7 +62,7 @@ std::vector<SolutionStep> readSolution(int level) {
 
 std::vector<int> levelsWithSolution() {
   std::vector<int> levels;
-  for (int level = 1; level <= kLastLevel; ++level) {
+  for (int level = 1; level <= shell::kReleasedLevels; ++level) {
     if (std::filesystem::exists(fileOf(level))) levels.push_back(level);
   }
   return levels;

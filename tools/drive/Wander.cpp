@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <span>
 
 #include "shell/Shell.h"
+#include "tools/drive/Dice.h"
 #include "tools/drive/Targets.h"
 
 namespace drive {
@@ -65,13 +65,13 @@ void checkMusic(shell::Shell& shell, const platform::SilentAudio& audio) {
 
 class Wanderer {
  public:
-  Wanderer(Driver& driver, unsigned seed) : driver_(driver), random_(seed) {}
+  Wanderer(Driver& driver, unsigned seed) : driver_(driver), dice_(seed) {}
 
   void walk(int count) {
     try {
       for (int move = 1; move <= count; ++move) {
-        act(below(100));
-        perform(fmt::format("wait {}", below(4) == 0 ? below(2500) : below(120)));
+        act(dice_.below(100));
+        perform(fmt::format("wait {}", dice_.oneIn(4) ? dice_.below(2500) : dice_.below(120)));
         if (move % kMovesBetweenHomecomings == 0 || move == count) goHome();
       }
     } catch (const Failure& failure) {
@@ -81,12 +81,9 @@ class Wanderer {
   }
 
  private:
-  int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
-  std::string anywhere() { return toTarget({1.0 * below(1280), 1.0 * below(720)}); }
-
   void act(int roll) {
     if (roll < 78) return perform("tap " + someTarget());
-    if (roll < 82) return perform("tap " + anywhere());
+    if (roll < 82) return perform("tap " + toTarget(dice_.anywhere()));
     if (roll < 87) return drag();
     if (roll < 94) return interrupt();
     if (roll < 95) return perform("restart");
@@ -97,20 +94,20 @@ class Wanderer {
   // The point, and for whoever reads the trail what is there.
   std::string someTarget() {
     const std::vector<Target> targets = reactingTargets(driver_.stage());
-    if (targets.empty()) return anywhere();
-    const Target& target = targets[below(targets.size())];
+    if (targets.empty()) return toTarget(dice_.anywhere());
+    const Target& target = dice_.among(targets);
     return fmt::format("{} # {}", toTarget(target.point), target.clip.path());
   }
 
   void drag() {
     perform("press " + someTarget());
     perform("move " + someTarget());
-    if (below(4) == 0) interrupt();
+    if (dice_.oneIn(4)) interrupt();
     perform("release");
   }
 
   void interrupt() {
-    if (below(2) == 0) return perform("back");
+    if (dice_.oneIn(2)) return perform("back");
     perform("background");
     perform("foreground");
   }
@@ -123,7 +120,7 @@ class Wanderer {
 
   void visitLevel() {
     calmDown();
-    perform(fmt::format("choose {}", kLevelsToVisit[below(std::size(kLevelsToVisit))]));
+    perform(fmt::format("choose {}", dice_.among(kLevelsToVisit)));
   }
 
   void finishLevel() {
@@ -158,7 +155,7 @@ class Wanderer {
   }
 
   Driver& driver_;
-  std::mt19937 random_;
+  Dice dice_;
   std::vector<std::string> trail_;
 };
 
