@@ -6,22 +6,16 @@
 
 #include "stage/Renderer.h"
 #include "tools/bench/Scenes.h"
+#include "tools/bench/Stopwatch.h"
 
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using stage::DisplayList;
 using stage::Matrix;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-double secondsOf(const auto& action) {
-  const Clock::time_point start = Clock::now();
-  action();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 const std::uint8_t* dataOf(const std::string& bytes) {
   return reinterpret_cast<const std::uint8_t*>(bytes.data());

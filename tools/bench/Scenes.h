@@ -16,6 +16,8 @@ struct Scene {
   std::string name() const { return package.stem().string() + "/" + label; }
 };
 
+// Where the package of a level that ships lies.
+std::filesystem::path packageOf(int level);
 // Every room and close-up, level by level.
 const std::vector<Scene>& allScenes();
 

@@ -7,18 +7,11 @@
 
 #include "shell/Shell.h"
 #include "tests/support/LoadedCode.h"
+#include "tools/bench/Stopwatch.h"
 #include "tools/drive/Driver.h"
 
 namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsOf(const auto& action) {
-  const Clock::time_point start = Clock::now();
-  action();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 record::Object levelInProgress() {
   record::Object level{{"saved", "saved"}, {"labelname", "zoom12"}, {"timeCount", 754}};
@@ -64,12 +57,13 @@ void saveLateGame(benchmark::State& timing) {
   double saving = 0;
   double syncing = 0;
   for (auto _ : timing) {
-    const double milliseconds = millisecondsOf([&] { store.MainStorage(); });
-    timing.SetIterationTime(milliseconds / 1000);
-    saving += milliseconds;
-    syncing += millisecondsOf([&] { storage.write("probe", "x"); });
+    const double seconds = secondsOf([&] { store.MainStorage(); });
+    timing.SetIterationTime(seconds);
+    saving += seconds;
+    syncing += secondsOf([&] { storage.write("probe", "x"); });
   }
-  timing.counters["beyond_sync_ms"] = {saving - syncing, benchmark::Counter::kAvgIterations};
+  timing.counters["beyond_sync_ms"] = {(saving - syncing) * 1000,
+                                       benchmark::Counter::kAvgIterations};
   timing.counters["file_KB"] = storage.size(shell::SaveStore::kMainFile) / 1024.0;
 }
 BENCHMARK(saveLateGame)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);

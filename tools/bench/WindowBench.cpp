@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 #include "stage/Renderer.h"
 #include "tests/support/TempFolder.h"
+#include "tools/bench/Scenes.h"
 #include "tools/drive/Driver.h"
 
 namespace bench {
@@ -73,11 +74,10 @@ void windowThroughTheGame(benchmark::State& state) try {
     window.present();
     platform::limitHeapSlack();
   });
-  const auto ships = [](int level) {
-    return exists(platform::gameFolder() / fmt::format("Tessivar_{}.zip", level));
-  };
   for (auto _ : state) {
-    for (int level = 1; ships(level); ++level) driver.run(fmt::format("level {}\nsolve", level));
+    for (int level = 1; exists(packageOf(level)); ++level) {
+      driver.run(fmt::format("level {}\nsolve", level));
+    }
   }
   state.counters["peak_MB"] = peakMegabytes(getpid());
 } catch (const std::runtime_error& error) {
