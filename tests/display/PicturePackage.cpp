@@ -2,11 +2,11 @@
 #include "tests/display/PicturePackage.h"
 
 #include <webp/encode.h>
-#include <zip.h>
 
 #include <functional>
 
 #include "stage/Manifest.h"
+#include "tools/pack/Zip.h"
 
 namespace stage {
 namespace {
@@ -23,24 +23,6 @@ EncodedPicture encode(Rect area, const std::function<std::uint32_t(int x)>& colo
   EncodedPicture picture{{bytes, bytes + size}, area};
   WebPFree(bytes);
   return picture;
-}
-
-std::string zipOf(const std::map<std::string, std::string>& entries) {
-  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-  zip_source_keep(memory);
-  zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-  }
-  zip_close(zip);
-
-  zip_stat_t status;
-  zip_source_stat(memory, &status);
-  std::string bytes(status.size, '\0');
-  zip_source_open(memory);
-  zip_source_read(memory, bytes.data(), bytes.size());
-  zip_source_free(memory);
-  return bytes;
 }
 
 }  // namespace
@@ -64,7 +46,7 @@ DisplayList spritesOf(const std::vector<EncodedPicture>& pictures) {
   }
   entries[std::string(kManifestEntry)] = writeManifest(art);
 
-  const PackagePtr package = Package::open(zipOf(entries));
+  const PackagePtr package = Package::open(pack::toZip(entries));
   DisplayList sprites;
   for (const Part& part : package->art().parts) sprites.push_back({package, &*part.picture});
   return sprites;

@@ -15,7 +15,7 @@ class CompletionTest : public MenuTest {
   // The first level's package stands in for a downloaded one.
   void enter(int level) {
     if (!shell::isShipped(level)) {
-      const std::filesystem::path first = std::filesystem::path(PACKAGES_FOLDER) / fileOf(1);
+      const std::filesystem::path first = platform::gameFolder() / fileOf(1);
       game.storage().write(fileOf(level), platform::readFile(first, file_size(first)).bytes);
     }
     game.run(fmt::format("level {}", level));

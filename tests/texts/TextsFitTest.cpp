@@ -25,7 +25,7 @@ constexpr double kSmallestSize = 22;
 
 std::map<std::string, stage::PackagePtr> builtPackages() {
   std::map<std::string, stage::PackagePtr> packages;
-  for (const auto& file : std::filesystem::directory_iterator(PACKAGES_FOLDER)) {
+  for (const auto& file : std::filesystem::directory_iterator(platform::gameFolder())) {
     if (file.path().extension() != stage::kPackageExtension) continue;
     packages[file.path().stem().string()] =
         stage::Package::open(platform::readFile(file.path(), file.file_size()).bytes);
