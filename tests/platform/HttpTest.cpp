@@ -32,11 +32,13 @@ class HttpTest : public testing::Test {
 
 TEST_F(HttpTest, FollowsARedirectAndReportsProgress) {
   server.redirect("/old", server.url("/level?1"));
-  server.serveSlowly("/level", body, 20ms);
+  server.serveOnCue("/level", body);
+  server.cue();
   std::vector<std::size_t> steps;
   const auto onProgress = [&](std::size_t received, std::size_t total) {
     steps.push_back(received);
     EXPECT_EQ(total, body.size());
+    server.cue();
   };
   const auto response =
       fetch(http, server.url("/old"), {.maxSize = body.size(), .onProgress = onProgress});
@@ -53,7 +55,7 @@ TEST_F(HttpTest, EveryFailureIsReportedWithoutABody) {
   server.serve("/big", body);
   server.serve("/unchanged", "", 304);
   server.serveCut("/cut", body);
-  server.serveSlowly("/stalled", body, 1h);
+  server.serveOnCue("/stalled", body);
   server.redirect("/plain", "http://127.0.0.1:9/");
   server.redirect("/loop", server.url("/loop"));
   const struct {
@@ -87,7 +89,7 @@ TEST_F(HttpTest, AnUntrustedServerIsNotEvenAsked) {
 }
 
 TEST_F(HttpTest, AStalledRequestHoldsUpNothingAndIsCancelledByDroppingIt) {
-  server.serveSlowly("/stalled", body, 1h);
+  server.serveOnCue("/stalled", body);
   auto request = http.get(server.url("/stalled"), [](auto) { ADD_FAILURE(); });
   while (server.requests().empty()) http.poll();
   http.poll();

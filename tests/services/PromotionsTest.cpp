@@ -216,7 +216,7 @@ TEST_F(Promotions, BadDocumentsNeitherStallTheStartNorCostAnything) {
     game_.run("expect shown.updatepanel false\nexpect shown.news_btn.exm false");
   }
   for (const char* path : {kReleases, kNewGame, kVersions}) {
-    server_.serveSlowly(path, tempting + "</r>", std::chrono::milliseconds(500));
+    server_.serveOnCue(path, tempting + "</r>");
   }
   game_.run("restart\ntitle\nexpect main.totalCoins 15");
   EXPECT_TRUE(game_.isDownloading());

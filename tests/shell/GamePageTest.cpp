@@ -88,12 +88,13 @@ TEST(GamePage, ALevelThatThisVersionLacksOffersTheWayBackAndNoRetry) {
 }
 
 TEST_F(GamePageTest, ADownloadShowsItsProgressAndThenWorksOffline) {
-  server->serveSlowly(kPackagePath, level27(), 30ms);
+  server->serveOnCue(kPackagePath, level27());
   start();
   game->run("choose 27");
   std::set<int> percentages;
   game->waitUntil("the level", [&] {
-    if (const auto bar = game->shown("LoaderBar1")) percentages.insert(bar.currentFrame());
+    const auto bar = game->shown("LoaderBar1");
+    if (bar && percentages.insert(bar.currentFrame()).second) server->cue(2);
     return static_cast<bool>(game->shell().level);
   });
   EXPECT_GE(percentages.size(), 3u);
@@ -177,7 +178,7 @@ TEST_F(GamePageTest, APackageThatCannotBeWrittenIsDownloadedOnce) {
 }
 
 TEST_F(GamePageTest, HomeDuringADownloadLeavesItUnheard) {
-  server->serveSlowly(kPackagePath, level27(), 500ms);
+  server->serveOnCue(kPackagePath, level27());
   start();
   game->run("choose 27\nexpect shown.homebtn false\nwait 1600\ntap homebtn\nsettle");
   EXPECT_EQ(game->get("screen"), "gameselection");

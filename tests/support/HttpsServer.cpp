@@ -46,7 +46,7 @@ struct Answer {
   std::string body;
   int status = 200;
   std::string location;
-  std::chrono::milliseconds pause{};
+  bool onCue = false;
   bool cut = false;
 };
 
@@ -79,10 +79,16 @@ struct HttpsServer::State {
       sink.write(answer.body.data(), size / 2);
       return false;
     }
-    std::unique_lock lock(mutex);
-    if (wake.wait_for(lock, answer.pause, [this] { return stopping; })) return false;
-    lock.unlock();
+    if (answer.onCue && !awaitCue()) return false;
     return sink.write(answer.body.data() + offset, std::min((size + 9) / 10, size - offset));
+  }
+
+  // False if the server stops first.
+  bool awaitCue() {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [this] { return stopping || cues > 0; });
+    --cues;
+    return !stopping;
   }
 
   TempFolder folder;
@@ -95,6 +101,7 @@ struct HttpsServer::State {
   std::mutex mutex;  // Guards what follows.
   std::condition_variable wake;
   bool stopping = false;
+  int cues = 0;
   std::map<std::string, Answer> answers;
   std::vector<std::string> requests;
 };
@@ -134,9 +141,14 @@ void HttpsServer::serve(const std::string& path, std::string body, int status) {
   state_->set(path, {.body = std::move(body), .status = status});
 }
 
-void HttpsServer::serveSlowly(const std::string& path, std::string body,
-                              std::chrono::milliseconds pause) {
-  state_->set(path, {.body = std::move(body), .pause = pause});
+void HttpsServer::serveOnCue(const std::string& path, std::string body) {
+  state_->set(path, {.body = std::move(body), .onCue = true});
+}
+
+void HttpsServer::cue(int pieces) {
+  const std::lock_guard lock(state_->mutex);
+  state_->cues += pieces;
+  state_->wake.notify_all();
 }
 
 void HttpsServer::serveCut(const std::string& path, std::string body) {

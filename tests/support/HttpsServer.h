@@ -1,7 +1,6 @@
 // A real HTTPS server on the loopback address, which misbehaves on request.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,8 +20,9 @@ class HttpsServer {
   std::filesystem::path caFile() const;
 
   void serve(const std::string& path, std::string body, int status = 200);
-  // Sends the body in ten pieces, pausing before each.
-  void serveSlowly(const std::string& path, std::string body, std::chrono::milliseconds pause);
+  // Sends the body in ten pieces, each only on a cue, so that no test has to race the clock.
+  void serveOnCue(const std::string& path, std::string body);
+  void cue(int pieces = 1);
   // Announces the whole body, sends half of it and hangs up.
   void serveCut(const std::string& path, std::string body);
   void redirect(const std::string& path, std::string location);
