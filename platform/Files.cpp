@@ -68,7 +68,7 @@ FileContents readFile(const fs::path& file, std::size_t maxSize) {
 
 bool writeFile(const fs::path& file, std::string_view bytes) {
   const fs::path temporary = file.native() + ".tmp";
-  ::unlink(temporary.c_str());  // Left by a run that was killed.
+  ::unlink(temporary.c_str());  // left by a run that was killed
   const Descriptor output = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL);
   if (!output || !writeAll(output, bytes) || ::fsync(output.get()) != 0 ||
       std::rename(temporary.c_str(), file.c_str()) != 0) {

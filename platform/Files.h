@@ -13,7 +13,7 @@ struct FileContents {
 
   Status status = Status::Missing;
   std::string bytes;
-  std::string error;  // Why the file was not read, in words.
+  std::string error;  // why the file was not read, in words
 
   explicit operator bool() const { return status == Status::Read; }
   bool missing() const { return status == Status::Missing; }

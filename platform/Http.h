@@ -18,9 +18,9 @@ class Http {
 
  public:
   struct Response {
-    std::string body;   // Empty unless ok().
-    std::string error;  // Why it failed, in words.
-    int status = 0;     // The HTTP status; 0 if no server answered.
+    std::string body;   // empty unless ok()
+    std::string error;  // why it failed, in words
+    int status = 0;     // the HTTP status; 0 if no server answered
 
     // The whole body arrived, with a status of success.
     bool ok() const { return error.empty(); }
@@ -76,7 +76,7 @@ class Http {
   struct Session;
 
   std::filesystem::path caFile_;
-  std::shared_ptr<Session> session_;  // Made by the first request: most runs never have one.
+  std::shared_ptr<Session> session_;  // made by the first request: most runs never have one
   std::vector<std::weak_ptr<Transfer>> transfers_;
 };
 

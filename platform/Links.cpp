@@ -15,7 +15,7 @@ std::string percentEncoded(std::string_view text) {
   std::string encoded;
   char previous = 0;
   for (const char c : text) {
-    if (c == '\n' && previous != '\r') encoded += "%0D";  // Mail ends its lines with CR LF.
+    if (c == '\n' && previous != '\r') encoded += "%0D";  // mail ends its lines with CR LF
     if (kKept.find(c) != kKept.npos) {
       encoded += c;
     } else {

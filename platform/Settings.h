@@ -12,20 +12,20 @@ namespace platform {
 // links are HTTPS, and those of folders end in a slash.
 struct Settings {
   struct OtherGame {
-    std::string tag;  // Its name in analytics events.
+    std::string tag;  // its name in analytics events
     std::string link;
   };
 
   struct Servers {
-    std::string levels;      // Level packages and their version document.
-    std::string promotions;  // Holds "assets/" and "multipleoffers/".
-    std::string newGame;     // The new-game promotion's document and package.
+    std::string levels;      // level packages and their version document
+    std::string promotions;  // holds "assets/" and "multipleoffers/"
+    std::string newGame;     // the new-game promotion's document and package
     std::string networkProbe;
     std::filesystem::path caFile;
   } servers;
 
   struct Services {
-    std::filesystem::path folder;  // Account, leaderboard and saved game; empty: beside the saves.
+    std::filesystem::path folder;  // account, leaderboard and saved game; empty: beside the saves
     std::string leaderboardId;
     std::string rewardedAdvertUnit = "coins";
   } services;
@@ -45,17 +45,17 @@ struct Settings {
   } pages;
 
   struct Promotions {
-    std::string newReleasePackage;      // A plain file name, on the server and in storage.
-    std::string fallbackLink;           // Of the new-release buttons, until their document is in.
-    std::string fallbackName;           // The same game's tag, for the shell's button...
+    std::string newReleasePackage;      // a plain file name, on the server and in storage
+    std::string fallbackLink;           // of the new-release buttons, until their document is in
+    std::string fallbackName;           // the same game's tag, for the shell's button...
     std::string panelFallbackName;      // ...and for the level-complete panel's.
-    std::vector<std::string> tiles;     // Store links of the three promotion tiles.
-    std::vector<std::string> carousel;  // Store links of the promotion clip, by frame.
-    std::vector<OtherGame> newsBar1;    // The games of the news panel's bars, by frame.
+    std::vector<std::string> tiles;     // store links of the three promotion tiles
+    std::vector<std::string> carousel;  // store links of the promotion clip, by frame
+    std::vector<OtherGame> newsBar1;    // the games of the news panel's bars, by frame
     std::vector<OtherGame> newsBar2;
   } promotions;
 
-  std::map<int, std::string> walkthroughs;  // Video links by level number.
+  std::map<int, std::string> walkthroughs;  // video links by level number
 };
 
 // Reads the named file or, given no name, the one among the game's own files. Throws

@@ -96,7 +96,7 @@ class Reader {
       case Marker::Null: return nullptr;
       case Marker::False: return false;
       case Marker::True: return true;
-      case Marker::Integer: return static_cast<int>(u29() << 3) >> 3;  // Bit 28 is the sign.
+      case Marker::Integer: return static_cast<int>(u29() << 3) >> 3;  // bit 28 is the sign
       case Marker::Double: return real();
       case Marker::String: return text(string());
       default: return shareable(marker);
@@ -146,7 +146,7 @@ class Reader {
     if (header & kExternalizable) fail("an externalizable object");
     const std::size_t sealedCount = header >> kSealedCountShift;
     budget_.checkKeys(sealedCount);
-    string();  // The class name.
+    string();  // the class name
     Traits traits{.dynamic = (header & kDynamic) != 0};
     for (std::size_t i = 0; i < sealedCount; ++i) traits.sealedKeys.push_back(string());
     return traits_.emplace_back(std::move(traits));
@@ -188,8 +188,8 @@ class Reader {
   }
 
   Array vector(Marker marker, std::size_t count) {
-    byte();                                        // Whether its length is fixed.
-    if (marker == Marker::ObjectVector) string();  // The class of its items.
+    byte();                                        // whether its length is fixed
+    if (marker == Marker::ObjectVector) string();  // the class of its items
     Array items;
     budget_.spendValues(count);
     for (std::size_t i = 0; i < count; ++i) items.push(vectorItem(marker));
@@ -206,7 +206,7 @@ class Reader {
   }
 
   Object dictionary(std::size_t count) {
-    byte();  // Whether its keys are weak.
+    byte();  // whether its keys are weak
     Object::Entries entries;
     for (std::size_t i = 0; i < count; ++i) {
       const std::string key = toString(value());
@@ -221,7 +221,7 @@ class Reader {
   Budget budget_;
   std::vector<std::string_view> strings_;
   std::vector<Traits> traits_;
-  std::vector<Value> shared_;  // Undefined while a value is still being read.
+  std::vector<Value> shared_;  // undefined while a value is still being read
 };
 
 }  // namespace

@@ -76,7 +76,7 @@ class Writer {
     mark(Marker::Array);
     if (referTo(shared_, items.identity())) return;
     u29(items.size() << 1 | kInline);
-    string("");  // No named members.
+    string("");  // no named members
     for (const Value& item : items) value(item);
   }
 
@@ -118,7 +118,7 @@ class Writer {
 }  // namespace
 
 std::string toAmf3(const Value& value) {
-  Budget().spendContents(value);  // This also keeps every length within 29 bits.
+  Budget().spendContents(value);  // this also keeps every length within 29 bits
   return Writer().document(value);
 }
 

@@ -55,12 +55,7 @@ Value Array::operator[](std::ptrdiff_t index) const {
   return index >= 0 && index < std::ssize(*items_) ? begin()[index] : Value();
 }
 
-int Array::indexOf(const Value& value) const {
-  const auto found = std::find(begin(), end(), value);
-  return found == end() ? -1 : static_cast<int>(found - begin());
-}
-
-bool Array::contains(const Value& value) const { return indexOf(value) >= 0; }
+bool Array::contains(const Value& value) const { return std::find(begin(), end(), value) != end(); }
 
 std::vector<int> Array::toInts() const {
   std::vector<int> numbers;
@@ -92,7 +87,7 @@ Object::Object(std::initializer_list<Entry> entries) : Object() {
 Object Object::of(Entries entries) {
   Object object;
   Entries& kept = *object.entries_;
-  kept.reserve(entries.size());  // The keys below must not move.
+  kept.reserve(entries.size());  // the keys below must not move
   std::map<std::string_view, Value*> places;
   for (Entry& entry : entries) {
     if (const auto place = places.find(entry.first); place != places.end()) {

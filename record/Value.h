@@ -28,8 +28,6 @@ class Array {
   bool empty() const;
   // Undefined outside the list.
   Value operator[](std::ptrdiff_t index) const;
-  // The first position of an equal value, or -1.
-  int indexOf(const Value& value) const;
   bool contains(const Value& value) const;
   std::vector<int> toInts() const;
 

@@ -113,7 +113,7 @@ TEST_F(HttpTest, CallbacksMayDropAndStartRequests) {
   while (http.busy()) http.poll(20ms);
   EXPECT_THAT(server.requests(), testing::ElementsAre("/level"));
 
-  first = Http().get(server.url(), [](auto) { ADD_FAILURE(); });  // Outlives its client.
+  first = Http().get(server.url(), [](auto) { ADD_FAILURE(); });  // outlives its client
 }
 
 TEST(Sha256, AcceptsOnlyTheWholeRightDigest) {

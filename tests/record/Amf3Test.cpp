@@ -108,7 +108,7 @@ TEST(Amf3, EveryTruncationIsAnError) {
 }
 
 TEST(Amf3, HostileBytesAreRefusedWithAReason) {
-  std::string doubling = "09 51 01  09 01 01 ";  // Each array holds the one before it twice.
+  std::string doubling = "09 51 01  09 01 01 ";  // each array holds the one before it twice
   std::string deepening = "09 7F 01  09 01 01 ";
   for (int i = 1; i < 40; ++i) doubling += fmt::format("09 05 01 09 {0:X} 09 {0:X} ", 2 * i);
   for (int i = 1; i < 40; ++i)

@@ -98,7 +98,7 @@ struct HttpsServer::State {
   int port = 0;
   std::thread listener;
 
-  std::mutex mutex;  // Guards what follows.
+  std::mutex mutex;  // guards what follows
   std::condition_variable wake;
   bool stopping = false;
   int cues = 0;
@@ -108,17 +108,17 @@ struct HttpsServer::State {
 
 HttpsServer::HttpsServer() : state_(std::make_unique<State>()) {
   ::setenv("no_proxy", kHost, 1);
-  std::signal(SIGPIPE, SIG_IGN);  // Clients hang up in mid-answer.
+  std::signal(SIGPIPE, SIG_IGN);  // clients hang up in mid-answer
   const Owned<BIO, BIO_free_all> file(BIO_new_file(caFile().c_str(), "w"));
   PEM_write_bio_X509(file.get(), state_->certificate.get());
 
   httplib::Server& server = state_->server;
-  server.set_keep_alive_max_count(1);  // An idle connection would hold up the end of a test.
+  server.set_keep_alive_max_count(1);  // an idle connection would hold up the end of a test
   server.Get(".*", std::bind_front(&State::respond, state_.get()));
   state_->port = server.bind_to_any_port(kHost);
   if (state_->port < 0) throw std::runtime_error("cannot listen on the loopback address");
   state_->listener = std::thread([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();  // Only then can it be stopped.
+  while (!server.is_running()) std::this_thread::yield();  // only then can it be stopped
 }
 
 HttpsServer::~HttpsServer() {

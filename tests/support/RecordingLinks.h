@@ -15,7 +15,7 @@ class RecordingLinks : public platform::Links {
     return true;
   }
 
-  std::vector<std::string> opened;  // Pages, and mails as mailto: addresses.
+  std::vector<std::string> opened;  // pages, and mails as mailto: addresses
   std::vector<std::string> shared;
 
  private:
