@@ -33,15 +33,11 @@ void SettingsScreen::enter() {
 
 void SettingsScreen::wireButtons() {
   const shell::Peers& peers = context_.peers;
-  const auto click = [this] { context_.sounds.btnSoundFun(); };
   const auto wire = [&](const char* button, const stage::Action& action) {
     panel_[button].on(On::Click, button, action);
   };
   const auto wireWithClick = [&](const char* button, const stage::Action& action) {
-    wire(button, [click, action] {
-      click();
-      action();
-    });
+    wire(button, context_.sounds.withClick(action));
   };
 
   wireWithClick("close_btn", [this] { context_.screens.go(Screen::Title); });
@@ -54,7 +50,7 @@ void SettingsScreen::wireButtons() {
   wire("gplayLogin", [&peers] { peers.services->login(); });
   wire("LoadcloudSave", [&peers] { peers.services->CheckSnapShots(); });
   if (context_.state.consent_showed) wire("test_btn", [&peers] { peers.economy->ShowFun(); });
-  contact_.wireLinks(panel_, click);
+  contact_.wireLinks(panel_, [this] { context_.sounds.btnSoundFun(); });
 }
 
 void SettingsScreen::effectfun() {

@@ -34,10 +34,7 @@ void TitleMenu::enter() {
 }
 
 void TitleMenu::wire(const char* button, stage::Action action) {
-  panel_[button].on(On::Click, button, [this, action = std::move(action)] {
-    context_.sounds.btnSoundFun();
-    action();
-  });
+  panel_[button].on(On::Click, button, context_.sounds.withClick(std::move(action)));
 }
 
 void TitleMenu::onclickstartFun() {

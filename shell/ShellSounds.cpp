@@ -9,6 +9,13 @@ void ShellSounds::Playsound1(std::string_view name) {
   if (state_.effctsound) sounds_.play(name);
 }
 
+stage::Action ShellSounds::withClick(stage::Action action) {
+  return [this, action = std::move(action)] {
+    btnSoundFun();
+    action();
+  };
+}
+
 void ShellSounds::mainplaysound() {
   constexpr double kVolume = 0.5;
   state_.bgsoundon1 = true;

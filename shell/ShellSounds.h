@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "stage/Clip.h"
 #include "stage/Sounds.h"
 
 namespace shell {
@@ -17,6 +18,8 @@ class ShellSounds {
   void Playsound1(std::string_view name);
   // The click of an ordinary button.
   void btnSoundFun() { Playsound1("clicknew1"); }
+  // What an ordinary button does: the click, and then `action`.
+  stage::Action withClick(stage::Action action);
   // The click of the start button and the map's page buttons.
   void btnSoundFun1() { Playsound1("clicknew2"); }
   // Starts the menu music, unless it is playing or held.
