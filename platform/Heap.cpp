@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostSlack = 16 << 20;
+constexpr std::size_t kMostSlack = 10 << 20;
 
 // What the process holds in memory, less the pages of its files and libraries.
 std::size_t privateBytes() {
