@@ -82,6 +82,28 @@ class LevelOfSet : public BareLevel {
   }
 };
 
+// Uses the hooks and words that are there for levels yet to come. Each hook counts its calls.
+class HookedLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.scenes.push_back(TESSIVAR_SCENE(zoom1));
+    return rules;
+  }
+
+ private:
+  void zoom1Handler() {
+    backLeadsTo("zoom45");
+    ladder("lock", lock).rest("a1").passWhen(clue.isSet()).rest("a2");
+  }
+
+  void inerwindowfun() override { counter("starts").increase(); }
+  void objectivesEntered() override { counter("objectives").increase(); }
+  void itemCloseUpClosed() override { counter("closings").increase(); }
+};
+
 class Engine : public Bench {
  protected:
   void loadHolding(int item) {
@@ -148,6 +170,18 @@ TEST_F(Engine, AWheelLockOpensToTheRightCodeOnlyOnceItsClueWasSeen) {
   goTo("main1");
   EXPECT_FALSE(level->locked()) << "the clip that held the lock is gone";
   EXPECT_EQ(saved("invFrameHint"), "[]") << "the note is spent";
+}
+
+TEST_F(Engine, ALevelCanStepIntoTheEnginesCourse) {
+  load<HookedLevel>({{"invShownHint", Array{1}}, {"invFrameHint", Array{2}}});
+  tap("zoom1");
+  EXPECT_EQ(shown("lock").currentLabel(), "a1");
+  tap("i1");
+  tap("closeBtn");
+  EXPECT_EQ(shown("lock").currentLabel(), "a2") << "the note was read, which passes the rung";
+  tap("downbtn");
+  EXPECT_EQ(level->scene(), "zoom45");
+  for (const char* hook : {"starts", "closings", "objectives"}) EXPECT_EQ(saved(hook), "1") << hook;
 }
 
 TEST_F(Engine, APauseEndsADragWithoutADropAndStopsTheScrolling) {
