@@ -2,20 +2,18 @@
 #include <gmock/gmock.h>
 
 #include "record/Value.h"
-#include "tools/drive/Driver.h"
+#include "tests/levels/LevelTest.h"
 #include "tools/drive/LevelPlayer.h"
 
 namespace {
 
-class Level1 : public testing::Test {
+class Level1 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 1\ntap zm11.skipbtn\ntap downbtn1"); }
 
   void knockAt(int frame) {
     driver.run("until frame.arr " + std::to_string(frame) + "\ntap donebtn\nuntil locked false");
   }
-
-  drive::Driver driver;
 };
 
 TEST_F(Level1, TheTutorialLeadsThroughAndWaitsForAPlayerWhoStrays) {

@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "tools/drive/Driver.h"
+#include "tests/levels/LevelTest.h"
 
 namespace {
 
@@ -22,16 +22,9 @@ std::vector<std::string> signsOf(const std::string& id) {
   return signs;
 }
 
-class Level2 : public testing::Test {
+class Level2 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 2\nexpect scene zoom45\ntap downbtn1"); }
-
-  void playUntil(const std::string& variable, int value) {
-    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
-    driver.settle();
-    if (driver.canReach("closeBtn")) driver.tap("closeBtn");
-    if (driver.canReach("downbtn")) driver.tap("downbtn");
-  }
 
   void turn(int wheel, std::ptrdiff_t steps) {
     for (; steps > 0; --steps) driver.run(fmt::format("tap mc2.n{}\nuntil locked false", wheel));
@@ -46,8 +39,6 @@ class Level2 : public testing::Test {
     }
     driver.settle();
   }
-
-  drive::Driver driver;
 };
 
 TEST_F(Level2, TheSignsOnTheLetterOpenTheBoxOnceItIsRead) {

@@ -4,20 +4,13 @@
 
 #include <pugixml.hpp>
 
-#include "tools/drive/Driver.h"
+#include "tests/levels/LevelTest.h"
 
 namespace {
 
-class Level3 : public testing::Test {
+class Level3 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 3\nexpect scene zoom45\ntap downbtn1"); }
-
-  // Follows the solution until the variable has that value, and goes back to the room.
-  void playUntil(const std::string& variable, int value) {
-    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
-    if (driver.canReach("closeBtn")) driver.tap("closeBtn");
-    if (driver.canReach("downbtn")) driver.tap("downbtn");
-  }
 
   // Turns each wheel from its start to the sign that the chart's art draws in its place.
   void copyTheChart() {
@@ -34,8 +27,6 @@ class Level3 : public testing::Test {
       }
     }
   }
-
-  drive::Driver driver;
 };
 
 TEST_F(Level3, TheDarkHidesAllButTheSwitchAndTheLampsComeOnAfterARestartToo) {

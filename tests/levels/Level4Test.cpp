@@ -10,7 +10,7 @@
 #include "levels/level04/ToggleGrid.h"
 #include "levels/level04/TokenBoard.h"
 #include "shell/Shell.h"
-#include "tools/drive/Driver.h"
+#include "tests/levels/LevelTest.h"
 
 namespace {
 
@@ -79,15 +79,9 @@ TEST(ToggleGridArt, IsDrawnForTheTargets) {
   }
 }
 
-class Level4 : public testing::Test {
+class Level4 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 4\ntap downbtn1"); }
-
-  // Follows the solution that far and returns to the room.
-  void reach(const std::string& variable, int value) {
-    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
-    if (driver.get("scene") != "main1") driver.run("tap downbtn\nsettle");
-  }
 
   // Finds each character on the keyboard.
   void typeLogin(const std::string& text) {
@@ -124,7 +118,6 @@ class Level4 : public testing::Test {
 
   const std::string word = drawnAnswer("loginWord");
   const std::string code = drawnAnswer("doorCode");
-  drive::Driver driver;
 };
 
 TEST_F(Level4, TheGlueIsReachedOnlyThroughThePigAndGoesOnBeforeTheGlass) {
@@ -162,7 +155,7 @@ TEST_F(Level4, NeitherPadTakesItsAnswerBeforeItsClueIsFound) {
 }
 
 TEST_F(Level4, TheLoginIsThePicturesWordAndARefusalClearsTheDisplay) {
-  reach("puzzle4", 1);
+  playUntil("puzzle4", 1);
   driver.run("tap zoom4");
   for (const std::string& wrong : {word + " ", word + "S", word.substr(1), word + "<<<<<<"}) {
     typeLogin(wrong);
@@ -177,7 +170,7 @@ TEST_F(Level4, TheLoginIsThePicturesWordAndARefusalClearsTheDisplay) {
 }
 
 TEST_F(Level4, TheKeypadTakesTheScreensCodeAndTheDoorOpensAgainUntilItIsSeen) {
-  reach("puzzle5", 1);
+  playUntil("puzzle5", 1);
   driver.run("tap zoom5");
   typeCode(code.substr(0, 3));
   driver.run("tap btne\nexpect level.puzzle5 1");
@@ -203,7 +196,7 @@ TEST_F(Level4, TheKeypadTakesTheScreensCodeAndTheDoorOpensAgainUntilItIsSeen) {
 }
 
 TEST_F(Level4, ALampOfTheGridWatchesItsOwnGroupAndTheSolutionLeadsBackToTheCode) {
-  reach("puzzle4", 2);
+  playUntil("puzzle4", 2);
   driver.run("tap zoom4\ntap zoom41");
   for (const char* tile : {"q9", "q10", "q10", "q10", "q11", "q11", "q12"}) driver.tap(tile);
   driver.run(R"(
@@ -246,7 +239,7 @@ TEST_F(Level4, TheTokenBoardMarksLegalMovesAndIsSolvedForGood) {
 }
 
 TEST_F(Level4, TheRingPairsLeaveNoMarksBehindAndAreASecondWayOut) {
-  reach("puzzle4", 2);
+  playUntil("puzzle4", 2);
   driver.run("tap zoom4\ntap zoom43\ntap skippanels.downbtn\nexpect scene main1");
   driver.run("tap zoom4\ntap zoom43\ntap puz43.n2\ntap puz43.n2\nexpect locked false");
   driver.run("expect frame.n2.s1 2\ntap puz43.n3\nsettle");
@@ -263,7 +256,7 @@ TEST_F(Level4, TheRingPairsLeaveNoMarksBehindAndAreASecondWayOut) {
 }
 
 TEST_F(Level4, ASkippedMiniGameCountsAsSolvedAndLeadsToItsOwnExit) {
-  reach("puzzle4", 2);
+  playUntil("puzzle4", 2);
   const std::string skip = "\ntap skipbtn\ntap puzzleSkip1.btn1\n";
   driver.run("tap zoom42" + skip + "until scene main1\nexpect level.puzzle8 1");
   driver.run("tap zoom4\ntap zoom41" + skip + "until scene zoom4\nexpect level.puzzle4 3");

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
-#include "tools/drive/Driver.h"
+#include "tests/levels/LevelTest.h"
 
 namespace {
 
@@ -25,16 +25,9 @@ Faces facesOf(const std::string& id) {
   return faces;
 }
 
-class Level5 : public testing::Test {
+class Level5 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 5\nexpect scene zoom45\ntap downbtn1"); }
-
-  void playUntil(const std::string& variable, int value) {
-    while (driver.get("level." + variable) != std::to_string(value)) driver.run("step");
-    driver.settle();
-    if (driver.canReach("closeBtn")) driver.tap("closeBtn");
-    if (driver.canReach("downbtn")) driver.tap("downbtn");
-  }
 
   Faces board() {
     const Faces frames = facesOf("tileFaces");
@@ -55,8 +48,6 @@ class Level5 : public testing::Test {
     }
     driver.settle();
   }
-
-  drive::Driver driver;
 };
 
 TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
