@@ -22,6 +22,7 @@ class Storage {
   // Makes the folder if need be and holds it for as long as this object lives. Throws
   // std::runtime_error, worded for the player, if it is unusable or another game holds it.
   explicit Storage(const std::filesystem::path& folder);
+  virtual ~Storage() = default;
 
   const std::filesystem::path& folder() const { return folder_; }
 
@@ -30,8 +31,9 @@ class Storage {
   std::size_t size(std::string_view name) const;
   FileContents read(std::string_view name, std::size_t maxSize = kDefaultMaxSize) const;
 
-  // Whatever happens meanwhile, the file holds either its old bytes or the new ones.
-  bool write(std::string_view name, std::string_view bytes);
+  // Whatever happens meanwhile, the file holds either its old bytes or the new ones. Virtual so
+  // that a test can make it fail.
+  virtual bool write(std::string_view name, std::string_view bytes);
   // Adds all of the bytes or none, without waiting for the disk.
   bool append(std::string_view name, std::string_view bytes);
   // True if the file is not there afterwards.

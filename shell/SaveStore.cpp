@@ -45,11 +45,13 @@ void SaveStore::readMainFile() {
   if (isValidSave(*stored)) restore();
 }
 
-void SaveStore::MainStorage() {
+void SaveStore::MainStorage() { writeMain(); }
+
+bool SaveStore::writeMain() {
   record::Object& record = state_.sharedobj3;
   if (!record["data"].isObject()) record.set("data", record::Object());
   state_.totalCoins.store();
-  write(kMainFile, record);
+  return write(kMainFile, record);
 }
 
 bool SaveStore::isValidSave(const record::Value& record) { return record["tcoin"].exists(); }
@@ -97,19 +99,21 @@ void SaveStore::storeData1(const record::Value& levelRecord) {
   if (!levelRecord.isObject() || !isLevel(level)) return;
   const int range = rangeOf(level);
   ranges_[range].set(gameKey(level), levelRecord);
-  write(rangeFile(range), ranges_[range]);
-  WriteGameData(range);
+  // The main file's copy of the range wins at start, so it goes first. Stopped after it, the save
+  // is whole and new; when it fails, the range file stays as old as that copy and cannot lose.
+  if (WriteGameData(range)) write(rangeFile(range), ranges_[range]);
 }
 
 // A level in progress takes its range into the main record, and so into the cloud. From then on
-// that copy is the one that counts, so it must never be older than the range file.
-void SaveStore::WriteGameData(int range) {
+// that copy is the one that counts, so it must never be older than the range file. False when the
+// main file should hold the range and could not be written.
+bool SaveStore::WriteGameData(int range) {
   const int level = state_.ssst;
   const bool inProgress =
       state_.arrWaitingRemove.contains(level) && !state_.completed.contains(level);
-  if (!inProgress && !state_.sharedobj3.has(rangeKey(range))) return;
+  if (!inProgress && !state_.sharedobj3.has(rangeKey(range))) return true;
   state_.sharedobj3.set(rangeKey(range), ranges_[range]);
-  MainStorage();
+  return writeMain();
 }
 
 std::optional<record::Object> SaveStore::read(std::string_view file) {
@@ -125,11 +129,12 @@ std::optional<record::Object> SaveStore::read(std::string_view file) {
   return std::nullopt;
 }
 
-void SaveStore::write(std::string_view file, const record::Object& record) {
+bool SaveStore::write(std::string_view file, const record::Object& record) {
   try {
-    storage_.write(file, record::toAmf3(record));
+    return storage_.write(file, record::toAmf3(record));
   } catch (const record::FormatError& error) {
     platform::log("cannot encode {}: {}", file, error.what());
+    return false;
   }
 }
 

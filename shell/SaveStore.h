@@ -39,7 +39,8 @@ class SaveStore {
 
   // The level's record, shared with its range; a new empty one if it has none.
   record::Object levelRecord(int level) const;
-  // Makes `levelRecord` the record of level `ssst` and writes its range. Ignores a non-object.
+  // Makes `levelRecord` the record of level `ssst` and writes its range: to the main file first
+  // when that holds a copy of it, and then to the range file. Ignores a non-object.
   void storeData1(const record::Value& levelRecord);
 
  private:
@@ -50,9 +51,11 @@ class SaveStore {
   static std::string rangeFile(int range);
 
   void restore();
-  void WriteGameData(int range);
+  bool writeMain();
+  bool WriteGameData(int range);
   std::optional<record::Object> read(std::string_view file);
-  void write(std::string_view file, const record::Object& record);
+  // False if the file keeps what it held.
+  bool write(std::string_view file, const record::Object& record);
 
   platform::Storage& storage_;
   SharedState& state_;

@@ -1,10 +1,13 @@
 // The save files: what is accepted, what is restored, and what survives a failure.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/Storage.h"
@@ -19,6 +22,21 @@ namespace {
 using record::Array;
 using record::Object;
 using record::Value;
+
+// Its writes stop after the first `writesLeft`, as when the game is killed or the disk fills, and
+// those of the file `refused` fail.
+class FailingStorage final : public platform::Storage {
+ public:
+  using Storage::Storage;
+  bool write(std::string_view name, std::string_view bytes) override {
+    if (name == refused || writesLeft == 0) return false;
+    if (writesLeft > 0) --writesLeft;
+    return Storage::write(name, bytes);
+  }
+
+  int writesLeft = -1;  // without end
+  std::string refused;
+};
 
 class SaveStoreTest : public testing::Test {
  protected:
@@ -42,7 +60,7 @@ class SaveStoreTest : public testing::Test {
 
   static constexpr std::string_view kMain = "Tessivar2020.conf";
   support::TempFolder folder;
-  platform::Storage storage{folder.path()};
+  FailingStorage storage{folder.path()};
   std::optional<SharedState> state;
   std::optional<SaveStore> store;
 };
@@ -153,6 +171,43 @@ TEST_F(SaveStoreTest, TheMainFilesCopyOfARangeWinsAndNeverFallsBehind) {
   storeLevel(7, 20);
   start();
   EXPECT_EQ(timeOf(7), 20);
+}
+
+// Once measured: a level resumed at 13 s where 28 s and three more puzzles had been saved.
+TEST_F(SaveStoreTest, AWriteCutShortAnywhereLeavesTheNewestCopyWinning) {
+  const auto older = [] { return Object{{"saved", "saved"}, {"timeCount", 13}, {"puzzle1", 1}}; };
+  const auto newer = [] {
+    return Object{{"saved", "saved"}, {"timeCount", 28}, {"puzzle1", 1},
+                  {"puzzle2", 1},     {"puzzle3", 1},    {"puzzle4", 1}};
+  };
+  const struct {
+    int writesLeft;
+    std::string refused;
+    bool newerWins;
+  } cases[] = {
+      {0, "", false},
+      {1, "", true},
+      {2, "", true},
+      {-1, "Tessivar2020.conf", false},
+      {-1, "File1to10.conf", true},
+  };
+  for (const auto& [writesLeft, refused, newerWins] : cases) {
+    SCOPED_TRACE(fmt::format("{} writes, refusing \"{}\"", writesLeft, refused));
+    startWith({{"arrWaitingRemove", Array{3}}});
+    state->ssst = 3;
+    store->storeData1(older());
+    storage.writesLeft = writesLeft;
+    storage.refused = refused;
+    store->storeData1(newer());
+    storage.writesLeft = -1;
+    storage.refused.clear();
+
+    start();
+    const int newestOnDisk = std::max(file(kMain)["Object1to10"]["Game3"]["timeCount"].asInt(),
+                                      file("File1to10.conf")["Game3"]["timeCount"].asInt());
+    EXPECT_EQ(timeOf(3), newestOnDisk);
+    EXPECT_EQ(toString(store->levelRecord(3)), toString(newerWins ? newer() : older()));
+  }
 }
 
 TEST_F(SaveStoreTest, AdoptingACopyKeepsWhatBelongsToThisDevice) {
