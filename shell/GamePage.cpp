@@ -42,9 +42,10 @@ void GamePage::enter() {
   page_["homebtn"].on(On::Click, "homefun", [this] { homefun(); });
   context_.screens.scope().after(kHomeButtonDelay, [this] { page_["homebtn"].show(); });
 
+  // A level that has a record has been entered before, also when the flag that says so went with
+  // a main file that had to be set aside: the range file's record is kept.
   record_ = context_.store.levelRecord(state.ssst);
   if (!state.GameEntered2) {
-    if (state.ssst == 1) record_ = record::Object();
     state.GameEntered2 = true;
     context_.store.MainStorage();
   }

@@ -14,7 +14,9 @@
 #include "record/Amf3.h"
 #include "shell/SaveStore.h"
 #include "shell/SharedState.h"
+#include "shell/Shell.h"
 #include "tests/support/TempFolder.h"
+#include "tools/drive/Driver.h"
 
 namespace shell {
 namespace {
@@ -145,6 +147,24 @@ TEST_F(SaveStoreTest, UnreadableFilesAreSetAsideAndEmptyOnesAreNot) {
   EXPECT_TRUE(storage.exists("File291to301.conf"));
   EXPECT_FALSE(storage.exists("File291to301.conf.damaged-1"));
   EXPECT_EQ(timeOf(1), 5);
+}
+
+TEST(SetAsideSave, LeavesTheLevelToResumeFromItsRangeFile) {
+  constexpr std::string_view kDamaged = "\x0a\x0b\x01\x7f";
+  const support::TempFolder data;
+  std::optional<drive::Driver> game(std::in_place, drive::Options{.dataDir = data.path()});
+  game->run("level 1\nstep\nstep\nbackground");
+  const std::string solved = game->get("level.puzzle4");
+  const int seconds = drive::toInt(game->get("level.timeCount"));
+  ASSERT_NE(solved, "undefined");
+  game.reset();
+  data.write("Tessivar2020.conf", kDamaged);
+
+  game.emplace(drive::Options{.dataDir = data.path()});
+  game->run("level 1");
+  EXPECT_EQ(data.read("Tessivar2020.conf.damaged-1"), kDamaged);
+  EXPECT_EQ(game->get("level.puzzle4"), solved);
+  EXPECT_GE(drive::toInt(game->get("level.timeCount")), seconds);
 }
 
 TEST_F(SaveStoreTest, EachLevelIsWrittenToItsRange) {
