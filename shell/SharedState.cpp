@@ -34,6 +34,10 @@ void SharedState::retriveDatas1() {
   }
   restoreFields();
   matchLangstrToLanguage();
+  // Bounded as a cloud copy is: the count decides against the cloud and feeds the leaderboard.
+  if (totalCoins < 0) totalCoins = 0;
+  const int completedLevels = completed.count(1, kReleasedLevels);
+  if (LearderValue != completedLevels) LearderValue = completedLevels;
   if (!GameEntered) {
     // A player of an old build who has been in level 1 has seen its tutorial.
     GameEntered = true;

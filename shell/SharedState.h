@@ -36,7 +36,8 @@ class SharedState : public MainRecord {
  public:
   SharedState();
 
-  // Copies the record into the fields. Only for a record that holds `tcoin`.
+  // Copies the record into the fields. Only for a record that holds `tcoin`. A balance below zero
+  // becomes 0, and the count of completed levels is that of `completed`.
   void retriveDatas1();
   // Sets `Language` and `Langstr` to the language of that number, counted from 1.
   void chooseLanguage(int number);

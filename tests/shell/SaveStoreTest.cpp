@@ -89,7 +89,8 @@ TEST_F(SaveStoreTest, RestoredValuesAreConvertedOrTakeTheirDefault) {
     std::string expected;
     Value (*field)(const SharedState&);
   } cases[] = {
-      {"totalCoins", -7.9, "-7", [](auto& s) -> Value { return s.totalCoins.get(); }},
+      {"totalCoins", 7.9, "7", [](auto& s) -> Value { return s.totalCoins.get(); }},
+      {"totalCoins", -7.9, "0", [](auto& s) -> Value { return s.totalCoins.get(); }},
       {"totalCoins", "12", "12", [](auto& s) -> Value { return s.totalCoins.get(); }},
       {"totalCoins", 0x1p32 + 5, "5", [](auto& s) -> Value { return s.totalCoins.get(); }},
       {"SessionNumber", -1, "4294967295", [](auto& s) -> Value { return 1.0 * s.SessionNumber; }},
@@ -124,6 +125,20 @@ TEST_F(SaveStoreTest, ChangesReachTheFileExceptThoseThatLastOneRun) {
   EXPECT_EQ(toString(saved["completed"]), "{Game3:true,Game4:true}");
   EXPECT_EQ(toString(saved["LevelBonusNo"]), "[3,4]");
   EXPECT_TRUE(saved["bgsoundon1"].isUndefined());
+}
+
+TEST_F(SaveStoreTest, ABalanceAndALevelCountOutOfBoundsAreMended) {
+  startWith({{"totalCoins", -5},
+             {"LearderValue", 300},
+             {"completed", Object{{"Game1", true}, {"Game4", false}}}});
+  EXPECT_EQ(state->totalCoins, 0);
+  EXPECT_EQ(state->LearderValue, 1);
+  store->MainStorage();
+  EXPECT_EQ(file(kMain)["totalCoins"].asInt(), 0);
+  EXPECT_EQ(file(kMain)["LearderValue"].asInt(), 1);
+
+  startWith({{"LearderValue", 1}, {"completed", Object{{"Game1", true}, {"Game2", true}}}});
+  EXPECT_EQ(state->LearderValue, 2);
 }
 
 TEST_F(SaveStoreTest, AnOldSaveThatHasSeenLevelOneSkipsTheTutorial) {
