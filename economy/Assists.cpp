@@ -59,7 +59,10 @@ void PaidHints::deductHintPuzzleCoins(Grant grant, int id, int kind) {
 }
 
 void PaidHints::reduceHint(const Grant& grant) {
-  context_.state.Arr_hintUse.add(context_.state.ssst.get());
+  // Only the first unaided achievement watches for hints; once it is reached, the second goes
+  // by the level skip alone.
+  shell::SharedState& state = context_.state;
+  if (!state.Arr_achieveFin.contains(Level67Unaided)) state.Arr_hintUse.add(state.ssst.get());
   wallet_.updateCoins();
   grant(true);
 }
