@@ -69,7 +69,8 @@ void Hints::granted(const Hint& hint, const std::string& askedIn) {
   if (leadsToSpot && !core_.shell.isPaid(PaidHelp::SpotHint, core_.walkNO, hint.number)) {
     core_.shell.markSpotVisited(core_.walkNO, hint.number);
   }
-  // The shell sells no hint once the scene has moved on; this guards the free ones.
+  // The shell sells no hint once the scene has moved on; an answer that comes late all the same
+  // shows nothing out of place.
   if (core_.scenes.current() == askedIn) display_.showHint(hint);
 }
 
