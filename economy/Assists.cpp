@@ -48,13 +48,27 @@ void PaidHints::deductHintPuzzleCoins(Grant grant, int id, int kind) {
     showCharge(coins);
     reduceHint(grant);
   };
-  offers_.make({Assist::Hint, price(), Terms::Ask, deliver});
+  // A hint belongs to the scene it was asked in: one that play has left behind the panel
+  // could not be shown, so it is not sold.
+  const auto stillWanted = [this, askedIn = shownScene()] { return shownScene() == askedIn; };
+  offers_.make({.assist = Assist::Hint,
+                .price = price(),
+                .terms = Terms::Ask,
+                .deliver = deliver,
+                .stillWanted = stillWanted});
 }
 
 void PaidHints::reduceHint(const Grant& grant) {
-  context_.state.Arr_hintUse.add(context_.state.ssst.get());
+  // Only the first unaided achievement watches for hints; once it is reached, the second goes
+  // by the level skip alone.
+  shell::SharedState& state = context_.state;
+  if (!state.Arr_achieveFin.contains(Level67Unaided)) state.Arr_hintUse.add(state.ssst.get());
   wallet_.updateCoins();
   grant(true);
+}
+
+std::string PaidHints::shownScene() const {
+  return context_.level ? context_.level->scene() : std::string();
 }
 
 int PaidHints::price() const {

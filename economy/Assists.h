@@ -30,6 +30,7 @@ class PaidHints {
 
  private:
   int price() const;
+  std::string shownScene() const;
   void showCharge(int coins) const;
 
   shell::Context context_;

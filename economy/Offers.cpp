@@ -120,8 +120,9 @@ void Offers::answer(const Offer& offer, std::string_view page, const Clip& contr
   }
 }
 
-// The balance is checked here, for it may have changed since the panel opened.
+// The balance and the need are checked here, for either may have changed since the panel opened.
 void Offers::settle(const Offer& offer, int price) {
+  if (!offer.stillWanted()) return close(offer.assist);
   if (!wallet_.pay(price)) return open(offer, kShortPage);
   close(offer.assist);
   offer.deliver();

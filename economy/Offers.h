@@ -1,6 +1,7 @@
 // The one way in which all five kinds of paid help are offered, confirmed and paid for.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -30,6 +31,8 @@ struct Offer {
   // Called once the price is taken. It records the purchase, saves and delivers.
   stage::Action deliver;
   stage::Action declined = [] {};
+  // Asked before the price is taken: help that no longer applies is withdrawn for nothing.
+  std::function<bool()> stillWanted = [] { return true; };
 };
 
 // One offer of each kind can be open; a new one replaces it.

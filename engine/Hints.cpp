@@ -63,7 +63,14 @@ void Hints::granted(const Hint& hint, const std::string& askedIn) {
   shown.push(HID_);
   core_.state.set("arrShownHint", shown);
   hud_.updateCoins();
-  // The scene may have moved on behind the shell's offer. The hint stays bought.
+  // A glow that leads back to a room is that room's own hint for the spot as well, so a second
+  // tap there shows it again rather than selling it twice.
+  const bool leadsToSpot = hint.show == Hint::Show::Spot && !hint.backGoLabel.empty();
+  if (leadsToSpot && !core_.shell.isPaid(PaidHelp::SpotHint, core_.walkNO, hint.number)) {
+    core_.shell.markSpotVisited(core_.walkNO, hint.number);
+  }
+  // The shell sells no hint once the scene has moved on; an answer that comes late all the same
+  // shows nothing out of place.
   if (core_.scenes.current() == askedIn) display_.showHint(hint);
 }
 

@@ -15,7 +15,8 @@ constexpr stage::Millis kLingerTime{350};
 void LevelReward::offer(int level) {
   if (context_.state.levelComplete || context_.state.LevelBonusNo.contains(level)) return;
   panel_ = context_.screens.place(shell::Layer::OverLevel, "LevelReward", "LevelReward");
-  showBalance();
+  // Coins may also come from an achievement claimed over the card.
+  context_.coinTexts.add(panel_["cointxt"]);
   panel_["mc"].gotoAndStop(level <= kLastPurseLevel ? "purse" : "chest");
   panel_["claim"].on(On::Click, "closeLevelReward", [this, level] { closeLevelReward(level); });
 }
@@ -33,12 +34,7 @@ void LevelReward::closeLevelReward(int level) {
 }
 
 void LevelReward::LevelRewardClaim() {
-  showBalance();
   context_.screens.scope().after(kLingerTime, [panel = panel_] { panel.remove(); });
-}
-
-void LevelReward::showBalance() const {
-  panel_["cointxt"].setText(std::to_string(context_.state.totalCoins.get()));
 }
 
 }  // namespace menus

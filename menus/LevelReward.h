@@ -18,7 +18,6 @@ class LevelReward {
   void closeLevelReward(int level);
   // The end of the claim animation.
   void LevelRewardClaim();
-  void showBalance() const;
 
   shell::Context context_;
   stage::Clip panel_;

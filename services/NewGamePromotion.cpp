@@ -148,7 +148,7 @@ void NewGamePromotion::NewgameComplete() {
 void NewGamePromotion::remindFun() {
   schedule_.putOff();
   context_.state.remindme_int += 1;
-  popup_.remove();
+  closePopup();
   context_.peers.economy->glitterFun([this] { setNewsBadge(context_.screens, true); });
   report(fmt::format("remind_later {}", context_.state.remind_me.get()));
   if (campaign_.isLaunched) setNewsBadge(context_.screens, true);
@@ -157,9 +157,15 @@ void NewGamePromotion::remindFun() {
 void NewGamePromotion::newgamenavigate() {
   schedule_.accept();
   links_.open(campaign_.newGamelaunchLink);
-  popup_.remove();
+  closePopup();
   // Reports rely on the extra blank in front, and on the missing one before the count.
   report(fmt::format(" installed remindme{} time", context_.state.remind_me.get()));
+}
+
+void NewGamePromotion::closePopup() {
+  popup_.remove();
+  popup_ = {};
+  popupClosed_();
 }
 
 void NewGamePromotion::report(std::string_view outcome) {

@@ -29,6 +29,10 @@ class NewGamePromotion {
   // A new clip of the game's icon; false while there is none.
   stage::Clip makeIcon() const { return makeFrom(context_.stage, icon_, "newgame1"); }
 
+  bool isPopupShown() const { return static_cast<bool>(popup_); }
+  // Told when the player has answered the popup.
+  void whenPopupClosed(std::function<void()> closed) { popupClosed_ = std::move(closed); }
+
  private:
   using Keep = PromotionPackage::Keep;
 
@@ -44,6 +48,7 @@ class NewGamePromotion {
   void NewgameComplete();
   void remindFun();
   void newgamenavigate();
+  void closePopup();
   void report(std::string_view outcome);
 
   shell::Context context_;
@@ -58,6 +63,7 @@ class NewGamePromotion {
   Day day_ = Day::First;
   stage::PackagePtr icon_;
   stage::Clip popup_;
+  std::function<void()> popupClosed_ = [] {};
 };
 
 }  // namespace services

@@ -33,7 +33,7 @@ class Services final : public shell::Services {
         account_(context, providers.gameServices, cloud_, notice_),
         banner_(context, host, confirmation_, events_),
         promotion_(context, host, links, events_),
-        updates_(context, host, links),
+        updates_(context, host, links, promotion_),
         news_(context, settings_, links, events_, promotion_, updates_) {
     watchNetwork(context, providers.network, gamePage);
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Settings.h"
+#include "services/NewGamePromotion.h"
 #include "services/RemoteDocument.h"
 
 namespace services {
@@ -20,8 +21,11 @@ constexpr const char* kVersionElement =
 }  // namespace
 
 Updates::Updates(const shell::Context& context, const shell::Host& host,
-                 shell::OutgoingLinks& links)
-    : context_(context), host_(host), links_(links) {
+                 shell::OutgoingLinks& links, NewGamePromotion& promotion)
+    : context_(context), host_(host), links_(links), promotion_(promotion) {
+  promotion.whenPopupClosed([this] {
+    if (isRewardWaiting_) offerReward();
+  });
   context_.screens.onEnter(Screen::Network, [this] { LoadExternalOffers(); });
   context_.screens.onEnter(Screen::Preloader, [this] { offerReward(); });
   context_.screens.onEnter(Screen::LevelMap, [this] { offerReward(); });
@@ -56,7 +60,13 @@ void Updates::showUpdatePanel() {
 
 void Updates::offerReward() {
   rewardPanel_.remove();
+  isRewardWaiting_ = false;
   if (!context_.state.IsUpdateClicked || version1_ != host_.version) return;
+  // Over the popup it would cover the popup's buttons, so it follows the player's answer.
+  if (promotion_.isPopupShown()) {
+    isRewardWaiting_ = true;
+    return;
+  }
   rewardPanel_ = context_.screens.place(Layer::Panels, "rewardPanel", "rewardPanel");
   rewardPanel_["amount"].setText("+" + std::to_string(kReward));
   rewardPanel_["claim"].on(On::Click, "ClaimBonus", [this] { ClaimBonus(); });

@@ -9,9 +9,12 @@
 
 namespace services {
 
+class NewGamePromotion;
+
 class Updates {
  public:
-  Updates(const shell::Context& context, const shell::Host& host, shell::OutgoingLinks& links);
+  Updates(const shell::Context& context, const shell::Host& host, shell::OutgoingLinks& links,
+          NewGamePromotion& promotion);
 
   bool isNewerVersionKnown() const;
   void openStorePage();
@@ -26,9 +29,11 @@ class Updates {
   shell::Context context_;
   const shell::Host& host_;
   shell::OutgoingLinks& links_;
+  const NewGamePromotion& promotion_;
   platform::Http::Request request_;
   std::string version1_;  // the latest version; empty until its document has been read
   stage::Clip rewardPanel_;
+  bool isRewardWaiting_ = false;  // for the new-game popup to be answered
 };
 
 }  // namespace services

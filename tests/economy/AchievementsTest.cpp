@@ -45,12 +45,23 @@ TEST_F(Achievements, AHintOrASkipSpoilsTheUnaidedOnes) {
   complete(67);
   EXPECT_EQ(reached(), "[1]");
 
+  state().levelComplete = true;
+  complete(90);
+  state().levelComplete = false;
   complete(67);
-  takeHint(90);
-  complete(90);
   EXPECT_EQ(reached(), "[1,5]");
+}
+
+// Once the first is reached, hints are no longer recorded, so the second goes by the skip alone.
+TEST_F(Achievements, AfterTheFirstUnaidedOneHintsAreNoLongerRecorded) {
+  takeHint(66);
+  complete(67);
+  EXPECT_EQ(toString(record::Value(state().Arr_hintUse.items())), "[]");
+  takeHint(90);
+  EXPECT_EQ(toString(record::Value(state().Arr_hintUse.items())), "[]");
+  EXPECT_EQ(driver.get("main.Arr_hintUse"), "[]");
   complete(90);
-  EXPECT_EQ(reached(), "[1,5,6]");
+  EXPECT_EQ(reached(), "[5,6]");
 }
 
 TEST_F(Achievements, StarsAndTheGemCountOnlyOnTheirLevels) {

@@ -53,4 +53,36 @@ TEST_F(PaidHints, OfLevel3) {
   driver.run("expect main.ZSarrShownHint [334,339,335,340,360,361,343]");
 }
 
+// The last slide of the tiles is still under way when the hint is asked for; the solved board
+// then leads on to the cabinet behind the open panel, where that hint means nothing.
+TEST_F(PaidHints, LeftBehindByPlayAreNotSold) {
+  driver.run(
+      "level 5\ntap downbtn1\nstep\nstep\nstep\nstep\nstep\nstep\nstep\ntap downbtn\ntap zoom4\n"
+      "tap mc4.puz41.q1\ntap mc4.puz41.q3\nsettle\ntap mc4.puz41.q2\ntap mc4.puz41.q3\nsettle\n"
+      "tap mc4.puz41.q3\ntap mc4.puz41.q4\ntap Bg_hint\nwait 4000");
+  ASSERT_EQ(driver.get("scene"), "zoom5");
+  ASSERT_TRUE(driver.canReach("btnConfirm"));
+  const int before = driver.shell().state.totalCoins;
+  driver.tap("btnConfirm");
+  driver.settle();
+  EXPECT_EQ(driver.shell().state.totalCoins, before);
+  EXPECT_FALSE(driver.canReach("btnConfirm"));
+  EXPECT_TRUE(driver.shell().state.ZSarrShownHint.items().empty());
+
+  // Asked again in the room, where the cabinet is due, it is sold and shown.
+  ask("tap downbtn\nsettle", 1);
+  EXPECT_EQ(driver.get("shown.BGHintpath_mc.mcHintVis.hintGlow"), "true");
+}
+
+// Without the panel, a quick second tap lands in the room that the first hint led to, on the glow
+// it lit there. It shows the glow again and costs nothing more.
+TEST_F(PaidHints, ThatLeadToARoomAreNotSoldAgainThere) {
+  driver.run("level 2\ntap downbtn1\ntap zoom2\ntap mc2\nsettle\ntap Bg_hint\ntap chk_box");
+  const int before = driver.shell().state.totalCoins;
+  driver.run("tap btnConfirm\nwait 100\nexpect scene main1\ntap Bg_hint\nsettle");
+  EXPECT_EQ(before - driver.shell().state.totalCoins, 1);
+  EXPECT_EQ(driver.get("shown.BGHintpath_mc.mcHintVis.hintGlow"), "true");
+  EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "1");
+}
+
 }  // namespace

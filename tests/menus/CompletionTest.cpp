@@ -83,6 +83,23 @@ TEST_F(CompletionTest, TheCoinIsOfferedUntilClaimedAndPaidOnce) {
   game.run("expect shown.LevelReward false");
 }
 
+TEST_F(CompletionTest, TheCardFollowsCoinsThatComeFromElsewhere) {
+  complete(50);
+  game.run(R"(
+    expect text.LevelReward.cointxt 15
+    tap achieveMsg1.share
+    settle
+    expect main.totalCoins 17
+    expect text.LevelReward.cointxt 17
+    expect text.txtCoins 17
+    tap FeedPanel.btnClose
+    tap claim
+    settle
+    expect main.totalCoins 18
+    expect text.txtCoins 18
+  )");
+}
+
 TEST_F(CompletionTest, LeavingDuringTheClaimKeepsTheCoinAndSpoilsNoLaterOffer) {
   complete(1);
   game.run("tap claim\ntap next_btn\nsettle\nexpect main.totalCoins 16");

@@ -184,6 +184,24 @@ TEST_F(Promotions, AnAnnouncedUpdateIsRewardedOnce) {
   game_.run("expect shown.rewardPanel false\nexpect main.totalCoins 20");
 }
 
+TEST_F(Promotions, TheUpdateRewardWaitsForTheNewGamePopup) {
+  announceNewGame(example(kPopup));
+  restartTo();
+  game_.shell().state.IsUpdateClicked = true;
+  announceVersion(TESSIVAR_VERSION);
+  restartTo();
+  game_.run(R"(
+    expect shown.NG true
+    expect shown.rewardPanel false
+    until shown.remind_mc true
+    tap remind_mc
+    settle
+    expect shown.NG false
+    tap rewardPanel.claim
+    expect main.totalCoins 20
+  )");
+}
+
 TEST_F(Promotions, ANewsBarMovesOnAndStaysOnItsLastGame) {
   game_.run(R"(
     tap news_btn
