@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cwchar>
+#include <cwctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -90,7 +93,17 @@ void expectTranslated(const stage::Translations& translations) {
   }
 }
 
+// An item is named by a noun that starts with a capital, where the script has capitals.
+void expectItemName(const std::string& text) {
+  EXPECT_TRUE(!text.empty() && text.front() != ' ' && text.back() != ' ') << '"' << text << '"';
+  std::mbstate_t state{};
+  wchar_t first = 0;
+  std::mbrtowc(&first, text.data(), text.size(), &state);
+  EXPECT_FALSE(std::iswlower(static_cast<std::wint_t>(first))) << '"' << text << '"';
+}
+
 TEST(Texts, AreTranslatedAndLegibleInEveryLanguage) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   const auto packages = builtPackages();
   const TextStyle notice = boxOfClass(packages.at("Application")->art(), "notice", "txt");
   const TextStyle itemTag = boxOfClass(packages.at("Tessivar_CUI")->art(), "invUI", "txtObject");
@@ -115,6 +128,7 @@ TEST(Texts, AreTranslatedAndLegibleInEveryLanguage) {
       if (package->hasModule() && key.starts_with("item")) {
         expectLegible(itemTag, translations);
         expectLegible(pickUpBox(art), translations);
+        std::ranges::for_each(translations, expectItemName);
       } else {
         expectLegible(notice, translations);
       }
