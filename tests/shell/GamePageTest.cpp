@@ -255,6 +255,17 @@ TEST_F(GamePageTest, APlantedPackageNeverRunsItsCode) {
   }
 }
 
+TEST_F(GamePageTest, WhatADownloadCheckedIsWhatRuns) {
+  ::unsetenv(kMark);
+  start();
+  game->run("choose 27");
+  game->waitUntil("the download", [&] { return isCached(); });
+  EXPECT_FALSE(game->shell().level);
+  data.write(kFile, plantedLevel());
+  game->run("until shown.lever true");
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
 TEST_F(GamePageTest, WithoutATrustedServerTheOnlyWayOnIsHome) {
   for (const auto& servers : {platform::Settings::Servers{.levels = settings.servers.levels}, {}}) {
     settings.servers = servers;
