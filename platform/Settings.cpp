@@ -11,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "platform/Links.h"
+#include "platform/Signature.h"
 
 namespace platform {
 namespace {
@@ -34,6 +35,8 @@ struct Form {
 
 constexpr Form kText{"a text", [](std::string_view) { return true; }};
 constexpr Form kLink{"an https:// address", isHttpsUrl};
+constexpr Form kPublicKey{"the one line of an Ed25519 public key between its PEM armour lines",
+                          isPublicKey};
 constexpr Form kMailAddress{"one mail address", [](std::string_view text) {
                               return std::ranges::count(text, '@') == 1 &&
                                      text.find_first_of(" ,\r\n") == text.npos;
@@ -139,6 +142,7 @@ class Section {
 
 Settings::Servers readServers(Section& in) {
   return {.levels = in.folderUrl("levels"),
+          .levelsKey = in.text("levels_key", kPublicKey),
           .promotions = in.folderUrl("promotions"),
           .newGame = in.folderUrl("new_game"),
           .networkProbe = in.text("network_probe", kLink),

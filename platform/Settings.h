@@ -18,6 +18,7 @@ struct Settings {
 
   struct Servers {
     std::string levels;      // level packages and their version document
+    std::string levelsKey;   // the public key that signs that document, as platform::isPublicKey
     std::string promotions;  // holds "assets/" and "multipleoffers/"
     std::string newGame;     // the new-game promotion's document and package
     std::string networkProbe;

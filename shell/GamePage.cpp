@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Log.h"
 #include "shell/LevelPackages.h"
@@ -35,6 +36,7 @@ bool GamePage::isLoading() const { return page_ && page_["loadtxt"].visible(); }
 
 void GamePage::enter() {
   if (context_.level) return;
+  downloaded_.reset();
   SharedState& state = context_.state;
   page_ = context_.screens.place(Layer::Screen, "gamePage", "gamePage");
   page_["levelnum"].setText(std::to_string(state.ssst.get()));
@@ -57,17 +59,12 @@ void GamePage::CheckFileValidate() {
   context_.state.adsshow = true;
   page_["LoaderBar"].setVisible(isShipped(level));
   page_["LoaderBar1"].setVisible(!isShipped(level));
-  // The level that was just left is still in memory until this event has been handled. And inside
-  // a frame script the new level's start would only be queued, and so undo a pause.
-  const auto loadNext = [this] {
-    context_.screens.scope().after(stage::Millis(1), [this] { gameload(); });
-  };
   if (isShipped(level)) {
-    page_["LoaderBar"].setScript(kLoaderBarEnd, loadNext);
+    page_["LoaderBar"].setScript(kLoaderBarEnd, [this] { loadSoon(); });
     page_["LoaderBar"].gotoAndPlay(2);
   } else if (packages_.isCached(level)) {
     page_["LoaderBar1"].gotoAndStop(kFullBar);
-    loadNext();
+    loadSoon();
   } else {
     DownloadFile();
   }
@@ -77,18 +74,36 @@ void GamePage::DownloadFile() {
   const auto onProgress = [this](int percent) {
     page_["LoaderBar1"].gotoAndStop(std::clamp(percent, 1, kFullBar));
   };
-  const auto onDone = [this](bool cached) { cached ? CheckFileValidate() : showFailure(true); };
+  const auto onDone = [this](std::optional<std::string> package) {
+    if (!package) return showFailure(true);
+    // What was checked is what runs: the copy in the cache is not read back.
+    downloaded_ = std::move(package);
+    page_["LoaderBar1"].gotoAndStop(kFullBar);
+    loadSoon();
+  };
   hasDownloaded_ = true;
   page_["internetPopup"].setVisible(isNetworkFailed_);
   onProgress(0);
   packages_.DownloadFile(context_.state.ssst, {onProgress, onDone});
 }
 
+// The level that was just left is still in memory until this event has been handled. And inside a
+// frame script the new level's start would only be queued, and so undo a pause.
+void GamePage::loadSoon() {
+  context_.screens.scope().after(stage::Millis(1), [this] { gameload(); });
+}
+
 void GamePage::gameload() {
   context_.sounds.soundOff();
   fillBridge();
   try {
-    platform::FileContents package = packages_.read(context_.state.ssst);
+    platform::FileContents package;
+    if (downloaded_) {
+      package = {.status = platform::FileContents::Status::Read,
+                 .bytes = *std::exchange(downloaded_, std::nullopt)};
+    } else {
+      package = packages_.read(context_.state.ssst);
+    }
     if (package.missing() && isShipped(context_.state.ssst)) return showNotInThisVersion();
     if (!package) throw std::runtime_error(package.error);
     context_.level.load(std::move(package.bytes));

@@ -1,6 +1,9 @@
 // The screen that fetches and loads the chosen level, and hands it its start.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "shell/Context.h"
 
 namespace shell {
@@ -21,6 +24,7 @@ class GamePage {
   void enter();
   void CheckFileValidate();
   void DownloadFile();
+  void loadSoon();
   void gameload();
   void fillBridge();
   void loadComple();
@@ -34,7 +38,8 @@ class GamePage {
   const Lifecycle& lifecycle_;
   stage::Clip page_;  // gone once the level has started
   record::Object record_;
-  bool hasDownloaded_ = false;  // a download was started in this run
+  std::optional<std::string> downloaded_;  // verified bytes, loaded as they are
+  bool hasDownloaded_ = false;             // a download was started in this run
   bool isNetworkFailed_ = false;
 };
 

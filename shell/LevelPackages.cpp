@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Sha256.h"
+#include "platform/Signature.h"
 #include "platform/Storage.h"
 #include "shell/UiPackages.h"
 
@@ -16,16 +17,39 @@ namespace {
 using Response = platform::Http::Response;
 
 constexpr const char* kVersionDocument = "LevelVersionCheck.xml";
+constexpr const char* kSignature = "LevelVersionCheck.xml.sig";
+// The last signed document, after a line with its signature.
+constexpr const char* kKeptDocument = "LevelVersionCheck.signed";
+constexpr std::size_t kMaxDocumentSize = 1 << 20;
 
 std::string fileOf(int level) { return packageFile(levelPackageName(level)); }
 
 }  // namespace
 
+std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& document) {
+  pugi::xml_document xml;
+  if (!xml.load_buffer(document.data(), document.size())) return std::nullopt;
+  Releases releases;
+  for (int level = 1; level <= kReleasedLevels; ++level) {
+    const pugi::xml_node entry = xml.document_element().child(versionKey(level).c_str());
+    if (entry) releases[level] = {entry.text().as_int(), entry.attribute("sha256").value()};
+  }
+  return releases;
+}
+
 bool LevelPackages::isCached(int level) const { return host_.storage.exists(fileOf(level)); }
 
 platform::FileContents LevelPackages::read(int level) const {
-  return isShipped(level) ? readShippedPackage(host_, levelPackageName(level))
-                          : host_.storage.read(fileOf(level), kMaxPackageSize);
+  if (isShipped(level)) return readShippedPackage(host_, levelPackageName(level));
+  platform::FileContents package = host_.storage.read(fileOf(level), kMaxPackageSize);
+  if (!package) return package;
+  const std::optional<std::string> digest = announcedDigest(level);
+  if (!digest || !platform::hasSha256(package.bytes, *digest)) {
+    return {.status = platform::FileContents::Status::Unreadable,
+            .error = digest ? "its digest is not the announced one"
+                            : "no signed version document announces it"};
+  }
+  return package;
 }
 
 void LevelPackages::DeleteFile(int level) {
@@ -33,36 +57,79 @@ void LevelPackages::DeleteFile(int level) {
 }
 
 void LevelPackages::levelVersionCheckFun() {
-  const std::string& server = host_.settings.servers.levels;
-  if (server.empty()) return;
+  const platform::Settings::Servers& servers = host_.settings.servers;
+  if (servers.levels.empty()) return;
+  if (servers.levelsKey.empty()) {
+    return platform::log("no key to check the levels' server by, so none of its levels is played");
+  }
   releases_.clear();
-  versionCheck_ = host_.http.get(server + kVersionDocument, [this](const Response& response) {
-    if (response.ok()) {
-      LevelUpdatecheck(response.body);
-    } else {
+  signatureCheck_.cancel();
+  versionCheck_ = host_.http.get(servers.levels + kVersionDocument, [this](Response response) {
+    if (!response.ok()) {
       platform::log("no {}: {}", kVersionDocument, response.error);
+      if (wanted_ != 0) requestPackage();
+      return;
     }
-    if (wanted_ != 0) requestPackage();
+    signatureCheck_ =
+        host_.http.get(host_.settings.servers.levels + kSignature,
+                       [this, document = std::move(response.body)](const Response& signature) {
+                         if (signature.ok()) {
+                           checkSignature(document, signature.body);
+                         } else {
+                           platform::log("no {}: {}", kSignature, signature.error);
+                         }
+                         if (wanted_ != 0) requestPackage();
+                       });
   });
 }
 
-void LevelPackages::LevelUpdatecheck(const std::string& document) {
-  pugi::xml_document xml;
-  if (!xml.load_buffer(document.data(), document.size())) return;
-  for (int level = 1; level <= kReleasedLevels; ++level) {
-    const pugi::xml_node entry = xml.document_element().child(versionKey(level).c_str());
-    if (!entry) continue;
-    releases_[level] = {entry.text().as_int(), entry.attribute("sha256").value()};
-    if (state_.packageVersion(level) < releases_[level].version) DeleteFile(level);
+bool LevelPackages::isChecking() const {
+  return versionCheck_.pending() || signatureCheck_.pending();
+}
+
+void LevelPackages::checkSignature(const std::string& document, const std::string& signature) {
+  if (!platform::hasSignature(document, signature, host_.settings.servers.levelsKey)) {
+    return platform::log("{} is not signed by the levels' key", kVersionDocument);
   }
+  std::optional<Releases> releases = parse(document);
+  if (!releases) return;
+  std::string kept = signature;
+  if (!kept.ends_with('\n')) kept += '\n';
+  host_.storage.write(kKeptDocument, kept + document);
+  LevelUpdatecheck(std::move(*releases));
+}
+
+void LevelPackages::LevelUpdatecheck(Releases releases) {
+  releases_ = std::move(releases);
+  for (const auto& [level, release] : releases_) {
+    if (state_.packageVersion(level) < release.version) DeleteFile(level);
+  }
+}
+
+std::optional<std::string> LevelPackages::announcedDigest(int level) const {
+  const auto digestIn = [level](const Releases& releases) -> std::optional<std::string> {
+    if (!releases.contains(level)) return std::nullopt;
+    return releases.at(level).sha256;
+  };
+  if (!releases_.empty()) return digestIn(releases_);
+  const platform::FileContents kept = host_.storage.read(kKeptDocument, kMaxDocumentSize);
+  const std::size_t lineEnd = kept.bytes.find('\n');
+  if (!kept || lineEnd == kept.bytes.npos) return std::nullopt;
+  const std::string document = kept.bytes.substr(lineEnd + 1);
+  if (!platform::hasSignature(document, kept.bytes.substr(0, lineEnd),
+                              host_.settings.servers.levelsKey)) {
+    return std::nullopt;
+  }
+  const std::optional<Releases> releases = parse(document);
+  return releases ? digestIn(*releases) : std::nullopt;
 }
 
 void LevelPackages::DownloadFile(int level, Listener listener) {
   cancelDownload();
   wanted_ = level;
   listener_ = std::move(listener);
-  if (!releases_.contains(level) && !versionCheck_.pending()) levelVersionCheckFun();
-  if (!versionCheck_.pending()) requestPackage();
+  if (!releases_.contains(level) && !isChecking()) levelVersionCheckFun();
+  if (!isChecking()) requestPackage();
 }
 
 void LevelPackages::cancelDownload() {
@@ -72,32 +139,31 @@ void LevelPackages::cancelDownload() {
 
 void LevelPackages::requestPackage() {
   // A package that could not be verified is not worth fetching.
-  if (!releases_.contains(wanted_)) return finish(false);
+  if (!releases_.contains(wanted_)) return finish(std::nullopt);
   const auto onProgress = [this](std::size_t received, std::size_t total) {
     listener_.onProgress(total == 0 ? 0 : static_cast<int>(received * 100 / total));
   };
-  download_ =
-      host_.http.get(host_.settings.servers.levels + fileOf(wanted_),
-                     {.maxSize = kMaxPackageSize, .onProgress = onProgress},
-                     [this](const Response& response) { DownloadComplete_handler(response); });
+  download_ = host_.http.get(host_.settings.servers.levels + fileOf(wanted_),
+                             {.maxSize = kMaxPackageSize, .onProgress = onProgress},
+                             [this](Response response) { DownloadComplete_handler(response); });
 }
 
-void LevelPackages::DownloadComplete_handler(const Response& response) {
+void LevelPackages::DownloadComplete_handler(Response& response) {
   const Release& release = releases_.at(wanted_);
   if (!response.ok() || !platform::hasSha256(response.body, release.sha256)) {
     platform::log("cannot download {}: {}", fileOf(wanted_),
                   response.ok() ? "its digest is not the announced one" : response.error);
-    return finish(false);
+    return finish(std::nullopt);
   }
-  if (!host_.storage.write(fileOf(wanted_), response.body)) return finish(false);
+  if (!host_.storage.write(fileOf(wanted_), response.body)) return finish(std::nullopt);
   Saved<int>& installed = state_.packageVersion(wanted_);
   if (installed < release.version) installed = release.version;
-  finish(true);
+  finish(std::move(response.body));
 }
 
-void LevelPackages::finish(bool cached) {
+void LevelPackages::finish(std::optional<std::string> package) {
   wanted_ = 0;
-  std::exchange(listener_, {}).onDone(cached);
+  std::exchange(listener_, {}).onDone(std::move(package));
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/Files.h"
@@ -11,18 +12,21 @@
 
 namespace shell {
 
+// A package from the server is trusted only as far as the version document vouches for it, and
+// that document only when the key in the settings has signed it. The last signed document is kept
+// beside the cache, so that a cached package is checked at every load, offline too.
 class LevelPackages {
  public:
   struct Listener {
     std::function<void(int percent)> onProgress;
-    // True if the package has been verified and is in the cache.
-    std::function<void(bool cached)> onDone;
+    // The verified bytes, which are in the cache too; nothing if the download failed.
+    std::function<void(std::optional<std::string> package)> onDone;
   };
 
   LevelPackages(SharedState& state, const Host& host) : state_(state), host_(host) {}
 
   bool isCached(int level) const;
-  // The bytes of a shipped or cached package.
+  // The bytes of a shipped package, or of a cached one that the signed document announces.
   platform::FileContents read(int level) const;
   // Drops the level's package from the cache. A shipped level has none.
   void DeleteFile(int level);
@@ -39,16 +43,23 @@ class LevelPackages {
     int version = 0;
     std::string sha256;
   };
+  using Releases = std::map<int, Release>;  // by level, as the version document announces them
 
-  void LevelUpdatecheck(const std::string& document);
+  static std::optional<Releases> parse(const std::string& document);
+  bool isChecking() const;
+  void checkSignature(const std::string& document, const std::string& signature);
+  void LevelUpdatecheck(Releases releases);
+  // The digest of the level's package in this run's document or, failing that, the kept one.
+  std::optional<std::string> announcedDigest(int level) const;
   void requestPackage();
-  void DownloadComplete_handler(const platform::Http::Response& response);
-  void finish(bool cached);
+  void DownloadComplete_handler(platform::Http::Response& response);
+  void finish(std::optional<std::string> package);
 
   SharedState& state_;
   const Host& host_;
-  std::map<int, Release> releases_;  // by level, as the version document announces them
+  Releases releases_;  // of a document that was signed, in this run
   platform::Http::Request versionCheck_;
+  platform::Http::Request signatureCheck_;
   platform::Http::Request download_;
   int wanted_ = 0;  // the level that is being fetched, or 0
   Listener listener_;

@@ -16,7 +16,9 @@ class CompletionTest : public MenuTest {
   void enter(int level) {
     if (!shell::isShipped(level)) {
       const std::filesystem::path first = platform::gameFolder() / fileOf(1);
-      game.storage().write(fileOf(level), platform::readFile(first, file_size(first)).bytes);
+      downloaded_[level] = platform::readFile(first, file_size(first)).bytes;
+      game.storage().write(fileOf(level), downloaded_[level]);
+      support::keepVersionDocument(game.storage(), levelsKey(), downloaded_);
     }
     game.run(fmt::format("level {}", level));
   }
@@ -28,6 +30,8 @@ class CompletionTest : public MenuTest {
     finish();
   }
   int starEntry(int level) { return state().StarArray.items()[level].asInt(); }
+
+  std::map<int, std::string> downloaded_;
 };
 
 TEST_F(CompletionTest, StarsCountOnceAndTheServicesHearOfIt) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/Shell.h"
+#include "tests/support/SigningKey.h"
 #include "tools/drive/Driver.h"
 
 namespace menus {
@@ -21,8 +22,15 @@ class MockServices : public shell::Services {
   MOCK_METHOD(void, logLevelEndEvent, (int), (override));
 };
 
+// The key that the tests' levels from the server are signed with.
+inline const support::SigningKey& levelsKey() {
+  static const support::SigningKey key;
+  return key;
+}
+
 inline drive::Options withLinks() {
   drive::Options options;
+  options.settings.servers.levelsKey = levelsKey().publicKey();
   options.settings.support = {"help@example.org", {"copy@example.org"}};
   options.settings.pages = {"https://example.org/store",  "https://example.org/maker",
                             "https://example.org/social", "https://example.org/short",

@@ -2,7 +2,9 @@
 #include <pugixml.hpp>
 
 #include "platform/Sha256.h"
+#include "platform/Signature.h"
 #include "tests/pack/Workshop.h"
+#include "tests/support/SigningKey.h"
 #include "tools/pack/Versions.h"
 
 namespace pack {
@@ -129,6 +131,23 @@ TEST_F(Packer, RaisesAVersionOnlyWhenItsPackageChanges) {
   EXPECT_EQ(levels.child("L27").text().as_int(), 1);
   EXPECT_EQ(levels.child("L28").text().as_int(), 2);
   EXPECT_EQ(levels.child("L28").attribute("sha256").value(), platform::sha256("second"));
+}
+
+TEST_F(Packer, SignsOnlyWithAnEd25519PrivateKey) {
+  const support::SigningKey key;
+  const std::string document = versionDocument(folder.path(), "");
+  EXPECT_TRUE(
+      platform::hasSignature(document, signature(document, key.privateKeyFile()), key.publicKey()));
+  const std::pair<Path, std::string> wrongKeys[] = {
+      {folder / "none.key", "none.key: no such file"},
+      {folder.write("public.pem", "-----BEGIN PUBLIC KEY-----\n" + key.publicKey() +
+                                      "\n-----END PUBLIC KEY-----\n"),
+       "not the PEM file of an Ed25519 private key"},
+  };
+  for (const auto& [file, mistake] : wrongKeys) {
+    EXPECT_THAT([&] { signature(document, file); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(mistake)));
+  }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ TEST(Settings, EveryExampleOfTheModelWorks) {
   const support::TempFolder temp;
   const Settings settings = loadSettings(temp.write("settings.toml", text));
   EXPECT_EQ(settings.servers.levels, "https://levels.example.org/assets2/");
+  EXPECT_EQ(settings.servers.levelsKey,
+            "MCowBQYDK2VwAyEA365OL083bCzScsMgDAf30wDz9wVVBEF7zfOMxAtZL4o=");
   EXPECT_EQ(settings.services.folder, temp / "cloud");
   EXPECT_EQ(settings.support.copies.at(1), "privacy@example.org");
   EXPECT_EQ(settings.promotions.newsBar2.at(0).tag, "Orchard");
@@ -48,6 +50,12 @@ TEST(Settings, MistakesAndHostileFilesAreNamed) {
       {"[promotions]\nnews_bar_1 = [{name = ''}]", "unknown key 'name'"},
       {"servers = 1", "'servers' must be a table"},
       {"servers.levels = 'http://a.example'", "'levels' must be an https:// address"},
+      {"servers.levels_key = 'MCowBQYDK2VwAyEA365OL083bCzScsMgDAf30wDz9wVVBEF7zfOMxAt'",
+       "'levels_key' must be the one line of an Ed25519 public key"},
+      {"servers.levels_key = "
+       "'MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEKOgCF1u1MRsbCje4UlKcCVHRi8EtHCsgT+"
+       "BKIHd9o1NEdmZVQGtQv/iiuunYfhTneTSeH3f7vH3N83TeUnpwQA=='",
+       "'levels_key' must be the one line of an Ed25519 public key"},
       {"promotions.tiles = [7]", "'tiles' must be an https:// address"},
       {"support.copies = 'a@x.example'", "'copies' must be a list"},
       {"support.address = 'a@x.example, b'", "must be one mail address"},

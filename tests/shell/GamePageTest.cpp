@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
+#include "platform/Module.h"
 #include "platform/Sha256.h"
 #include "shell/Shell.h"
+#include "stage/Package.h"
 #include "tests/shell/Fixtures.h"
 #include "tests/support/HttpsServer.h"
+#include "tests/support/SigningKey.h"
 #include "tools/drive/Driver.h"
 #include "tools/pack/Versions.h"
 
@@ -21,11 +25,20 @@ using namespace std::chrono_literals;
 const std::string kFile = "Tessivar_27.zip";
 const std::string kPackagePath = "/assets2/" + kFile;
 const std::string kDocumentPath = "/assets2/LevelVersionCheck.xml";
+const std::string kSignaturePath = "/assets2/LevelVersionCheck.xml.sig";
+const std::string kKeptDocument = "LevelVersionCheck.signed";
+constexpr const char* kMark = "TESSIVAR_PLANTED_CODE_RAN";
+
+std::string documentOf(const std::string& package, int version) {
+  return fmt::format("<levels><L27 sha256=\"{}\">{}</L27></levels>", platform::sha256(package),
+                     version);
+}
 
 class GamePageTest : public testing::Test {
  protected:
   GamePageTest() {
     settings.servers.levels = server->url("/assets2/");
+    settings.servers.levelsKey = key.publicKey();
     settings.servers.caFile = data.write("trusted/ca.pem", trustedCertificate());
     publishGoodLevel();
   }
@@ -33,12 +46,15 @@ class GamePageTest : public testing::Test {
   std::string trustedCertificate() { return platform::readFile(server->caFile(), 1 << 16).bytes; }
   void publishGoodLevel() {
     server->serve(kPackagePath, level27());
-    server->serve(kDocumentPath, pack::versionDocument(kBuiltTests / "server", ""));
+    publishDocument(pack::versionDocument(kBuiltTests / "server", ""));
   }
   void publish(const std::string& package, int version) {
     server->serve(kPackagePath, package);
-    server->serve(kDocumentPath, fmt::format("<levels><L27 sha256=\"{}\">{}</L27></levels>",
-                                             platform::sha256(package), version));
+    publishDocument(documentOf(package, version));
+  }
+  void publishDocument(const std::string& document) {
+    server->serve(kDocumentPath, document);
+    server->serve(kSignaturePath, pack::signature(document, key.privateKeyFile()));
   }
   void start() {
     game.reset();
@@ -53,6 +69,7 @@ class GamePageTest : public testing::Test {
   bool isCached() { return std::filesystem::is_regular_file(data / kFile); }
   long downloads() { return std::ranges::count(server->requests(), kPackagePath); }
 
+  support::SigningKey key;
   std::optional<support::HttpsServer> server{std::in_place};
   support::TempFolder data;
   platform::Settings settings;
@@ -70,7 +87,7 @@ TEST_F(GamePageTest, AShippedLevelLoadsAfterItsBarAndHomeIsThenGone) {
     expect scene zoom11
     expect shown.homebtn false
   )");
-  EXPECT_EQ(server->requests(), std::vector{kDocumentPath});
+  EXPECT_EQ(server->requests(), (std::vector{kDocumentPath, kSignaturePath}));
 }
 
 TEST(GamePage, ALevelThatThisVersionLacksOffersTheWayBackAndNoRetry) {
@@ -112,10 +129,9 @@ TEST_F(GamePageTest, ABadDownloadWritesNothingAndCanBeRetried) {
       {"no package", [&] { server->serve(kPackagePath, "", 404); }},
       {"plain HTTP", [&] { server->redirect(kPackagePath, "http://127.0.0.1:9/" + kFile); }},
       {"no document", [&] { server->serve(kDocumentPath, "", 404); }},
-      {"broken document", [&] { server->serve(kDocumentPath, "<levels><L27"); }},
-      {"no digest", [&] { server->serve(kDocumentPath, "<levels><L27>1</L27></levels>"); }},
-      {"stale digest",
-       [&] { server->serve(kDocumentPath, "<levels><L27 sha256='00'>1</L27></levels>"); }},
+      {"broken document", [&] { publishDocument("<levels><L27"); }},
+      {"no digest", [&] { publishDocument("<levels><L27>1</L27></levels>"); }},
+      {"stale digest", [&] { publishDocument("<levels><L27 sha256='00'>1</L27></levels>"); }},
   };
   for (const auto& [name, fault] : faults) {
     SCOPED_TRACE(name);
@@ -129,6 +145,125 @@ TEST_F(GamePageTest, ABadDownloadWritesNothingAndCanBeRetried) {
     publishGoodLevel();
     retryAndPlay();
   }
+}
+
+// A document that the key has not signed is refused whole: it neither lets a download in nor
+// drops a cached package, and the kept document still vouches for the cache.
+TEST_F(GamePageTest, OnlyADocumentThatTheKeySignedCounts) {
+  const support::SigningKey otherKey;
+  const std::pair<const char*, std::function<void(const std::string&)>> forgeries[] = {
+      {"wrong key",
+       [&](const std::string& document) {
+         server->serve(kDocumentPath, document);
+         server->serve(kSignaturePath, pack::signature(document, otherKey.privateKeyFile()));
+       }},
+      {"changed after signing",
+       [&](const std::string& document) {
+         publishDocument(document);
+         server->serve(kDocumentPath, document + " ");
+       }},
+      {"no signature",
+       [&](const std::string& document) {
+         server->serve(kDocumentPath, document);
+         server->serve(kSignaturePath, "", 404);
+       }},
+      {"garbled signature",
+       [&](const std::string& document) {
+         server->serve(kDocumentPath, document);
+         server->serve(kSignaturePath, "AAAA");
+       }},
+  };
+  for (const auto& [name, forge] : forgeries) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(data / kFile);
+    std::filesystem::remove(data / kKeptDocument);
+    server->serve(kPackagePath, level27());
+    forge(documentOf(level27(), 1));
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(isCached());
+
+    publishGoodLevel();
+    retryAndPlay();
+    const long downloaded = downloads();
+    publish(level27() + "!", 2);
+    forge(documentOf(level27() + "!", 2));
+    start();
+    game->run("level 27");
+    EXPECT_EQ(downloads(), downloaded);
+    EXPECT_EQ(data.read(kFile), level27());
+  }
+}
+
+TEST_F(GamePageTest, WithoutAKeyNoLevelOfTheServerIsPlayed) {
+  start();
+  game->run("level 27");
+  const std::size_t requests = server->requests().size();
+  settings.servers.levelsKey = "";
+  start();
+  game->run("choose 27");
+  expectFailure();
+  game->run("tap refresBtn");
+  expectFailure();
+  EXPECT_EQ(server->requests().size(), requests);
+}
+
+TEST_F(GamePageTest, APlantedPackageNeverRunsItsCode) {
+  ::unsetenv(kMark);
+  {
+    const platform::Module planted(*stage::Package::open(plantedLevel())->moduleBytes());
+    ASSERT_TRUE(std::getenv(kMark)) << "the fixture would show nothing";
+    ::unsetenv(kMark);
+  }
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+  ASSERT_NE(kept, "");
+
+  const auto offline = [&] { server->serve(kDocumentPath, "", 404); };
+  const std::pair<const char*, std::function<void()>> plantings[] = {
+      {"while the server's document is at hand", [] {}},
+      {"offline, beside the kept document", offline},
+      {"offline, with the kept document changed to announce it",
+       [&] {
+         std::string forged = kept;
+         const std::string digest = platform::sha256(level27());
+         forged.replace(forged.find(digest), digest.size(), platform::sha256(plantedLevel()));
+         data.write(kKeptDocument, forged);
+         offline();
+       }},
+      {"offline, without a kept document",
+       [&] {
+         std::filesystem::remove(data / kKeptDocument);
+         offline();
+       }},
+  };
+  for (const auto& [name, plant] : plantings) {
+    SCOPED_TRACE(name);
+    data.write(kFile, plantedLevel());
+    plant();
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(std::getenv(kMark));
+
+    publishGoodLevel();
+    retryAndPlay();
+    EXPECT_EQ(data.read(kFile), level27());
+    EXPECT_FALSE(std::getenv(kMark));
+  }
+}
+
+TEST_F(GamePageTest, WhatADownloadCheckedIsWhatRuns) {
+  ::unsetenv(kMark);
+  start();
+  game->run("choose 27");
+  game->waitUntil("the download", [&] { return isCached(); });
+  EXPECT_FALSE(game->shell().level);
+  data.write(kFile, plantedLevel());
+  game->run("until shown.lever true");
+  EXPECT_FALSE(std::getenv(kMark));
 }
 
 TEST_F(GamePageTest, WithoutATrustedServerTheOnlyWayOnIsHome) {

@@ -20,7 +20,7 @@ class MockEconomy : public Economy {
 
 class LifecycleTest : public testing::Test {
  protected:
-  LifecycleTest() { game.storage().write("Tessivar_27.zip", level27()); }
+  LifecycleTest() { cacheLevel27(game.storage(), key); }
 
   int saved(std::string_view key) { return game.shell().store.levelRecord(27)[key].asInt(); }
   void leave(engine::Leave where) {
@@ -33,7 +33,8 @@ class LifecycleTest : public testing::Test {
   }
 
   StrictMock<MockEconomy> economy;
-  drive::Driver game;
+  support::SigningKey key;
+  drive::Driver game{{.settings = {.servers = {.levelsKey = key.publicKey()}}}};
 };
 
 TEST_F(LifecycleTest, APauseStopsTheClockAndTheMusicUntilItsButtonIsPressed) {

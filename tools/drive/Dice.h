@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 
 #include "stage/Geometry.h"
@@ -10,7 +11,9 @@ namespace drive {
 
 class Dice {
  public:
-  explicit Dice(unsigned seed) : random_(seed) {}
+  // A seed below 2^32 starts the generator itself, so that those walks stay as they were; a
+  // larger one is spread over its state, so that no two seeds fall alike.
+  explicit Dice(std::uint64_t seed) : random_(start(seed)) {}
 
   int below(std::size_t limit) { return static_cast<int>(random_() % limit); }
   bool oneIn(std::size_t times) { return below(times) == 0; }
@@ -20,6 +23,13 @@ class Dice {
   }
 
  private:
+  static std::mt19937 start(std::uint64_t seed) {
+    if (seed <= UINT32_MAX) return std::mt19937(static_cast<std::uint32_t>(seed));
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
+                           static_cast<std::uint32_t>(seed >> 32)};
+    return std::mt19937(sequence);
+  }
+
   std::mt19937 random_;
 };
 

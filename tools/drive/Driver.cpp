@@ -56,6 +56,15 @@ int toInt(const std::string& text) {
   return number;
 }
 
+std::uint64_t toSeed(const std::string& text) {
+  const auto parse = [&](auto number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || *end != '\0') throw Failure(text + " is not a 64-bit number");
+    return static_cast<std::uint64_t>(number);
+  };
+  return text.starts_with('-') ? parse(std::int64_t{}) : parse(std::uint64_t{});
+}
+
 std::string toTarget(Point point) { return fmt::format("{},{}", point.x, point.y); }
 
 Driver::Driver(Options options) : Rig(std::move(options)) {

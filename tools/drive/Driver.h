@@ -1,6 +1,7 @@
 // Plays the game by written commands, one to a line.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -68,6 +69,8 @@ class Driver : public Rig {
 
 // Fails unless the whole text is a number.
 int toInt(const std::string& text);
+// Fails unless the whole text is a number that fits in 64 bits, with or without a sign.
+std::uint64_t toSeed(const std::string& text);
 std::string toTarget(stage::Point point);
 
 }  // namespace drive

@@ -33,7 +33,7 @@ class LevelPlayer {
 };
 
 void followHints(Driver& driver);
-void monkey(Driver& driver, unsigned seed, int count);
+void monkey(Driver& driver, std::uint64_t seed, int count);
 void writeContactSheet(Driver& driver, const std::filesystem::path& file);
 
 }  // namespace drive

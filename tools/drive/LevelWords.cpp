@@ -54,8 +54,8 @@ void addLevelWords(Driver& driver) {
   driver.addWord("step", {"", [&](Args) { LevelPlayer(driver).step(); }});
   driver.addWord("follow-hints", {"", [&](Args) { followHints(driver); }});
   driver.addWord("sheet", {"FILE...", [&](Args args) { writeContactSheet(driver, args[0]); }});
-  driver.addWord(
-      "monkey", {"SEED COUNT", [&](Args args) { monkey(driver, toInt(args[0]), toInt(args[1])); }});
+  driver.addWord("monkey", {"SEED COUNT",
+                            [&](Args args) { monkey(driver, toSeed(args[0]), toInt(args[1])); }});
   driver.addWord("room", {"LABEL", [&driver, level](Args args) {
                             if (level().scene() != args[0]) driver.tap(args[0]);
                           }});

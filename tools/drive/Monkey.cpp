@@ -14,7 +14,7 @@ using stage::Point;
 
 class Monkey {
  public:
-  Monkey(Driver& driver, unsigned seed) : driver_(driver), player_(driver), dice_(seed) {}
+  Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), player_(driver), dice_(seed) {}
 
   void play(int count) {
     for (int move = 0; move < count && !player_.isComplete(); ++move) {
@@ -85,6 +85,6 @@ class Monkey {
 
 }  // namespace
 
-void monkey(Driver& driver, unsigned seed, int count) { Monkey(driver, seed).play(count); }
+void monkey(Driver& driver, std::uint64_t seed, int count) { Monkey(driver, seed).play(count); }
 
 }  // namespace drive

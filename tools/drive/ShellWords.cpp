@@ -92,8 +92,8 @@ void addShellWords(Driver& driver) {
   driver.addWord("level", {"N", [&](Args args) { enterLevel(driver, toInt(args[0])); }});
   driver.addWord("language", {"NAME", [&](Args args) { chooseLanguage(driver, args[0]); }});
   driver.addWord("dismiss", {"", [&](Args) { closePopups(driver); }});
-  driver.addWord(
-      "wander", {"SEED COUNT", [&](Args args) { wander(driver, toInt(args[0]), toInt(args[1])); }});
+  driver.addWord("wander", {"SEED COUNT",
+                            [&](Args args) { wander(driver, toSeed(args[0]), toInt(args[1])); }});
 
   driver.addKey("screen", [&](const std::string&) {
     return std::string(labelOf(driver.shell().screens.current()));

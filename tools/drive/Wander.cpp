@@ -65,7 +65,7 @@ void checkMusic(shell::Shell& shell, const platform::SilentAudio& audio) {
 
 class Wanderer {
  public:
-  Wanderer(Driver& driver, unsigned seed) : driver_(driver), dice_(seed) {}
+  Wanderer(Driver& driver, std::uint64_t seed) : driver_(driver), dice_(seed) {}
 
   void walk(int count) {
     try {
@@ -161,6 +161,6 @@ class Wanderer {
 
 }  // namespace
 
-void wander(Driver& driver, unsigned seed, int count) { Wanderer(driver, seed).walk(count); }
+void wander(Driver& driver, std::uint64_t seed, int count) { Wanderer(driver, seed).walk(count); }
 
 }  // namespace drive

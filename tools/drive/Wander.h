@@ -6,6 +6,6 @@
 namespace drive {
 
 // Ends on the title. A failure names the fault and the moves that led to it.
-void wander(Driver& driver, unsigned seed, int count);
+void wander(Driver& driver, std::uint64_t seed, int count);
 
 }  // namespace drive

@@ -2,19 +2,26 @@
 #include "tools/pack/Versions.h"
 
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <cstdio>
 #include <map>
 #include <pugixml.hpp>
 
 #include "platform/Files.h"
+#include "platform/Owned.h"
 #include "platform/Sha256.h"
+#include "platform/Signature.h"
 #include "stage/Package.h"
 
 namespace pack {
 namespace {
 
 constexpr std::size_t kMaxPackageSize = 1 << 30;
+constexpr std::size_t kMaxKeySize = 1 << 16;
+constexpr std::size_t kSignatureSize = 64;
 constexpr int kFirstVersion = 1;
 
 struct Release {
@@ -60,6 +67,33 @@ std::string versionDocument(const std::filesystem::path& folder, const std::stri
         fmt::format("  <L{0} sha256=\"{1}\">{2}</L{0}>\n", level, release.digest, release.version);
   }
   return document + "</levels>\n";
+}
+
+std::string signature(const std::string& document, const std::filesystem::path& privateKey) {
+  using platform::Owned;
+  const platform::FileContents pem = platform::readFile(privateKey, kMaxKeySize);
+  if (!pem) throw std::runtime_error(fmt::format("{}: {}", privateKey.native(), pem.error));
+  const Owned<BIO, BIO_free> input(
+      BIO_new_mem_buf(pem.bytes.data(), static_cast<int>(pem.bytes.size())));
+  const Owned<EVP_PKEY, EVP_PKEY_free> key(
+      PEM_read_bio_PrivateKey(input.get(), nullptr, nullptr, nullptr));
+  ERR_clear_error();
+  if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
+    throw std::runtime_error(
+        fmt::format("{}: not the PEM file of an Ed25519 private key", privateKey.native()));
+  }
+  std::string signature(kSignatureSize, '\0');
+  std::size_t size = signature.size();
+  const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
+  if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+      EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                     reinterpret_cast<const unsigned char*>(document.data()),
+                     document.size()) != 1) {
+    ERR_clear_error();
+    throw std::runtime_error("the document could not be signed");
+  }
+  signature.resize(size);
+  return platform::toBase64(signature) + '\n';
 }
 
 }  // namespace pack

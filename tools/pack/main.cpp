@@ -20,6 +20,7 @@ struct Options {
   std::string input;
   std::string frame = "1";
   std::string previous;
+  std::string key;
 };
 
 // librsvg takes a fresh canvas for every filter step. Getting each from the system and handing it
@@ -60,8 +61,11 @@ void preview(const Options& options) {
 void versions(const Options& options) {
   const std::string previous =
       options.previous.empty() ? "" : pack::Sources(options.art).read(options.previous);
-  pack::replaceFile(Path(options.input) / pack::kVersionDocument,
-                    pack::versionDocument(options.input, previous));
+  const std::string document = pack::versionDocument(options.input, previous);
+  // Signed first, so that a bad key leaves what is published as it was.
+  const std::string signature = pack::signature(document, options.key);
+  pack::replaceFile(Path(options.input) / pack::kVersionDocument, document);
+  pack::replaceFile(Path(options.input) / pack::kVersionSignature, signature);
 }
 
 }  // namespace
@@ -86,9 +90,12 @@ int main(int argc, char** argv) {
   command->add_option("frame", options.frame, "The frame or label that every clip stands on");
   command->callback([&] { preview(options); });
 
-  command = app.add_subcommand("versions", "Write the version document into a folder of packages");
+  command =
+      app.add_subcommand("versions", "Write the signed version document into a folder of packages");
   command->add_option("folder", options.input)->required();
   command->add_option("previous", options.previous, "The document that is published now");
+  command->add_option("--key", options.key, "The PEM file of the Ed25519 key that signs it")
+      ->required();
   command->callback([&] { versions(options); });
 
   try {
