@@ -270,4 +270,8 @@ void Window::setIcon(const Bitmap& icon) {
 
 void Window::showHandCursor(bool shown) { desktop_->showHandCursor(shown); }
 
+void showFailure(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace platform

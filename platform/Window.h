@@ -63,4 +63,7 @@ class Window {
   std::unique_ptr<Desktop> desktop_;
 };
 
+// Tells the player in a dialog, and waits until it is closed. Does nothing without a display.
+void showFailure(const std::string& title, const std::string& message);
+
 }  // namespace platform
