@@ -189,7 +189,8 @@ class Window::Desktop {
   }
 
   void showHandCursor(bool shown) {
-    SDL_Cursor* cursor = shown && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    SDL_Cursor* cursor =
+        shown && hand_ && input_.mouseOnPicture() ? hand_.get() : SDL_GetDefaultCursor();
     if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
   }
 

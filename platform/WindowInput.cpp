@@ -68,11 +68,12 @@ void WindowInput::point(Type type, Pointer pointer, double x, double y, Size win
   x = (x - shown.left) * logical_.width / shown.width;
   y = (y - shown.top) * logical_.height / shown.height;
   // A press begins only on the picture; once begun, it is followed onto the bars and beyond.
-  if (!down_ && !(x >= 0 && x < logical_.width && y >= 0 && y < logical_.height)) {
+  const bool onPicture = x >= 0 && x < logical_.width && y >= 0 && y < logical_.height;
+  if (!down_ && !onPicture) {
     if (hovers && !std::exchange(offPicture_, true)) leave();
     return;
   }
-  if (pointer == kMouse) offPicture_ = false;
+  if (pointer == kMouse) offPicture_ = !onPicture;
   if (type == Type::Press) down_ = pointer;
   if (type == Type::Release) down_.reset();
   // Of the moves between two frames only the last can be seen.

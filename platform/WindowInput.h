@@ -38,6 +38,8 @@ class WindowInput {
 
   void read(const SDL_Event& event, Size window);
   std::vector<WindowEvent> take() { return std::exchange(events_, {}); }
+  // Whether the mouse was last seen over the picture, or holds a press begun there.
+  bool mouseOnPicture() const { return down_ == kMouse || !offPicture_; }
 
  private:
   // A device and one of its fingers.

@@ -89,6 +89,17 @@ TEST(WindowInput, TheMouseHoveringOntoABarHasLeftThePicture) {
   EXPECT_EQ(read({motion(320, 720), motion(320, 200), motion(300, 100), motion(320, 880),
                   change(SDL_WINDOWEVENT_LEAVE), motion(10, 600)}),
             (Events{{Move, 640, 360}, {Leave}, {Move, 640, 680}, {Leave}, {Move, 20, 120}}));
+
+  WindowInput input({1280, 720});
+  const auto onPictureAfter = [&](const SDL_Event& event) {
+    input.read(event, {640, 1440});
+    return input.mouseOnPicture();
+  };
+  EXPECT_TRUE(onPictureAfter(motion(320, 720)));
+  EXPECT_FALSE(onPictureAfter(motion(320, 200)));  // so no hand cursor shows over a bar
+  EXPECT_TRUE(onPictureAfter(button(SDL_MOUSEBUTTONDOWN, 320, 720)));
+  EXPECT_TRUE(onPictureAfter(motion(320, 200)));  // a drag goes on
+  EXPECT_FALSE(onPictureAfter(button(SDL_MOUSEBUTTONUP, 320, 200)));
 }
 
 TEST(WindowInput, IgnoresASecondFingerEvenAfterTheFirstHasLifted) {
