@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
     play(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
+    // Whoever started the game from the desktop has no terminal to read.
     platform::logLine(error.what());
+    platform::showFailure(fmt::format("{} cannot start", kTitle), error.what());
     return EXIT_FAILURE;
   }
 }

@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Owned.h"
@@ -17,6 +20,8 @@ constexpr int kUsualRefreshRate = 60;
 // The art has no more detail to give; beyond this a graphics card enlarges the canvas.
 constexpr int kLargestCanvasWidth = 2560;
 constexpr int kLargestCanvasHeight = 1600;
+// How long a window manager may take to frame a new window.
+constexpr std::chrono::milliseconds kFrameWait{300};
 
 [[noreturn]] void fail(std::string_view reason) {
   throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
@@ -66,17 +71,58 @@ class Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* openWindow(const Window::Options& options) {
-  double shrink = 1;
-  if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
-    shrink = std::min({1.0, 1.0 * screen.w / options.width, 1.0 * screen.h / options.height});
+// The sizes of the frame that the window manager puts around the window.
+struct Frame {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+};
+
+// Nothing where the system does not tell.
+std::optional<Frame> frameOf(SDL_Window* window) {
+  Frame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+    return std::nullopt;
+  return frame;
+}
+
+// The picture's own size, or the largest of its shape that fits in the screen's work area with the
+// frame around it, centred there.
+void fitInWorkArea(SDL_Window* window, Size picture, Frame frame) {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &area) != 0) {
+    return;
   }
+  const Size room{1.0 * (area.w - frame.left - frame.right),
+                  1.0 * (area.h - frame.top - frame.bottom)};
+  const Viewport fits = Viewport::fitting(
+      picture, {std::min(picture.width, room.width), std::min(picture.height, room.height)});
+  const int width = std::max(1, static_cast<int>(fits.width));
+  const int height = std::max(1, static_cast<int>(fits.height));
+  SDL_SetWindowSize(window, width, height);
+  SDL_SetWindowPosition(window, area.x + frame.left + (static_cast<int>(room.width) - width) / 2,
+                        area.y + frame.top + (static_cast<int>(room.height) - height) / 2);
+}
+
+SDL_Window* openWindow(const Window::Options& options) {
+  const Size picture{1.0 * options.width, 1.0 * options.height};
   SDL_Window* window = checked(SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      static_cast<int>(options.width * shrink), static_cast<int>(options.height * shrink),
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+      options.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   SDL_SetWindowMinimumSize(window, options.width / 4, options.height / 4);
+  fitInWorkArea(window, picture, {});
+  SDL_ShowWindow(window);
+  // The window manager tells the frame's size only once it has framed the window.
+  const Uint64 giveUp = SDL_GetTicks64() + kFrameWait.count();
+  std::optional<Frame> frame = frameOf(window);
+  while (frame && frame->top == 0 && frame->left == 0 && SDL_GetTicks64() < giveUp) {
+    SDL_Delay(10);
+    SDL_PumpEvents();
+    frame = frameOf(window);
+  }
+  if (frame && (frame->top != 0 || frame->left != 0)) fitInWorkArea(window, picture, *frame);
+  if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   return window;
 }
 
@@ -85,7 +131,9 @@ SDL_Window* openWindow(const Window::Options& options) {
 class Window::Desktop {
  public:
   explicit Desktop(const Options& options)
-      : window_(openWindow(options)), input_({1.0 * options.width, 1.0 * options.height}) {
+      : picture_{1.0 * options.width, 1.0 * options.height},
+        window_(openWindow(options)),
+        input_(picture_) {
     if (hasGraphicsCard()) {
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -102,14 +150,24 @@ class Window::Desktop {
 
   void present() {
     Area changed = canvas_.takeChanged();
-    if (std::exchange(exposed_, false)) changed = canvas_.area();
+    const bool exposed = std::exchange(exposed_, false);
+    if (exposed) changed = canvas_.area();
     if (changed.empty()) return;
     const SDL_Rect part{changed.left, changed.top, changed.width(), changed.height()};
     const Bitmap& bitmap = canvas_.bitmap();
     SDL_UpdateTexture(texture_.get(), &part, &bitmap.at(part.x, part.y), bitmap.rowBytes());
-    // The software renderer's picture lasts from one frame to the next; a card's does not.
-    const SDL_Rect* copied = accelerated_ ? nullptr : &part;
-    SDL_RenderCopy(renderer_.get(), texture_.get(), copied, copied);
+    // The software renderer's picture lasts from one frame to the next, and its canvas is as large
+    // as what it shows; a card's picture does not last, and it enlarges the canvas.
+    if (accelerated_ || exposed) {
+      SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_RenderClear(renderer_.get());
+    }
+    if (accelerated_) {
+      SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &shown_);
+    } else {
+      const SDL_Rect onScreen{shown_.x + part.x, shown_.y + part.y, part.w, part.h};
+      SDL_RenderCopy(renderer_.get(), texture_.get(), &part, &onScreen);
+    }
     SDL_RenderPresent(renderer_.get());
   }
 
@@ -117,6 +175,9 @@ class Window::Desktop {
     SDL_Event event;
     for (bool got = SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count())); got;
          got = SDL_PollEvent(&event)) {
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        toggleFullScreen();
+      }
       int width = 1;
       int height = 1;
       SDL_GetWindowSize(window_.get(), &width, &height);
@@ -128,7 +189,8 @@ class Window::Desktop {
   }
 
   void showHandCursor(bool shown) {
-    SDL_Cursor* cursor = shown && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    SDL_Cursor* cursor =
+        shown && hand_ && input_.mouseOnPicture() ? hand_.get() : SDL_GetDefaultCursor();
     if (cursor != SDL_GetCursor()) SDL_SetCursor(cursor);
   }
 
@@ -138,18 +200,36 @@ class Window::Desktop {
                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
   }
 
+  void toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // The canvas keeps the picture's shape, and the rest of the window is bars.
   void fitCanvas() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    width = std::clamp(width, 1, accelerated_ ? kLargestCanvasWidth : INT_MAX);
-    height = std::clamp(height, 1, accelerated_ ? kLargestCanvasHeight : INT_MAX);
+    int outputWidth = 1;
+    int outputHeight = 1;
+    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    const Viewport shown = Viewport::fitting(
+        picture_, {1.0 * std::max(outputWidth, 1), 1.0 * std::max(outputHeight, 1)});
+    shown_ = {static_cast<int>(std::lround(shown.left)), static_cast<int>(std::lround(shown.top)),
+              std::max(1, static_cast<int>(std::lround(shown.width))),
+              std::max(1, static_cast<int>(std::lround(shown.height)))};
+    int width = shown_.w;
+    int height = shown_.h;
+    if (accelerated_ && (width > kLargestCanvasWidth || height > kLargestCanvasHeight)) {
+      const Viewport largest =
+          Viewport::fitting(picture_, {kLargestCanvasWidth, kLargestCanvasHeight});
+      width = static_cast<int>(std::lround(largest.width));
+      height = static_cast<int>(std::lround(largest.height));
+    }
     if (width == canvas_.width() && height == canvas_.height()) return;
     canvas_ = Canvas(width, height);
     texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, width, height)));
   }
 
+  Size picture_;  // the window's first size, whose shape the canvas keeps
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
@@ -157,6 +237,7 @@ class Window::Desktop {
   Owned<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
   WindowInput input_;
   Canvas canvas_{0, 0};
+  SDL_Rect shown_{};  // where the canvas lies in the renderer's output
   bool accelerated_ = false;
   bool exposed_ = false;  // the screen needs the whole canvas again
 };
@@ -189,5 +270,9 @@ void Window::setIcon(const Bitmap& icon) {
 }
 
 void Window::showHandCursor(bool shown) { desktop_->showHandCursor(shown); }
+
+void showFailure(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 }  // namespace platform

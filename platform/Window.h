@@ -23,7 +23,7 @@ struct WindowEvent {
   };
 
   Type type = Type::Move;
-  // Of the pointer, in the units of the window's first size, whatever its size is now.
+  // Of the pointer, in the units of the picture that the window shows, whatever its size is now.
   double x = 0;
   double y = 0;
 
@@ -62,5 +62,8 @@ class Window {
 
   std::unique_ptr<Desktop> desktop_;
 };
+
+// Tells the player in a dialog, and waits until it is closed. Does nothing without a display.
+void showFailure(const std::string& title, const std::string& message);
 
 }  // namespace platform

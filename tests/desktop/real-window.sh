@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the game ($1) on an X server without a sound device: it refuses what it cannot do in plain
-# words, takes input and a resize, and ends cleanly on each signal.
+# words, in a dialog too where there is a display, takes input and a resize, and ends cleanly on each
+# signal.
 set -eu
 game=$1
 data=$(mktemp -d)
@@ -18,14 +19,36 @@ refuses() {
   fi
 }
 
+# refusesInADialog WORDS COMMAND...: the same, and the player sees it in a dialog, which the game
+# waits for until it is closed.
+refusesInADialog() {
+  local words=$1 running dialog tries=0
+  shift
+  "$@" 2>"$data/said" &
+  running=$!
+  until dialog=$(xwininfo -name "Tessivar Ombrel cannot start" 2>/dev/null | awk '/Window id/ {print $4}')
+        [[ -n $dialog ]]; do
+    (( ++tries < 200 )) || { echo "no dialog for \"$words\""; exit 1; }
+    sleep 0.1
+  done
+  sleep 0.5
+  kill -0 $running || { echo "the dialog for \"$words\" did not wait"; exit 1; }
+  xdotool windowfocus "$dialog" key Return
+  for (( tries = 0; tries < 100; ++tries )); do kill -0 $running 2>/dev/null && sleep 0.1; done
+  if wait $running || [[ $(<"$data/said") != *"$words"* ]]; then
+    echo "expected a refusal with \"$words\", got: $(<"$data/said")"
+    exit 1
+  fi
+}
+
 refuses "no display" env -u DISPLAY "$game" --data-dir "$data"
-refuses "missing.toml" "$game" --data-dir "$data" --settings "$data/missing.toml"
+refusesInADialog "missing.toml" "$game" --data-dir "$data" --settings "$data/missing.toml"
 
 for signal in TERM INT HUP; do
   "$game" --data-dir "$data" &
   running=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "Tessivar Ombrel")
-  refuses "$data" "$game" --data-dir "$data"
+  refusesInADialog "$data" "$game" --data-dir "$data"
   xdotool windowsize "$window" 500 400 mousemove --window "$window" 250 200 click 1 sleep 0.5
   kill -"$signal" $running
   wait $running

@@ -9,6 +9,11 @@
 #include "platform/WindowInput.h"
 
 namespace platform {
+
+void PrintTo(const WindowEvent& event, std::ostream* out) {
+  *out << static_cast<int>(event.type) << " at " << event.x << "," << event.y;
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -31,18 +36,70 @@ SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
   return {.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code}}};
 }
 
-// In a window half as wide and twice as high as it began.
-Events read(std::initializer_list<SDL_Event> events) {
+// In a window half as wide and twice as high as the picture, which shows it 640x360 from y 540 on.
+Events read(std::initializer_list<SDL_Event> events, Size window = {640, 1440}) {
   WindowInput input({1280, 720});
-  for (const SDL_Event& event : events) input.read(event, {640, 1440});
+  for (const SDL_Event& event : events) input.read(event, window);
   return input.take();
 }
 
-TEST(WindowInput, GivesTheLeftButtonInTheFirstSizesUnits) {
-  EXPECT_EQ(read({button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
-                  button(SDL_MOUSEBUTTONDOWN, 160, 360), motion(200, 400), motion(320, 720),
+TEST(Viewport, KeepsThePicturesShapeWithBarsOnTheSidesItDoesNotReach) {
+  const struct {
+    Size window;
+    Viewport shown;
+  } cases[] = {
+      {{1280, 720}, {0, 0, 1280, 720}},        // its own size
+      {{640, 360}, {0, 0, 640, 360}},          // smaller, same shape
+      {{900, 700}, {0, 96.875, 900, 506.25}},  // bars above and below
+      {{640, 1440}, {0, 540, 640, 360}},
+      {{1200, 360}, {280, 0, 640, 360}},  // bars left and right
+      {{2560, 720}, {640, 0, 1280, 720}},
+      {{1920, 1200}, {0, 60, 1920, 1080}},  // larger than the picture
+  };
+  for (const auto& [window, shown] : cases) {
+    EXPECT_EQ(Viewport::fitting({1280, 720}, window), shown)
+        << "in " << window.width << "x" << window.height;
+  }
+}
+
+TEST(WindowInput, GivesTheLeftButtonInThePicturesUnits) {
+  EXPECT_EQ(read({button(SDL_MOUSEBUTTONDOWN, 1, 600, SDL_BUTTON_RIGHT),
+                  button(SDL_MOUSEBUTTONDOWN, 160, 630), motion(200, 700), motion(320, 720),
                   button(SDL_MOUSEBUTTONUP, 320, 720)}),
             (Events{{Press, 320, 180}, {Move, 640, 360}, {Release, 640, 360}}));
+  EXPECT_EQ(read({finger(SDL_FINGERDOWN, 1, .5), finger(SDL_FINGERUP, 1, .5)}, {2560, 720}),
+            (Events{{Press, 640, 360}, {Release, 640, 360}}));
+}
+
+// A press on a bar hits nothing, not even what lies just past the picture's edge.
+TEST(WindowInput, ABarTakesNoPressYetAPressMayBeFollowedOntoIt) {
+  EXPECT_EQ(read({button(SDL_MOUSEBUTTONDOWN, 320, 539), button(SDL_MOUSEBUTTONUP, 320, 600),
+                  button(SDL_MOUSEBUTTONDOWN, 320, 900), button(SDL_MOUSEBUTTONUP, 320, 900),
+                  // a drag from the picture onto the bar, and out of the window
+                  button(SDL_MOUSEBUTTONDOWN, 0, 540), motion(320, 1000),
+                  button(SDL_MOUSEBUTTONUP, 700, 1500)}),
+            (Events{{Press, 0, 0}, {Move, 640, 920}, {Release, 1400, 1920}}));
+  EXPECT_EQ(read({finger(SDL_FINGERDOWN, 1, .2), finger(SDL_FINGERUP, 1, .5),
+                  finger(SDL_FINGERDOWN, 2, .8), finger(SDL_FINGERUP, 2, .8)},
+                 {1200, 360}),
+            Events{});
+}
+
+TEST(WindowInput, TheMouseHoveringOntoABarHasLeftThePicture) {
+  EXPECT_EQ(read({motion(320, 720), motion(320, 200), motion(300, 100), motion(320, 880),
+                  change(SDL_WINDOWEVENT_LEAVE), motion(10, 600)}),
+            (Events{{Move, 640, 360}, {Leave}, {Move, 640, 680}, {Leave}, {Move, 20, 120}}));
+
+  WindowInput input({1280, 720});
+  const auto onPictureAfter = [&](const SDL_Event& event) {
+    input.read(event, {640, 1440});
+    return input.mouseOnPicture();
+  };
+  EXPECT_TRUE(onPictureAfter(motion(320, 720)));
+  EXPECT_FALSE(onPictureAfter(motion(320, 200)));  // so no hand cursor shows over a bar
+  EXPECT_TRUE(onPictureAfter(button(SDL_MOUSEBUTTONDOWN, 320, 720)));
+  EXPECT_TRUE(onPictureAfter(motion(320, 200)));  // a drag goes on
+  EXPECT_FALSE(onPictureAfter(button(SDL_MOUSEBUTTONUP, 320, 200)));
 }
 
 TEST(WindowInput, IgnoresASecondFingerEvenAfterTheFirstHasLifted) {
@@ -56,7 +113,7 @@ TEST(WindowInput, OnlyMinimisingIsGoingToTheBackground) {
   EXPECT_EQ(read({change(SDL_WINDOWEVENT_FOCUS_LOST), change(SDL_WINDOWEVENT_MAXIMIZED),
                   change(SDL_WINDOWEVENT_RESTORED)}),
             Events{});
-  EXPECT_EQ(read({button(SDL_MOUSEBUTTONDOWN, 0, 0), change(SDL_WINDOWEVENT_MINIMIZED),
+  EXPECT_EQ(read({button(SDL_MOUSEBUTTONDOWN, 0, 540), change(SDL_WINDOWEVENT_MINIMIZED),
                   change(SDL_WINDOWEVENT_MINIMIZED), button(SDL_MOUSEBUTTONUP, 0, 0),
                   change(SDL_WINDOWEVENT_RESTORED), change(SDL_WINDOWEVENT_SHOWN)}),
             (Events{{Press}, {Leave}, {Background}, {Foreground}}));

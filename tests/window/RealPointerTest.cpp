@@ -15,7 +15,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kTitle = "RealPointerTest";
-constexpr double kScale = 0.75;  // so that window pixels are not stage pixels
+// The window is taller than the stage's shape, which it shows 960x540 between bars 50 high.
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 640;
+constexpr double kScale = 0.75;
+constexpr double kBar = 50;
 
 bool xdotool(const std::string& command) {
   return std::system(("xdotool " + command).c_str()) == 0;
@@ -49,7 +53,7 @@ class Hand {
       const stage::Point off = driver_.stage().pointer() - *point;
       if (std::hypot(off.x, off.y) < 3) return true;
       xdotool(fmt::format("search --name {} mousemove --window %1 {:.0f} {:.0f}", kTitle,
-                          point->x * kScale, point->y * kScale));
+                          point->x * kScale, kBar + point->y * kScale));
       return false;
     });
   }
@@ -86,7 +90,7 @@ TEST(Window, Level1IsPlayedWithARealPointer) {
                            .width = static_cast<int>(stage::kStageRect.width),
                            .height = static_cast<int>(stage::kStageRect.height)});
   ASSERT_TRUE(xdotool(fmt::format("search --sync --name {} windowsize %1 {} {}", kTitle,
-                                  1280 * kScale, 720 * kScale)));
+                                  kWindowWidth, kWindowHeight)));
   app::runInWindow(driver.game(), window);
 
   EXPECT_EQ(hand.movesLeft(), 0);
