@@ -66,6 +66,15 @@ class GamePageTest : public testing::Test {
     EXPECT_FALSE(game->shell().level);
   }
   void retryAndPlay() { game->run("tap refresBtn\nuntil shown.lever true"); }
+  // The level is refused and nothing is cached, until a good level is published and retried.
+  void refusedUntilMended() {
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(isCached());
+    publishGoodLevel();
+    retryAndPlay();
+  }
   bool isCached() { return std::filesystem::is_regular_file(data / kFile); }
   long downloads() { return std::ranges::count(server->requests(), kPackagePath); }
 
@@ -137,13 +146,7 @@ TEST_F(GamePageTest, ABadDownloadWritesNothingAndCanBeRetried) {
     SCOPED_TRACE(name);
     std::filesystem::remove(data / kFile);
     fault();
-    start();
-    game->run("choose 27");
-    expectFailure();
-    EXPECT_FALSE(isCached());
-
-    publishGoodLevel();
-    retryAndPlay();
+    refusedUntilMended();
   }
 }
 
@@ -179,13 +182,7 @@ TEST_F(GamePageTest, OnlyADocumentThatTheKeySignedCounts) {
     std::filesystem::remove(data / kKeptDocument);
     server->serve(kPackagePath, level27());
     forge(documentOf(level27(), 1));
-    start();
-    game->run("choose 27");
-    expectFailure();
-    EXPECT_FALSE(isCached());
-
-    publishGoodLevel();
-    retryAndPlay();
+    refusedUntilMended();
     const long downloaded = downloads();
     publish(level27() + "!", 2);
     forge(documentOf(level27() + "!", 2));
