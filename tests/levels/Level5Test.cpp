@@ -72,21 +72,23 @@ TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
   )");
 }
 
-TEST_F(Level5, AChosenTileStaysChosenAndSlidingTilesTakeNoPress) {
+TEST_F(Level5, AChosenTileStaysChosenAndAPressDuringASlideWaitsForItsEnd) {
   playUntil("puzzle3", 1);
   driver.tap("zoom4");
   driver.audio().takeStarted();
-  // The two points lie on the lower tiles.
+  // The two points lie on the lower tiles, which are pressed while the upper ones slide.
   driver.run(R"(
     tap mc4.puz41.q1
     tap mc4.puz41.q1
     tap mc4.puz41.q2
     tap 630,474
     tap 784,474
-    settle
   )");
-  EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("swap_s", "swap_s", "swap_s"));
-  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#rocketFace", "#planetFace"));
+  EXPECT_THAT(board(), ElementsAre("#starFace", "#moonFace", "#rocketFace", "#planetFace"));
+  driver.settle();
+  EXPECT_THAT(driver.audio().takeStarted(),
+              ElementsAre("swap_s", "swap_s", "swap_s", "swap_s", "swap_s"));
+  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#planetFace", "#rocketFace"));
 }
 
 TEST_F(Level5, TheLastSwapCountsForNothingIfTheBoxIsLeftDuringIt) {
