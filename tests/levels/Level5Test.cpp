@@ -127,7 +127,7 @@ TEST_F(Level5, ItemsWorkOnlyWhereTheyBelongAndTheRoomShowsWhatTheyDid) {
   driver.run("expect shown.mc2.obj2 false\nexpect shown.zoom2 false\nexpect items 2");
 }
 
-TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
+TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone) {
   playUntil("puzzle6", 1);
   driver.run(R"(
     tap 980,214
@@ -136,18 +136,24 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
     tap mc6.red1
     expect shown.mc4 false
     expect shown.mc5 false
+    settle
+    expect scene main1
+    expect shown.door.invitation true
     restart
     level 5
-    expect scene zoom45
-    expect frame.obj1e 2
-    tap downbtn1
     expect scene main1
     expect level.pcount 71
     expect shown.door.invitation true
     tap 980,214
     expect level.puzzle7 1
+    until label.door a2
+    expect scene main1
+    until scene zoom45
+    expect frame.obj1e 2
     restart
     level 5
+    until scene zoom45
+    tap downbtn1
     until scene zoom12
     until scene cong
   )");
