@@ -12,10 +12,11 @@ namespace {
 
 constexpr double kTagGap = 10;
 
-// Whatever shows a hand cursor and is shown.
+// The buttons that are shown. A tag may cover the room's things while an item is held, as the
+// finger does.
 void findButtons(const stage::Clip& clip, std::vector<stage::Rect>& buttons) {
   if (!clip.visible()) return;
-  if (clip.handCursor()) return buttons.push_back(clip.bounds());
+  if (clip.isButton()) return buttons.push_back(clip.bounds());
   for (const stage::Clip& child : clip.children()) findButtons(child, buttons);
 }
 

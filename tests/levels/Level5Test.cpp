@@ -159,6 +159,17 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
   )");
 }
 
+TEST_F(Level5, AnItemsNameTagStaysClearOfTheCloseButton) {
+  playUntil("puzzle1", 1);
+  driver.run("tap item:1\nsettle\npress item:1");
+  const stage::Rect tag = driver.shown("cell1.txtmc").bounds();
+  EXPECT_FALSE(tag.overlaps(driver.shown("closeBtn").bounds()));
+  EXPECT_GT(tag.width, 200) << "the whole tag is shown";
+  EXPECT_EQ(driver.get("text.cell1.txtObject"), "Knife");
+  driver.run("release\nsettle\ntap closeBtn\nsettle\npress item:1");
+  EXPECT_GT(driver.shown("cell1.txtmc").bounds().x, 880) << "beside its slot in the room";
+}
+
 TEST_F(Level5, TheStarIsFoundInTheFirstGameOnly) {
   driver.run("solve\nexpect main.StarBox_Count 1\nrestart\nlevel 5");
   playUntil("puzzle5", 2);
