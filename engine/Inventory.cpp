@@ -8,8 +8,24 @@ namespace engine {
 
 using std::to_string;
 
+namespace {
+
+constexpr double kTagGap = 10;
+
+// The buttons that are shown. A tag may cover the room's things while an item is held, as the
+// finger does.
+void findButtons(const stage::Clip& clip, std::vector<stage::Rect>& buttons) {
+  if (!clip.visible()) return;
+  if (clip.isButton()) return buttons.push_back(clip.bounds());
+  for (const stage::Clip& child : clip.children()) findButtons(child, buttons);
+}
+
+}  // namespace
+
 void Inventory::hideinventary() {
   invUI_mc_ = core_.place("invUI", core_.gameMc["mcContent.mcContainer.inventoryUI"], "invUI_mc");
+  tagHome_ = invUI_mc_["cell1.txtmc"].position();
+  nameHome_ = invUI_mc_["cell1.txtObject"].position();
   core_.state.set("Gobj10", kSlots);
   restore();
   saveSlotKeys();
@@ -108,7 +124,27 @@ void Inventory::showNameTag(int number) const {
   for (int each = 1; each <= kSlots; ++each) {
     const stage::Clip cell = invUI_mc_["cell" + to_string(each)];
     cell["txtmc"].setVisible(each == number);
+    cell["txtmc"].setPosition(tagHome_);
+    cell["txtObject"].setPosition(nameHome_);
     cell["txtObject"].setText(each == number ? nameOf(itemIn(number)) : "");
+  }
+  if (number != 0) keepClearOfButtons(invUI_mc_["cell" + to_string(number)]);
+}
+
+void Inventory::keepClearOfButtons(const stage::Clip& cell) const {
+  std::vector<stage::Rect> buttons;
+  findButtons(core_.gameMc, buttons);
+  const stage::Clip tag = cell["txtmc"];
+  const stage::Clip name = cell["txtObject"];
+  // Each move clears one button for good, so this ends.
+  for (std::size_t moves = 0; moves <= buttons.size(); ++moves) {
+    const stage::Rect bounds = tag.bounds();
+    const auto covered = std::ranges::find_if(
+        buttons, [&](const stage::Rect& button) { return button.overlaps(bounds); });
+    if (covered == buttons.end()) return;
+    const double by = covered->x - kTagGap - bounds.right();
+    tag.setPosition({tag.position().x + by, tag.position().y});
+    name.setPosition({name.position().x + by, name.position().y});
   }
 }
 

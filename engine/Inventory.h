@@ -31,7 +31,8 @@ class Inventory {
   std::string nameOf(int item) const;
 
   stage::Clip slot(int number) const;
-  // Shows the name of the slot's item beside it, and no other; 0 shows none.
+  // Shows the name of the slot's item beside it, and no other; 0 shows none. The tag moves left
+  // past any button that it would cover.
   void showNameTag(int number) const;
 
  private:
@@ -39,10 +40,12 @@ class Inventory {
   void save(bool lastSlotFirst) const;
   void saveSlotKeys() const;
   void showFrom(int firstSlot) const;
+  void keepClearOfButtons(const stage::Clip& cell) const;
 
   Core& core_;
   std::vector<int> items_;
   stage::Clip invUI_mc_;
+  stage::Point tagHome_, nameHome_;  // where a cell's tag and name are drawn
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ std::string clockText(int seconds) {
 void PlayClock::start() {
   stop();
   id_ = core_.scope.every(std::chrono::seconds(1), [this] { timerfun(); });
-  hud_["timeText"].setText(core_.state.inProgress() ? clockText(timeCount()) : "0:0");
+  hud_["timeText"].setText(core_.state.inProgress() ? clockText(timeCount()) : clockText(0));
 }
 
 int PlayClock::timeCount() const {

@@ -307,6 +307,10 @@ void Clip::setAllInputEnabled(bool enabled) const {
 
 bool Clip::handCursor() const { return with(*this, &Node::handCursor); }
 
+bool Clip::isButton() const {
+  return with(*this, [](Node& node) { return node.part().input == InputMode::Button; });
+}
+
 void Clip::setHandCursor(bool shown) const {
   with(*this, [&](Node& node) { node.handCursor = shown; });
 }

@@ -129,6 +129,7 @@ class Clip {
   void off(On type, std::string_view name) const;
   bool listens(On type) const;
   bool isHotSpot() const;  // can be touched, but shows nothing
+  bool isButton() const;   // drawn as one, with a pressed look
   bool inputEnabled() const;
   void setInputEnabled(bool enabled) const;
   bool childInputEnabled() const;

@@ -53,8 +53,14 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     clip_.setAllInputEnabled(true);
   }
 
+  // A press during a slide waits for its end, so that none is lost.
   void fun2(std::size_t index) {
     room_.playsound(board_.sound);
+    if (sliding_) return waiting_.push_back(index);
+    choose(index);
+  }
+
+  void choose(std::size_t index) {
     const std::optional<std::size_t> first = tiles_.chosen();
     switch (tiles_.press(index)) {
       case Tiles::Move::None: break;
@@ -73,7 +79,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
 
   void exchange(std::size_t first, std::size_t second) {
     lift(second);
-    clip_.setAllInputEnabled(false);
+    sliding_ = true;
     // Equal tweens end in the same tick, so the later one speaks for both.
     slide(first, homes_[second], {});
     slide(second, homes_[first], [self = shared_from_this()] { self->tweenEndFun(); });
@@ -83,16 +89,22 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     room_.tween(tile(index), board_.slide, {.x = to.x, .y = to.y}, std::move(done));
   }
 
-  void tweenEndFun() const {
+  void tweenEndFun() {
     if (!clip_) return;
+    sliding_ = false;
     showAtRest();
-    checkFun();
+    if (checkFun()) return;
+    while (!waiting_.empty() && !sliding_) {
+      choose(waiting_.front());
+      waiting_.erase(waiting_.begin());
+    }
   }
 
-  void checkFun() const {
-    if (tiles_.faces() != board_.answer || !board_.clue.holds()) return;
+  bool checkFun() const {
+    if (tiles_.faces() != board_.answer || !board_.clue.holds()) return false;
     for (std::size_t index = 0; index < homes_.size(); ++index) room_.disarm(tile(index));
     board_.solved();
+    return true;
   }
 
   Room& room_;
@@ -100,6 +112,8 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   SwapBoard board_;
   Tiles tiles_;
   std::vector<stage::Point> homes_;
+  bool sliding_ = false;
+  std::vector<std::size_t> waiting_;  // presses made during a slide
 };
 
 }  // namespace

@@ -50,8 +50,8 @@ struct SwapBoard {
   stage::Action solved;
 };
 
-// Lays out the start arrangement and arms the tiles. A slide closes only the board to input; one
-// whose board is left before it ends counts for nothing.
+// Lays out the start arrangement and arms the tiles. A press during a slide waits for its end; a
+// slide whose board is left before it ends counts for nothing.
 void setUpSwapBoard(Room& room, const stage::Clip& clip, const SwapBoard& board);
 
 }  // namespace engine

@@ -36,15 +36,18 @@ struct LockView {
       row.push_back({wheel(index).currentFrame(), wheel(index).totalFrames(), lock.answer[index]});
     }
     wheels = Wheels(std::move(row));
+    presses = std::make_shared<std::vector<int>>(lock.answer.size(), 0);
   }
 
+  // Input stays on while the wheel rolls, so that a player who counts taps is never a step
+  // behind. The button springs back 100 ms after its last tap.
   void clk_fun(std::size_t index) {
     room.click();
-    button(index).nextFrame();
-    room.afterLocked(kButtonDown, [&room = room, pressed = button(index)] {
-      room.enabletrue();
-      pressed.gotoAndStop(1);
-    });
+    button(index).gotoAndStop(2);
+    room.after(kButtonDown,
+               [pressed = button(index), tap = ++(*presses)[index], presses = presses, index] {
+                 if (tap == (*presses)[index]) pressed.gotoAndStop(1);
+               });
     wheel(index).gotoAndStop(wheels.step(index));
     if (!hasCheckButton()) checkfun_open();
   }
@@ -80,6 +83,7 @@ struct LockView {
   Variable variable;
   WheelLock lock;
   Wheels wheels{{}};
+  std::shared_ptr<std::vector<int>> presses;  // taps of each button so far
 };
 
 }  // namespace

@@ -34,13 +34,14 @@ class GameMc_4 : public Room {
   using Room::Room;
 
  private:
-  Variable puzzle1 = counter("puzzle1");    // PigStep
-  Variable puzzle2 = counter("puzzle2");    // CabinetStep
-  Variable puzzle3 = counter("puzzle3");    // PictureStep
-  Variable puzzle4 = counter("puzzle4");    // ComputerStep
-  Variable puzzle5 = counter("puzzle5");    // KeypadStep
-  Variable puzzle8 = counter("puzzle8");    // the token board
-  Variable puzzle12 = counter("puzzle12");  // the ring pairs
+  Variable puzzle1 = counter("puzzle1");             // PigStep
+  Variable puzzle2 = counter("puzzle2");             // CabinetStep
+  Variable puzzle3 = counter("puzzle3");             // PictureStep
+  Variable puzzle4 = counter("puzzle4");             // ComputerStep
+  Variable puzzle5 = counter("puzzle5");             // KeypadStep
+  Variable puzzle8 = counter("puzzle8");             // the token board
+  Variable puzzle12 = counter("puzzle12");           // the ring pairs
+  Variable puzzlesolved20 = flag("puzzlesolved20");  // the objective was shown as done
 
   Rules rules() override {
     return {
@@ -75,6 +76,7 @@ class GameMc_4 : public Room {
       hideWhen(puzzle1 >= GlueTaken, {"mc1.obj_1"});
     });
     ladder("door").film("a1", puzzle5 >= CodeAccepted, "dooropen").rest("a2", [this] {
+      if (!puzzlesolved20) return showObjectives(200ms);
       goToAfter(200ms, "zoom12");
     });
   }
@@ -151,13 +153,13 @@ class GameMc_4 : public Room {
              .refused = refuse});
   }
 
-  // The keypad is behind a cover.
+  // The keypad is behind a cover. Once it lights up, the door is seen to open in the room.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc5", puzzle5)
         .tap("a1", "clicknew")
         .rest("a2", [this] { armKeypad(); })
-        .rest("a3", [this] { showObjectives(); });
+        .rest("a3", [this] { goToAfter(600ms, "main1"); });
   }
 
   void armKeypad() {
@@ -174,7 +176,12 @@ class GameMc_4 : public Room {
              .keysGlow = true,
              .answer = kDoorCode,
              .clue = puzzle4 >= LoggedIn,
-             .accepted = unlock});
+             .accepted = unlock,
+             .refused = [this] {
+               const stage::Clip wrong = clip("mc5.lk.wrong");
+               wrong.show();
+               after(600ms, [wrong] { wrong.hide(); });
+             }});
   }
 
   // The toggle grid shares the login's variable, so solving it must not stand in for the login.
@@ -255,9 +262,11 @@ class GameMc_4 : public Room {
     };
   }
 
-  // The door is seen to open in the room.
+  // The objective is shown once the door has opened, and leads on to the ending.
   void objectiveContinue() override {
-    puzzle5 >= CodeAccepted ? goTo("main1") : Room::objectiveContinue();
+    if (puzzle5 < CodeAccepted) return Room::objectiveContinue();
+    puzzlesolved20 = true;
+    goTo("zoom12");
   }
 };
 

@@ -54,6 +54,7 @@ class GameMc_5 : public Room {
                                     puzzle7 >= DoorOpen},
                      .finished = puzzle7.isSet()},
         .star = {.returnTo = "zoom5", .countedKey = ""},
+        .ending = {.exitOpen = puzzle7 >= DoorOpen},
     };
   }
 
@@ -88,9 +89,7 @@ class GameMc_5 : public Room {
     ladder("mc6", puzzle6)
         .rest("a1")
         .rest("a2", [this] { onTap(clip("mc6.red1"), [this] { mafun44(); }); })
-        .rest("a3", [this] {
-          if (!puzzlesolved20) showObjectives();
-        });
+        .rest("a3", [this] { armDoor(); });
   }
 
   // The red button. The television's film has its own box and cabinet to beam away.
@@ -102,20 +101,21 @@ class GameMc_5 : public Room {
     play(clip("mc6"));
   }
 
-  // Once tapped it opens again at every entry, so that the ending always follows.
+  // Once tapped it opens again at every entry, so that the ending always follows; the first time
+  // the objective screen comes between.
   void door() {
+    ladder("door").play("a1", puzzle7.isSet()).then([this] { armDoor(); }).rest("a2", [this] {
+      puzzle7 = DoorOpen;
+      hintloadfun();
+      if (!puzzlesolved20) return showObjectives(200ms);
+      goToAfter(200ms, "zoom12");
+    });
+  }
+
+  // With the way clear, the door invites a tap.
+  void armDoor() const {
     showWhen(puzzle6 >= ButtonPressed, {"door.invitation"});
-    ladder("door")
-        .play("a1", puzzle7.isSet())
-        .then([this] {
-          if (puzzle6 >= ButtonPressed && !puzzle7)
-            Click_Movefun(clip("door"), puzzle7, "clicknew");
-        })
-        .rest("a2", [this] {
-          puzzle7 = DoorOpen;
-          hintloadfun();
-          goToAfter(200ms, "zoom12");
-        });
+    if (puzzle6 >= ButtonPressed && !puzzle7) Click_Movefun(clip("door"), puzzle7, "clicknew");
   }
 
   // The pocket knife lies on the coffee table.
@@ -247,12 +247,8 @@ class GameMc_5 : public Room {
   }
 
   void objectiveContinue() override {
-    if (puzzle6 >= ButtonPressed && !puzzlesolved20) {
-      puzzlesolved20 = true;
-      goTo("main1");
-    } else {
-      Room::objectiveContinue();
-    }
+    if (puzzle7 >= DoorOpen) puzzlesolved20 = true;
+    Room::objectiveContinue();
   }
 };
 

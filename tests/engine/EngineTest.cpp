@@ -172,6 +172,26 @@ TEST_F(Engine, AWheelLockOpensToTheRightCodeOnlyOnceItsClueWasSeen) {
   EXPECT_EQ(saved("invFrameHint"), "[]") << "the note is spent";
 }
 
+TEST_F(Engine, AWheelCountsEveryTapAlsoWhileItTurns) {
+  load<BareLevel>({{"clue", true}});
+  tap("zoom1");
+  for (int turn = 0; turn < 5; ++turn) {
+    tap("lock.n1");
+    wait(20ms);
+    EXPECT_FALSE(level->locked());
+    EXPECT_EQ(shown("lock.n1").currentFrame(), 2) << "pressed";
+  }
+  EXPECT_EQ(shown("lock.a1").currentFrame(), 3) << "five steps on a wheel of three";
+  wait(100ms);
+  EXPECT_EQ(shown("lock.n1").currentFrame(), 1) << "released after the last tap";
+
+  tap("lock.n2");
+  tap("lock.n2");
+  tap("lock.n2");
+  tap("lock.check");
+  EXPECT_EQ(saved("puzzle1"), "1") << "taps in one instant count as well";
+}
+
 TEST_F(Engine, ALevelCanStepIntoTheEnginesCourse) {
   load<HookedLevel>({{"invShownHint", Array{1}}, {"invFrameHint", Array{2}}});
   tap("zoom1");
@@ -323,7 +343,7 @@ TEST_F(Engine, ALevelSkipEndsAllThatWasUnderWayAndAReplayStartsAfresh) {
   tap("playagnbtn1");
   EXPECT_FALSE(shown("btnContinue"));
   tap("btnPlay");
-  EXPECT_EQ(shown("timeText").text(), "0:0");
+  EXPECT_EQ(shown("timeText").text(), "00:00") << "a new game's clock, before its first second";
   answer(true);
   wait(2s);
   EXPECT_EQ(level->scene(), "zoom45") << "the old game's grant is void";

@@ -1,4 +1,5 @@
 // Level 1 in the running game: its tutorial, its star, its knocking task and its sound.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "record/Value.h"
@@ -98,6 +99,14 @@ TEST_F(Level1, TheStarIsKeptByAPlayerWhoLeavesDuringItsAnimation) {
     wait 600
     expect shown.mc4.star1 false
   )");
+}
+
+TEST_F(Level1, TheWholeDoorLeadsToItsLock) {
+  driver.run("tap Tut_confirm.no");
+  // Its top panel, its handle and its foot.
+  for (const char* point : {"980,170", "925,350", "1040,490"}) {
+    driver.run(fmt::format("tap {}\nexpect scene zoom3\ntap downbtn\nexpect scene main1", point));
+  }
 }
 
 // Saved games travel between devices and versions, so the keys and their types are fixed.

@@ -83,6 +83,13 @@ TEST_F(Level3, ABallStaysInTheBarUntilItsPaperIsTaken) {
   )");
 }
 
+TEST_F(Level3, ASmoothedPaperIsTakenByATapOnAnyCornerOfIt) {
+  playUntil("ipuzzle1", 1);
+  driver.run("tap item:1\nsettle\ntap 420,575\nsettle\nexpect items 3,2");
+  playUntil("ipuzzle2", 1);
+  driver.run("tap item:2\nsettle\ntap 740,215\nsettle\nexpect items 4,3");
+}
+
 TEST_F(Level3, ThePapersGoOnTheBoardAloneInEitherOrderAndLockNothing) {
   playUntil("ipuzzle2", 2);
   driver.run(R"(

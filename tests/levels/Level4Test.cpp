@@ -173,24 +173,32 @@ TEST_F(Level4, TheKeypadTakesTheScreensCodeAndTheDoorOpensAgainUntilItIsSeen) {
   playUntil("puzzle5", 1);
   driver.run("tap zoom5");
   typeCode(code.substr(0, 3));
-  driver.run("tap btne\nexpect level.puzzle5 1");
+  driver.run("tap btne\nexpect level.puzzle5 1\nexpect shown.lk.wrong true");
   typeCode("11");
+  EXPECT_EQ(shownCode(), "11") << "the red flash takes no key";
+  driver.run("wait 600\nexpect shown.lk.wrong false");
   driver.tap("btnc");
   typeCode(code.substr(0, 3) + "05" + code.substr(3));
   EXPECT_EQ(shownCode(), code);
+  // The door is seen to open in the room before the objective screen shows it done.
   driver.run(R"(
     tap btne
-    expect scene zoom45
+    expect shown.lk.wrong false
+    until scene main1
+    expect label.door a1
+    until label.door a2
+    until scene zoom45
+    expect frame.obj1e 2
     restart
     level 4
-    expect frame.obj1e 2
-    tap downbtn1
     expect text.ProgressMc.Txt 100
     wait 500
     tap zoom42
     wait 3000
     expect scene zoom42
     tap skippanels.downbtn
+    until scene zoom45
+    tap downbtn1
     until scene zoom12
   )");
 }

@@ -72,21 +72,23 @@ TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
   )");
 }
 
-TEST_F(Level5, AChosenTileStaysChosenAndSlidingTilesTakeNoPress) {
+TEST_F(Level5, AChosenTileStaysChosenAndAPressDuringASlideWaitsForItsEnd) {
   playUntil("puzzle3", 1);
   driver.tap("zoom4");
   driver.audio().takeStarted();
-  // The two points lie on the lower tiles.
+  // The two points lie on the lower tiles, which are pressed while the upper ones slide.
   driver.run(R"(
     tap mc4.puz41.q1
     tap mc4.puz41.q1
     tap mc4.puz41.q2
     tap 630,474
     tap 784,474
-    settle
   )");
-  EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("swap_s", "swap_s", "swap_s"));
-  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#rocketFace", "#planetFace"));
+  EXPECT_THAT(board(), ElementsAre("#starFace", "#moonFace", "#rocketFace", "#planetFace"));
+  driver.settle();
+  EXPECT_THAT(driver.audio().takeStarted(),
+              ElementsAre("swap_s", "swap_s", "swap_s", "swap_s", "swap_s"));
+  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#planetFace", "#rocketFace"));
 }
 
 TEST_F(Level5, TheLastSwapCountsForNothingIfTheBoxIsLeftDuringIt) {
@@ -125,7 +127,7 @@ TEST_F(Level5, ItemsWorkOnlyWhereTheyBelongAndTheRoomShowsWhatTheyDid) {
   driver.run("expect shown.mc2.obj2 false\nexpect shown.zoom2 false\nexpect items 2");
 }
 
-TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
+TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone) {
   playUntil("puzzle6", 1);
   driver.run(R"(
     tap 980,214
@@ -134,21 +136,38 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonWhoseObjectiveShowsUntilItIsLeft) {
     tap mc6.red1
     expect shown.mc4 false
     expect shown.mc5 false
+    settle
+    expect scene main1
+    expect shown.door.invitation true
     restart
     level 5
-    expect scene zoom45
-    expect frame.obj1e 2
-    tap downbtn1
     expect scene main1
     expect level.pcount 71
     expect shown.door.invitation true
     tap 980,214
     expect level.puzzle7 1
+    until label.door a2
+    expect scene main1
+    until scene zoom45
+    expect frame.obj1e 2
     restart
     level 5
+    until scene zoom45
+    tap downbtn1
     until scene zoom12
     until scene cong
   )");
+}
+
+TEST_F(Level5, AnItemsNameTagStaysClearOfTheCloseButton) {
+  playUntil("puzzle1", 1);
+  driver.run("tap item:1\nsettle\npress item:1");
+  const stage::Rect tag = driver.shown("cell1.txtmc").bounds();
+  EXPECT_FALSE(tag.overlaps(driver.shown("closeBtn").bounds()));
+  EXPECT_GT(tag.width, 200) << "the whole tag is shown";
+  EXPECT_EQ(driver.get("text.cell1.txtObject"), "Knife");
+  driver.run("release\nsettle\ntap closeBtn\nsettle\npress item:1");
+  EXPECT_GT(driver.shown("cell1.txtmc").bounds().x, 880) << "beside its slot in the room";
 }
 
 TEST_F(Level5, TheStarIsFoundInTheFirstGameOnly) {
