@@ -113,7 +113,8 @@ class GameMc_6 : public Room {
       lock.rest("a1");
     }
     lock.rest("a2", [this, closeView] {
-      if (closeView) onTap(clip("lock1"), [this] { lock1fun(); });
+      if (closeView) return onTap(clip("lock1"), [this] { lock1fun(); });
+      hideWhen(puzzle3.isSet(), {"mc2.cue"});  // the room's box has nothing left to open
     });
   }
 
