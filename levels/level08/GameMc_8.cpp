@@ -15,16 +15,16 @@ enum BoxStep { DialsShown = 1, BoxOpen, KeyTaken };
 enum DoorStep { KeyTurned = 1, DoorOpen };
 
 // The signs of a dial, in the order in which it turns; a dial starts on its first.
-enum Sign { Ring = 1, Pine, Flake };
+enum Sign { Ring = 1, Fir, Flake };
 
 // The sixteen dials, row by row, as the viewer draws them over the photograph: rings in the
-// corners, pines along the edges and snowflakes in the middle. The viewer's picture, the hint's
-// and the solution are held to this by the level's tests.
+// corners, firs along the edges and snowflakes in the middle. The viewer and the hint draw one
+// table of the art, `codeSigns`, which the level's tests set on the dials to open the box.
 const std::vector<int> ansarr2 = {
-    Ring, Pine,  Pine,  Ring,  //
-    Pine, Flake, Flake, Pine,  //
-    Pine, Flake, Flake, Pine,  //
-    Ring, Pine,  Pine,  Ring,  //
+    Ring, Fir,   Fir,   Ring,  //
+    Fir,  Flake, Flake, Fir,   //
+    Fir,  Flake, Flake, Fir,   //
+    Ring, Fir,   Fir,   Ring,  //
 };
 
 class GameMc_8 : public Room {
