@@ -1,0 +1,214 @@
+// Level 8 in the running game: the viewer's code and the box, the book, the hints and the door.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "shell/Shell.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+// The hrefs of the elements inside the element of that id in the level's things, in their order.
+std::vector<std::string> partsOf(const std::string& id) {
+  pugi::xml_document art;
+  art.load_file("levels/level08/things.svg");
+  std::vector<std::string> parts;
+  for (const auto& part : art.select_nodes(fmt::format("//*[@id='{}']/*", id).c_str())) {
+    parts.emplace_back(part.node().attribute("href").value());
+  }
+  return parts;
+}
+
+// Spells out "3x step" as the driver takes it, one command a line.
+std::string repeated(const std::string& commands) {
+  std::string out;
+  std::istringstream lines(commands);
+  for (std::string line; std::getline(lines, line);) {
+    int times = 1;
+    if (const auto x = line.find("x ");
+        x != std::string::npos && x > 0 && std::isdigit(static_cast<unsigned char>(line[0]))) {
+      times = std::stoi(line.substr(0, x));
+      line = line.substr(x + 2);
+    }
+    for (int each = 0; each < times; ++each) out += line + "\n";
+  }
+  return out;
+}
+
+class Level8 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 8\nexpect scene zoom45\ntap downbtn1"); }
+
+  void turn(std::size_t dial, std::ptrdiff_t steps) {
+    for (; steps > 0; --steps) driver.run(fmt::format("tap mc4.n{}\nuntil locked false", dial));
+  }
+
+  // Turns the dials of the open box from their start to the signs that the tape draws, and gives
+  // the dial that was turned last.
+  std::size_t copyTheViewer() {
+    const std::vector<std::string> dial = partsOf("dial");
+    const std::vector<std::string> code = partsOf("codeSigns");
+    EXPECT_EQ(code.size(), 16U);
+    std::size_t last = 0;
+    for (std::size_t index = 0; index < code.size(); ++index) {
+      const std::ptrdiff_t steps = std::ranges::find(dial, code[index]) - dial.begin();
+      EXPECT_LT(steps, 10) << code[index] << " is not on the dial";
+      turn(index + 1, steps);
+      if (steps > 0) last = index + 1;
+    }
+    return last;
+  }
+
+  void hint() {
+    driver.tap("Bg_hint");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.settle();
+  }
+};
+
+TEST_F(Level8, TheBoxTakesTheViewersCodeOnlyOnceTheTapeHasPlayed) {
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
+  copyTheViewer();
+  driver.run("settle\nexpect level.puzzle4 1\nexpect label.mc4 a2\nexpect shown.Mtxt false");
+
+  playUntil("puzzle24", 1);
+  driver.run("tap zoom4\nexpect frame.mc4.a6 1");  // the dials start again
+  copyTheViewer();
+  driver.run("settle\nexpect level.puzzle4 2\nexpect label.mc4 a3\ntap mc4.obj4\nsettle");
+  driver.run("expect level.puzzle4 3\nexpect items 4");
+}
+
+TEST_F(Level8, LeavingJustAfterTheWinningTurnStillOpensTheBox) {
+  playUntil("puzzle24", 1);
+  driver.run("tap zoom4\ntap mc4\nsettle");
+  const std::size_t last = copyTheViewer();
+  ASSERT_GT(last, 0U);
+  // The last turn was the winning one; go back as soon as a tap is taken again.
+  driver.run(R"(
+    expect level.puzzle4 2
+    tap downbtn
+    wait 500
+    expect scene main1
+    expect label.mc4 a2
+    expect shown.mc4.obj4 true
+    tap zoom4
+    settle
+    expect label.mc4 a3
+    expect shown.mc4.obj4 true
+  )");
+}
+
+TEST_F(Level8, TheBookGivesUpItsPictureAndLeavesTheBar) {
+  playUntil("puzzle2", 1);
+  driver.run(R"(
+    tap item:2
+    expect scene iner1
+    restart
+    level 8
+    expect scene main1
+    tap item:2
+    tap imc1
+    settle
+    expect level.ipuzzle1 1
+    tap item:2
+    expect scene iner1
+    expect items 2,1
+    tap imc1.obji1
+    settle
+    expect items 3,1
+    tap closeBtn
+    expect scene main1
+    expect items 3,1
+  )");
+}
+
+TEST_F(Level8, TheViewerTakesThePictureFirstAndKeepsItsCode) {
+  playUntil("ipuzzle1", 2);
+  driver.run(R"(
+    tap zoom3
+    drag item:1 mc3
+    expect items 3,1
+    expect label.mc3 a1
+    drag item:3 mc3
+    settle
+    drag item:1 mc3
+    settle
+    expect label.mc3 a3
+    expect level.puzzle24 1
+    tap downbtn
+    tap zoom3
+    expect label.mc3 a3
+  )");
+  EXPECT_EQ(std::ranges::count(driver.audio().takeStarted(), "tape"), 3);
+}
+
+TEST_F(Level8, TheDoorIsLockedUntilTheKeyAndLeadsOnOnceOpen) {
+  driver.run("tap zoom5\nexpect shown.Mtxt true\nexpect frame.Mtxt 3");
+  playUntil("puzzle4", 3);
+  driver.run(R"(
+    expect level.pcount 96
+    expect shown.zoom1 false
+    expect shown.zoom4 false
+    tap zoom5
+    drag item:4 mc5
+    settle
+    expect scene zoom45
+    expect frame.obj1e 2
+    restart
+    level 8
+    until scene zoom45
+    expect level.puzzle5 2
+    expect text.ProgressMc.Txt 100
+    tap downbtn1
+    until scene cong
+  )");
+}
+
+TEST(Level8Hints, FollowTheWayThroughTheHut) {
+  struct Case {
+    std::string play;   // from the room, in a new game
+    std::string scene;  // where the hint shows
+    std::string shown;  // the overlay, and its frame if it has several
+    int frame;
+  };
+  const Case cases[] = {
+      {"", "main1", "BGHintpath_mc", 1},
+      {"2x step\ntap downbtn", "main1", "slotGlow", 0},  // the book, in the bar
+      {"tap zoom2\ntap obj2\nsettle\ntap downbtn", "main1", "BGHintpath_mc", 1},
+      {"6x step\ntap downbtn", "main1", "BGHintpath_mc", 4},
+      {"6x step\ntap downbtn\ntap zoom5", "main1", "BGHintpath_mc", 4},
+      {"2x step\ntap item:2\ntap imc1\nsettle\ntap imc1.obji1\nsettle", "iner1", "DownHintpath_mc",
+       1},
+      {"7x step\ntap downbtn\ntap zoom4", "zoom4", "mcHintContainer", 11},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.play);
+    drive::Driver driver;
+    driver.run("level 8\ntap downbtn1");
+    driver.run(repeated(each.play));
+    driver.tap("Bg_hint");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.settle();
+    driver.run(fmt::format("expect scene {}\nexpect shown.{} true", each.scene, each.shown));
+    if (each.frame != 0) {
+      driver.run(fmt::format("expect frame.{} {}", each.shown, each.frame));
+    }
+  }
+}
+
+// Two hints share the key 15: the book in the room, and the box from the door.
+TEST_F(Level8, TheBookAndTheBoxShareOneHintKey) {
+  const auto cost = [this](const std::string& commands) {
+    driver.run(repeated(commands));
+    const int before = driver.shell().state.totalCoins;
+    hint();
+    return before - driver.shell().state.totalCoins;
+  };
+  EXPECT_EQ(cost("2x step\ntap downbtn"), 1);
+  EXPECT_EQ(cost("5x step\ntap downbtn\ntap zoom5"), 0);
+  driver.run("expect scene main1\nexpect frame.BGHintpath_mc 4\nexpect main.ZSarrShownHint [815]");
+}
+
+}  // namespace
