@@ -22,8 +22,8 @@ pugi::xml_document art(const std::string& file) {
 // The signs that an element of the level's things are drawn from, in their order.
 Signs signsOf(const std::string& id) {
   Signs signs;
-  for (const auto& use :
-       art("things.svg").select_nodes(fmt::format("//*[@id='{}']/use", id).c_str())) {
+  const pugi::xml_document things = art("things.svg");  // outlives the nodes found in it
+  for (const auto& use : things.select_nodes(fmt::format("//*[@id='{}']/use", id).c_str())) {
     signs.emplace_back(use.node().attribute("href").value());
   }
   return signs;
