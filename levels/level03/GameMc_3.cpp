@@ -126,9 +126,11 @@ class GameMc_3 : public Room {
         .star("star1");
   }
 
-  // One tap smooths a ball out, and the next takes the paper.
+  // One tap smooths a ball out, and the next takes the paper. From the smoothing on, a small
+  // picture of the board beside it shows where the half belongs, also once the paper is gone.
   void unfold(const std::string& ball, const Variable& step, Item paper) {
     ladder(ball, step).tap("a1", "paperopen").rest("a2", [=, this] {
+      clip("onBoard").show();
       collectable(clip(ball), paper, step, PaperTaken);
     });
   }
