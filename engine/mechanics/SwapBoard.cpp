@@ -2,6 +2,7 @@
 #include "engine/mechanics/SwapBoard.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/Room.h"
@@ -11,11 +12,12 @@ namespace engine {
 Tiles::Move Tiles::press(std::size_t tile) {
   if (chosen_ == tile) return Move::None;
   if (!chosen_) {
+    if (!shows(tile, picks_.first)) return Move::None;
     chosen_ = tile;
     return Move::Chosen;
   }
   const std::size_t first = *std::exchange(chosen_, std::nullopt);
-  if (reach_ && !reach_(first, tile)) return Move::Dropped;
+  if (!shows(tile, picks_.second) || (reach_ && !reach_(first, tile))) return Move::Dropped;
   std::swap(faces_[first], faces_[tile]);
   return Move::Swapped;
 }
@@ -23,11 +25,12 @@ Tiles::Move Tiles::press(std::size_t tile) {
 namespace {
 
 constexpr double kChosenScale = 1.08;
+constexpr std::string_view kKeepPress = "keepPressDuringSlide";
 
 class BoardView : public std::enable_shared_from_this<BoardView> {
  public:
   BoardView(Room& room, stage::Clip clip, const SwapBoard& board)
-      : room_(room), clip_(clip), board_(board), tiles_(board.start, board.reach) {}
+      : room_(room), clip_(clip), board_(board), tiles_(board.start, board.reach, board.picks) {}
 
   void fun1() {
     clip_.stop();
@@ -50,10 +53,13 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
       tile(index).setGlow(std::nullopt);
       tile(index).setScale(1);
     }
-    clip_.setAllInputEnabled(true);
   }
 
   void fun2(std::size_t index) {
+    if (sliding_) {
+      kept_ = index;
+      return;
+    }
     room_.playsound(board_.sound);
     const std::optional<std::size_t> first = tiles_.chosen();
     switch (tiles_.press(index)) {
@@ -73,26 +79,47 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
 
   void exchange(std::size_t first, std::size_t second) {
     lift(second);
-    clip_.setAllInputEnabled(false);
+    room_.playsound(board_.swapSound);
+    sliding_ = true;
     // Equal tweens end in the same tick, so the later one speaks for both.
     slide(first, homes_[second], {});
     slide(second, homes_[first], [self = shared_from_this()] { self->tweenEndFun(); });
+    // The scene's lock makes the scene clip itself the target of every press.
+    if (board_.locksScene) {
+      room_.scene().off(stage::On::Press, kKeepPress);
+      room_.scene().on(stage::On::Press, std::string(kKeepPress),
+                       [self = weak_from_this()](const stage::Event& event) {
+                         if (const auto view = self.lock()) view->keep(event.position);
+                       });
+    }
   }
 
   void slide(std::size_t index, stage::Point to, stage::Action done) const {
-    room_.tween(tile(index), board_.slide, {.x = to.x, .y = to.y}, std::move(done));
+    const stage::Tween tween{.x = to.x, .y = to.y};
+    if (board_.locksScene) return room_.tweenLocked(tile(index), board_.slide, tween, done);
+    room_.tween(tile(index), board_.slide, tween, std::move(done));
   }
 
-  void tweenEndFun() const {
+  void keep(stage::Point pressed) {
+    for (std::size_t index = 0; index < homes_.size(); ++index) {
+      if (tile(index).visible() && tile(index).bounds().contains(pressed)) kept_ = index;
+    }
+  }
+
+  void tweenEndFun() {
+    sliding_ = false;
+    room_.scene().off(stage::On::Press, kKeepPress);
     if (!clip_) return;
     showAtRest();
-    checkFun();
+    if (checkFun()) return;
+    if (const std::optional<std::size_t> press = std::exchange(kept_, std::nullopt)) fun2(*press);
   }
 
-  void checkFun() const {
-    if (tiles_.faces() != board_.answer || !board_.clue.holds()) return;
+  bool checkFun() const {
+    if (tiles_.faces() != board_.answer || !board_.clue.holds()) return false;
     for (std::size_t index = 0; index < homes_.size(); ++index) room_.disarm(tile(index));
     board_.solved();
+    return true;
   }
 
   Room& room_;
@@ -100,6 +127,8 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   SwapBoard board_;
   Tiles tiles_;
   std::vector<stage::Point> homes_;
+  bool sliding_ = false;
+  std::optional<std::size_t> kept_;  // a press made during the slide
 };
 
 }  // namespace

@@ -1,11 +1,11 @@
-// The swap board's rules. Its view is played in the levels that have one.
+// The swap board's rules, and a board on the bare level that shows them.
 #include <gtest/gtest.h>
 
 #include "engine/mechanics/SwapBoard.h"
+#include "tests/engine/Bench.h"
 
+namespace engine {
 namespace {
-
-using engine::Tiles;
 
 TEST(Tiles, ATileOutOfReachDropsTheChoiceAndIsNotChosenItself) {
   Tiles tiles({7, 8, 9}, [](std::size_t first, std::size_t second) { return second == first + 1; });
@@ -16,4 +16,73 @@ TEST(Tiles, ATileOutOfReachDropsTheChoiceAndIsNotChosenItself) {
   EXPECT_EQ(tiles.faces(), (Tiles::Faces{7, 9, 8}));
 }
 
+TEST(Tiles, PicksByFaceStartOnTheFirstFaceAndEndOnTheSecond) {
+  using enum Tiles::Move;
+  Tiles tiles({1, 2, 1, 2}, {}, {.first = 1, .second = 2});
+  EXPECT_EQ(tiles.press(1), None) << "a swap cannot start on the second face";
+  EXPECT_FALSE(tiles.chosen());
+  EXPECT_EQ(tiles.press(0), Chosen);
+  EXPECT_EQ(tiles.press(0), None);
+  EXPECT_EQ(tiles.press(2), Dropped) << "nor end on the first";
+  EXPECT_FALSE(tiles.chosen());
+  EXPECT_EQ(tiles.press(2), Chosen);
+  EXPECT_EQ(tiles.press(3), Swapped);
+  EXPECT_EQ(tiles.faces(), (Tiles::Faces{1, 2, 2, 1}));
+}
+
+int solutions = 0;
+
+class BoardLevel : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  Rules rules() override {
+    return {.scenes = {{"main1", [this] { enterRoom(); }}, {"zoom2", [this] { boardHandler(); }}}};
+  }
+
+  void boardHandler() {
+    enterCloseUp("main1");
+    setUpSwapBoard(*this, clip("board"),
+                   {.start = {1, 1, 2},
+                    .answer = {2, 1, 1},
+                    .picks = {.first = 1, .second = 2},
+                    .locksScene = true,
+                    .solved = [] { ++solutions; }});
+  }
+};
+
+class Board : public Bench {
+ protected:
+  Board() {
+    solutions = 0;
+    load<BoardLevel>();
+    goTo("zoom2");
+  }
+
+  stage::Clip tile(int number) const { return shown("board.q" + std::to_string(number)); }
+};
+
+TEST_F(Board, LocksTheSceneWhileTilesSlideAndMakesAPressOnATileAfterwards) {
+  tap("board.q3");
+  tap("board.q2");
+  tap("board.q3");
+  EXPECT_TRUE(level->locked()) << "not even the back button takes a tap";
+  wait(300ms);
+  const stage::Point onFirstTile = tile(1).bounds().centre();
+  stage.press(onFirstTile);
+  stage.release(onFirstTile);
+
+  wait(500ms);
+  EXPECT_FALSE(level->locked());
+  EXPECT_EQ(tile(2).currentFrame(), 2);
+  EXPECT_EQ(tile(3).currentFrame(), 1);
+  EXPECT_GT(tile(1).pose().scaleX, 1) << "the press during the slide chose q1";
+  tap("board.q2");
+  wait(800ms);
+  EXPECT_EQ(solutions, 1);
+  EXPECT_EQ(tile(1).currentFrame(), 2);
+}
+
 }  // namespace
+}  // namespace engine
