@@ -1,6 +1,7 @@
 // The swap board's rules and the view that shows them.
 #include "engine/mechanics/SwapBoard.h"
 
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -56,10 +57,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   }
 
   void fun2(std::size_t index) {
-    if (sliding_) {
-      kept_ = index;
-      return;
-    }
+    if (sliding_) return kept_.push_back(index);
     room_.playsound(board_.sound);
     const std::optional<std::size_t> first = tiles_.chosen();
     switch (tiles_.press(index)) {
@@ -88,7 +86,9 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     if (board_.locksScene) {
       room_.scene().off(stage::On::Press, kKeepPress);
       room_.scene().on(stage::On::Press, std::string(kKeepPress),
-                       [self = weak_from_this()](const stage::Event& event) {
+                       [self = weak_from_this(), scene = room_.scene()](const stage::Event& event) {
+                         // Not the press that started the slide, on its way up from its tile.
+                         if (event.target != scene) return;
                          if (const auto view = self.lock()) view->keep(event.position);
                        });
     }
@@ -102,7 +102,9 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
 
   void keep(stage::Point pressed) {
     for (std::size_t index = 0; index < homes_.size(); ++index) {
-      if (tile(index).visible() && tile(index).bounds().contains(pressed)) kept_ = index;
+      if (tile(index).visible() && tile(index).bounds().contains(pressed)) {
+        return kept_.push_back(index);
+      }
     }
   }
 
@@ -111,8 +113,13 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     room_.scene().off(stage::On::Press, kKeepPress);
     if (!clip_) return;
     showAtRest();
-    if (checkFun()) return;
-    if (const std::optional<std::size_t> press = std::exchange(kept_, std::nullopt)) fun2(*press);
+    if (checkFun()) return kept_.clear();
+    // The presses made during the slide, in their order, until one starts the next slide.
+    while (!kept_.empty() && !sliding_) {
+      const std::size_t press = kept_.front();
+      kept_.pop_front();
+      fun2(press);
+    }
   }
 
   bool checkFun() const {
@@ -128,7 +135,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   Tiles tiles_;
   std::vector<stage::Point> homes_;
   bool sliding_ = false;
-  std::optional<std::size_t> kept_;  // a press made during the slide
+  std::deque<std::size_t> kept_;  // presses made during the slide
 };
 
 }  // namespace

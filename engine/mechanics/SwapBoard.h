@@ -59,8 +59,8 @@ struct SwapBoard {
   Tiles::Picks picks;
   std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud
   stage::Millis slide{700};
-  // The whole scene takes no input while two tiles slide, not only the board. Either way a press
-  // on a tile during the slide is kept, and made once the tiles are at rest.
+  // The whole scene takes no input while two tiles slide, not only the board. Either way the
+  // presses on tiles during the slide are kept, and made in their order once the tiles are at rest.
   bool locksScene = false;
   std::string sound;      // with every press
   std::string swapSound;  // as two tiles start to slide

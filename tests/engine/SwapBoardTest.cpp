@@ -44,8 +44,8 @@ class BoardLevel : public Room {
   void boardHandler() {
     enterCloseUp("main1");
     setUpSwapBoard(*this, clip("board"),
-                   {.start = {1, 1, 2},
-                    .answer = {2, 1, 1},
+                   {.start = {1, 1, 2, 2},
+                    .answer = {2, 1, 2, 1},
                     .picks = {.first = 1, .second = 2},
                     .locksScene = true,
                     .solved = [] { ++solutions; }});
@@ -61,27 +61,41 @@ class Board : public Bench {
   }
 
   stage::Clip tile(int number) const { return shown("board.q" + std::to_string(number)); }
+
+  std::vector<int> faces() const {
+    std::vector<int> faces;
+    for (int number = 1; number <= 4; ++number) faces.push_back(tile(number).currentFrame());
+    return faces;
+  }
+
+  bool chosen(int number) const { return tile(number).pose().scaleX > 1; }
 };
 
 TEST_F(Board, LocksTheSceneWhileTilesSlideAndMakesAPressOnATileAfterwards) {
   tap("board.q3");
-  tap("board.q2");
+  EXPECT_FALSE(chosen(3)) << "a swap cannot start on a marked tile";
+  tap("board.q1");
   tap("board.q3");
   EXPECT_TRUE(level->locked()) << "not even the back button takes a tap";
-  wait(300ms);
-  const stage::Point onFirstTile = tile(1).bounds().centre();
-  stage.press(onFirstTile);
-  stage.release(onFirstTile);
+  wait(800ms);
+  EXPECT_EQ(faces(), (std::vector<int>{2, 1, 1, 2}));
+  for (const int number : {1, 2, 3, 4}) EXPECT_FALSE(chosen(number)) << "q" << number;
 
+  tap("board.q2");
+  tap("board.q4");
+  wait(300ms);
+  const stage::Point onThirdTile = tile(3).bounds().centre();
+  stage.press(onThirdTile);
+  stage.release(onThirdTile);
+  EXPECT_EQ(level->scene(), "zoom2");
   wait(500ms);
   EXPECT_FALSE(level->locked());
-  EXPECT_EQ(tile(2).currentFrame(), 2);
-  EXPECT_EQ(tile(3).currentFrame(), 1);
-  EXPECT_GT(tile(1).pose().scaleX, 1) << "the press during the slide chose q1";
+  EXPECT_EQ(faces(), (std::vector<int>{2, 2, 1, 1}));
+  EXPECT_TRUE(chosen(3)) << "the press during the slide was made after it";
+
   tap("board.q2");
   wait(800ms);
   EXPECT_EQ(solutions, 1);
-  EXPECT_EQ(tile(1).currentFrame(), 2);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
   )");
 }
 
-TEST_F(Level5, AChosenTileStaysChosenAndSlidingTilesTakeNoPress) {
+TEST_F(Level5, AChosenTileStaysChosenAndPressesDuringASlideAreMadeAfterIt) {
   playUntil("puzzle3", 1);
   driver.tap("zoom4");
   driver.audio().takeStarted();
@@ -85,8 +85,9 @@ TEST_F(Level5, AChosenTileStaysChosenAndSlidingTilesTakeNoPress) {
     tap 784,474
     settle
   )");
-  EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("swap_s", "swap_s", "swap_s"));
-  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#rocketFace", "#planetFace"));
+  EXPECT_THAT(driver.audio().takeStarted(),
+              ElementsAre("swap_s", "swap_s", "swap_s", "swap_s", "swap_s"));
+  EXPECT_THAT(board(), ElementsAre("#moonFace", "#starFace", "#planetFace", "#rocketFace"));
 }
 
 TEST_F(Level5, TheLastSwapCountsForNothingIfTheBoxIsLeftDuringIt) {
