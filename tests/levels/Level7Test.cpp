@@ -37,25 +37,37 @@ std::vector<int> cardFaces() {
   return faces;
 }
 
+using Points = std::vector<std::pair<double, double>>;
+
+// The buttons drawn on the badge, in the order of the door's.
+Points badgeButtons() {
+  const pugi::xml_document art = things();
+  Points buttons;
+  for (const auto& button : art.select_nodes("//*[@id='badgeButtons']/circle")) {
+    buttons.emplace_back(button.node().attribute("cx").as_double(),
+                         button.node().attribute("cy").as_double());
+  }
+  return buttons;
+}
+
 // The badge's round: each point is a press of the button drawn nearest to it.
 std::vector<int> badgeRound() {
   const pugi::xml_document art = things();
-  const std::vector<std::pair<double, double>> buttons = {{-76, -38}, {0, -38}, {76, -38},
-                                                          {-76, 38},  {0, 38},  {76, 38}};
+  const Points buttons = badgeButtons();
   std::istringstream points(
       art.select_node("//*[@id='badgeRound']").node().attribute("points").value());
   std::vector<int> presses;
   for (std::string point; points >> point;) {
     const double x = std::stod(point.substr(0, point.find(',')));
     const double y = std::stod(point.substr(point.find(',') + 1));
-    int nearest = 0;
-    for (int button = 1; button < 6; ++button) {
-      const auto distance = [&](int index) {
-        return std::hypot(buttons[index].first - x, buttons[index].second - y);
-      };
+    const auto distance = [&](std::size_t index) {
+      return std::hypot(buttons[index].first - x, buttons[index].second - y);
+    };
+    std::size_t nearest = 0;
+    for (std::size_t button = 1; button < buttons.size(); ++button) {
       if (distance(button) < distance(nearest)) nearest = button;
     }
-    presses.push_back(nearest + 1);
+    presses.push_back(static_cast<int>(nearest) + 1);
   }
   return presses;
 }
@@ -86,13 +98,20 @@ TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
 
   // The badge draws the buttons as the door has them: three above three.
   driver.tap("zoom4");
+  const Points badge = badgeButtons();
+  ASSERT_EQ(badge.size(), 6U);
   const auto centre = [&](int button) {
     return driver.shown(fmt::format("mc4.n{}", button)).bounds().centre();
   };
-  for (const int button : {1, 2, 4, 5}) EXPECT_LT(centre(button).x, centre(button + 1).x);
+  for (const int button : {1, 2, 4, 5}) {
+    EXPECT_LT(centre(button).x, centre(button + 1).x);
+    EXPECT_LT(badge[button - 1].first, badge[button].first);
+  }
   for (const int button : {1, 2, 3}) {
     EXPECT_DOUBLE_EQ(centre(button).x, centre(button + 3).x);
     EXPECT_LT(centre(button).y, centre(button + 3).y);
+    EXPECT_DOUBLE_EQ(badge[button - 1].first, badge[button + 2].first);
+    EXPECT_LT(badge[button - 1].second, badge[button + 2].second);
   }
 }
 
