@@ -184,6 +184,8 @@ void Room::click() const { pieces_.sound.click(); }
 void Room::hintloadfun() const { pieces_.hud.hintloadfun(); }
 void Room::stopHints() const { pieces_.hints.stop(); }
 
+void Room::askForHint(const Hint& hint) const { pieces_.hints.ask(hint); }
+
 RootAccess& Room::shell() const { return pieces_.shell; }
 stage::Stage& Room::stage() const { return pieces_.stage; }
 

@@ -1,5 +1,7 @@
 // Level 7: the lost-property office, whose door to the platforms answers only to the porter's
 // badge.
+#include <utility>
+
 #include "engine/Room.h"
 #include "engine/mechanics/SequencePad.h"
 #include "engine/mechanics/SwapBoard.h"
@@ -32,6 +34,9 @@ class GameMc_7 : public Room {
   Variable ipuzzle2 = counter("ipuzzle2");  // the Box: BoxStep
   Variable ipuzzle3 = counter("ipuzzle3");  // the Badge was looked at
   Variable ipuzzle5 = counter("ipuzzle5");  // the Badge is taken
+  // Hints that a close-up puts off until it closes: the Wallet's is kept, the Box's is not.
+  Variable clu1 = counter("clu1");
+  bool puzzlesolved20 = false;
 
   Rules rules() override {
     return {
@@ -176,12 +181,22 @@ class GameMc_7 : public Room {
     if (ipuzzle2 >= BoxOpen && at("imc2", "a5")) clip("imc2").gotoAndStop("a6");
   }
 
+  // The hints put off are asked for as the close-up closes, the Wallet's first.
+  void itemCloseUpClosed() override {
+    if (clu1.isSet()) {
+      clu1 = 0;
+      puzzlesolved20 = false;
+      if (holds(Wallet)) askForHint(hint::item(Wallet).id(2));
+    }
+    if (std::exchange(puzzlesolved20, false)) askForHint(hint::item(Box).id(13));
+  }
+
   void objectiveContinue() override {
     if (puzzle4 >= PadSolved) return goTo("main1");
     Room::objectiveContinue();
   }
 
-  std::vector<HintRule> hintRules() const {
+  std::vector<HintRule> hintRules() {
     const auto inRoom = [](Spot spot) { return hint::spot(spot).in("main1"); };
     // Once the box is open the wallet has gone from the bar, and nothing points at it any more.
     const Condition walletUnread = puzzle1 >= ContainerEmptied && !ipuzzle1 && ipuzzle2 < BoxOpen;
@@ -221,14 +236,14 @@ class GameMc_7 : public Room {
         {"iner1", !ipuzzle1, hint::pointer(5)},
         {"iner1", !puzzle3, inRoom(BoxOnCounter).id(22)},
         {"iner1", puzzle2 < ContainerEmptied, inRoom(Locker).id(4)},
-        {"iner1", ipuzzle2 < BoardSolved, hint::item(Box).id(13).afterClosing()},
+        {"iner1", ipuzzle2 < BoardSolved, hint::back().then([this] { puzzlesolved20 = true; })},
         {"iner1", always(), hint::nothing()},
 
         {"iner2", !ipuzzle2, hint::pointer(6)},
         {"iner2", ipuzzle2 < BoardSolved && puzzle2 < ContainerEmptied, inRoom(Locker).id(4)},
         {"iner2", ipuzzle2 == BoxUnstrapped, hint::item(Stick).hand(11).id(15)},
         {"iner2", ipuzzle2 < BoardSolved && puzzle1 < ContainerEmptied, inRoom(Suitcase).id(1)},
-        {"iner2", ipuzzle2 < BoardSolved && !ipuzzle1, hint::item(Wallet).id(2).afterClosing()},
+        {"iner2", ipuzzle2 < BoardSolved && !ipuzzle1, hint::back().then([this] { clu1 = 1; })},
         {"iner2", ipuzzle2 < BoardSolved, hint::text(12).id(11)},
         {"iner2", !ipuzzle5, hint::pointer(7)},
         {"iner2", always(), hint::back()},

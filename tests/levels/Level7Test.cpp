@@ -177,4 +177,64 @@ TEST_F(Level7, TheRoomPointsAtTheBoxOnceTheStickAndTheWalletAreTaken) {
   )");
 }
 
+TEST_F(Level7, AWalletHintPutOffByTheBoxIsKeptOverARestartAndTheBoxHintIsNot) {
+  driver.run(R"(
+    tap zoom2
+    tap mc2
+    settle
+    tap mc2.obj2
+    settle
+    tap downbtn
+    tap zoom3
+    tap obj3
+    settle
+    tap downbtn
+    tap zoom1
+    tap mc1
+    settle
+    tap mc1.obj1
+    settle
+    tap downbtn
+    tap item:3
+    tap imc2
+    settle
+    drag item:2 imc2
+    settle
+    tap Bg_hint
+    settle
+    expect level.clu1 1
+    expect main.ZSarrShownHint undefined
+    restart
+    level 7
+    tap item:3
+    tap closeBtn
+    tap btnConfirm
+    settle
+    expect level.clu1 0
+    expect main.ZSarrShownHint [72]
+    expect shown.slotGlow true
+  )");
+
+  // The wallet, opened, puts off a hint at the box, which a restart forgets.
+  driver.run(R"(
+    tap item:1
+    tap imc1
+    settle
+    tap Bg_hint
+    settle
+    restart
+    level 7
+    tap item:1
+    tap closeBtn
+    settle
+    expect main.ZSarrShownHint [72]
+    tap item:1
+    tap Bg_hint
+    tap closeBtn
+    tap btnConfirm
+    settle
+    expect main.ZSarrShownHint [72,713]
+  )");
+}
+
 }  // namespace
