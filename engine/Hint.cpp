@@ -35,6 +35,12 @@ Hint Hint::afterClosing() const {
   return hint;
 }
 
+Hint Hint::then(std::function<void()> action) const {
+  Hint hint = *this;
+  hint.chosen = std::move(action);
+  return hint;
+}
+
 namespace hint {
 
 Hint nothing() { return {}; }

@@ -1,6 +1,7 @@
 // What one row of a level's hint table shows.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,7 @@ struct Hint {
   int handFrame = 0;
   bool handRepeats = false;
   bool waitsForClosing = false;
+  std::function<void()> chosen;
 
   // The number under which the shell remembers that it was bought. A spot hint in its own room
   // needs none: it goes by the spot.
@@ -27,6 +29,8 @@ struct Hint {
   Hint handOnce(int frame) const;
   // Points at the close button of the item close-up, and shows the hint once that is closed.
   Hint afterClosing() const;
+  // Also does this when the row is chosen, before the hint is shown or offered.
+  Hint then(std::function<void()> action) const;
 };
 
 namespace hint {

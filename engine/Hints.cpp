@@ -29,6 +29,11 @@ void Hints::BghintFun() {
   core_.sound.playsound(core_.rules.sounds.hint);
   display_.GlowVisFalseFun();
   const Hint hint = HintCountFun1();
+  if (hint.chosen) hint.chosen();
+  ask(hint);
+}
+
+void Hints::ask(const Hint& hint) {
   if (isFree(hint)) return display_.showHint(hint);
   buy(hint);
 }

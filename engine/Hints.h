@@ -12,6 +12,8 @@ class Hints {
 
   void build();
   void BghintFun();  // the hint button
+  // Shows the hint, or offers it, as if the button had chosen it.
+  void ask(const Hint& hint);
   void stop() const { hud_["Bg_hint"].off(stage::On::Click, "BghintFun"); }
 
  private:

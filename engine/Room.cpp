@@ -98,6 +98,8 @@ void Room::puzzleSolved() const { pieces_.puzzleViews.solved(); }
 
 Clip Room::clip(std::string_view path) const { return pieces_.gameMc[path]; }
 
+Clip Room::scene() const { return pieces_.gameMc; }
+
 void Room::hideWhen(bool hidden, const Names& paths) const {
   for (const std::string& path : paths) clip(path).setVisible(!hidden);
 }
@@ -181,6 +183,8 @@ void Room::playsound(std::string_view name) const { pieces_.sound.playsound(name
 void Room::click() const { pieces_.sound.click(); }
 void Room::hintloadfun() const { pieces_.hud.hintloadfun(); }
 void Room::stopHints() const { pieces_.hints.stop(); }
+
+void Room::askForHint(const Hint& hint) const { pieces_.hints.ask(hint); }
 
 RootAccess& Room::shell() const { return pieces_.shell; }
 stage::Stage& Room::stage() const { return pieces_.stage; }

@@ -60,6 +60,7 @@ class Room : public Hooks {
 
   // Clips.
   stage::Clip clip(std::string_view path) const;
+  stage::Clip scene() const;  // the scene clip, which every press reaches while input is locked
   void hideWhen(bool hidden, const Names& paths) const;  // shows them otherwise
   void showWhen(bool visible, const Names& paths) const { hideWhen(!visible, paths); }
   Ladder ladder(std::string_view path, Variable variable = {}, int firstValue = 0);
@@ -96,7 +97,9 @@ class Room : public Hooks {
   void playsound(std::string_view name) const;
   void click() const;
   void hintloadfun() const;  // brings the progress bar up to date
-  void stopHints() const;    // the hint button is deaf from now on
+  // Shows a hint, or offers it for coins, as the hint button does with the row it chooses.
+  void askForHint(const Hint& hint) const;
+  void stopHints() const;  // the hint button is deaf from now on
 
   RootAccess& shell() const;
   stage::Stage& stage() const;

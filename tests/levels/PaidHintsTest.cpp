@@ -85,4 +85,13 @@ TEST_F(PaidHints, ThatLeadToARoomAreNotSoldAgainThere) {
   EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "1");
 }
 
+TEST_F(PaidHints, OfLevel7) {
+  ask("level 7\ntap downbtn1", 1);
+  ask("tap zoom1\ntap downbtn", 0);  // the suitcase's spot, once it was seen
+  ask("tap zoom1\ntap mc1\nsettle\ntap mc1.obj1\nsettle\ntap downbtn", 1);
+  ask("tap item:1\ntap imc1\nsettle", 1);              // back to the box on the counter
+  ask("tap zoom3\ntap obj3\nsettle\ntap downbtn", 0);  // the way to the locker again
+  driver.run("expect main.ZSarrShownHint [713,722]");
+}
+
 }  // namespace

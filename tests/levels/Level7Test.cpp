@@ -1,0 +1,240 @@
+// Level 7 in the running game: the card and the badge against the box and the pad they open.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "levels/level07/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using level07::kBoardAnswer;
+using level07::kBoardStart;
+using level07::kPadOrder;
+using level07::kRowLength;
+
+pugi::xml_document things() {
+  pugi::xml_document art;
+  art.load_file("levels/level07/things.svg");
+  return art;
+}
+
+// The card in the wallet, row by row, as faces of the board.
+std::vector<int> cardFaces() {
+  const pugi::xml_document art = things();
+  std::vector<int> faces;
+  for (int row = 1; row <= 3; ++row) {
+    for (const auto& cell :
+         art.select_nodes(fmt::format("//*[@id='cardRow{}']/use", row).c_str())) {
+      faces.push_back(std::string(cell.node().attribute("href").value()) == "#cellMarked"
+                          ? level07::Marked
+                          : level07::Plain);
+    }
+  }
+  return faces;
+}
+
+using Points = std::vector<std::pair<double, double>>;
+
+// The buttons drawn on the badge, in the order of the door's.
+Points badgeButtons() {
+  const pugi::xml_document art = things();
+  Points buttons;
+  for (const auto& button : art.select_nodes("//*[@id='badgeButtons']/circle")) {
+    buttons.emplace_back(button.node().attribute("cx").as_double(),
+                         button.node().attribute("cy").as_double());
+  }
+  return buttons;
+}
+
+// The badge's round: each point is a press of the button drawn nearest to it.
+std::vector<int> badgeRound() {
+  const pugi::xml_document art = things();
+  const Points buttons = badgeButtons();
+  std::istringstream points(
+      art.select_node("//*[@id='badgeRound']").node().attribute("points").value());
+  std::vector<int> presses;
+  for (std::string point; points >> point;) {
+    const double x = std::stod(point.substr(0, point.find(',')));
+    const double y = std::stod(point.substr(point.find(',') + 1));
+    const auto distance = [&](std::size_t index) {
+      return std::hypot(buttons[index].first - x, buttons[index].second - y);
+    };
+    std::size_t nearest = 0;
+    for (std::size_t button = 1; button < buttons.size(); ++button) {
+      if (distance(button) < distance(nearest)) nearest = button;
+    }
+    presses.push_back(static_cast<int>(nearest) + 1);
+  }
+  return presses;
+}
+
+int marksInRow(const std::vector<int>& faces, std::size_t row) {
+  return static_cast<int>(std::count(faces.begin() + static_cast<long>(row * kRowLength),
+                                     faces.begin() + static_cast<long>((row + 1) * kRowLength),
+                                     level07::Marked));
+}
+
+class Level7 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 7\nexpect scene zoom45\ntap downbtn1"); }
+
+  void enterTheRound() {
+    for (const int button : kPadOrder) driver.tap(fmt::format("mc4.n{}", button));
+  }
+};
+
+TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
+  EXPECT_EQ(cardFaces(), kBoardAnswer);
+  EXPECT_EQ(badgeRound(), kPadOrder);
+  EXPECT_NE(kBoardStart, kBoardAnswer);
+  for (std::size_t row = 0; row < 3; ++row) {
+    EXPECT_EQ(marksInRow(kBoardStart, row), marksInRow(kBoardAnswer, row))
+        << "a mark leaves no row";
+  }
+
+  // The badge draws the buttons as the door has them: three above three.
+  driver.tap("zoom4");
+  const Points badge = badgeButtons();
+  ASSERT_EQ(badge.size(), 6U);
+  const auto centre = [&](int button) {
+    return driver.shown(fmt::format("mc4.n{}", button)).bounds().centre();
+  };
+  for (const int button : {1, 2, 4, 5}) {
+    EXPECT_LT(centre(button).x, centre(button + 1).x);
+    EXPECT_LT(badge[button - 1].first, badge[button].first);
+  }
+  for (const int button : {1, 2, 3}) {
+    EXPECT_DOUBLE_EQ(centre(button).x, centre(button + 3).x);
+    EXPECT_LT(centre(button).y, centre(button + 3).y);
+    EXPECT_DOUBLE_EQ(badge[button - 1].first, badge[button + 2].first);
+    EXPECT_LT(badge[button - 1].second, badge[button + 2].second);
+  }
+}
+
+TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLastPress) {
+  playUntil("ipuzzle5", 1);
+  driver.run("expect level.ipuzzle2 5\ntap zoom4");
+  enterTheRound();
+  driver.run("expect level.puzzle4 undefined\nexpect frame.mc4.loadMc 1");
+  driver.tap("mc4.n1");
+  driver.run("expect frame.mc4.n1 3\nwait 800\nexpect frame.mc4.n1 1");
+
+  driver.run("tap item:4\nexpect level.ipuzzle3 1\ntap closeBtn\nexpect scene zoom4");
+  enterTheRound();
+  driver.run(R"(
+    expect level.puzzle4 2
+    expect locked true
+    expect items none
+    settle
+    expect scene zoom45
+    expect frame.obj1e 2
+    tap downbtn1
+    until scene zoom12
+  )");
+}
+
+TEST_F(Level7, TakingTheBadgeLeavesTheBoxOpenAndEmpty) {
+  playUntil("ipuzzle2", 4);
+  driver.run(R"(
+    expect items 3
+    tap item:3
+    expect label.imc2 a5
+    tap imc2.iobj2
+    settle
+    expect level.ipuzzle2 5
+    expect label.imc2 a6
+    expect items 4,3
+  )");
+}
+
+TEST_F(Level7, TheRoomPointsAtTheBoxOnceTheStickAndTheWalletAreTaken) {
+  driver.run(R"(
+    tap zoom2
+    tap mc2
+    settle
+    tap mc2.obj2
+    settle
+    tap downbtn
+    tap zoom1
+    tap mc1
+    settle
+    tap mc1.obj1
+    settle
+    tap downbtn
+    tap item:1
+    tap imc1
+    settle
+    tap closeBtn
+    tap Bg_hint
+    tap btnConfirm
+    settle
+    expect shown.BGHintpath_mc true
+    expect frame.BGHintpath_mc 2
+  )");
+}
+
+TEST_F(Level7, AWalletHintPutOffByTheBoxIsKeptOverARestartAndTheBoxHintIsNot) {
+  driver.run(R"(
+    tap zoom2
+    tap mc2
+    settle
+    tap mc2.obj2
+    settle
+    tap downbtn
+    tap zoom3
+    tap obj3
+    settle
+    tap downbtn
+    tap zoom1
+    tap mc1
+    settle
+    tap mc1.obj1
+    settle
+    tap downbtn
+    tap item:3
+    tap imc2
+    settle
+    drag item:2 imc2
+    settle
+    tap Bg_hint
+    settle
+    expect level.clu1 1
+    expect main.ZSarrShownHint undefined
+    restart
+    level 7
+    tap item:3
+    tap closeBtn
+    tap btnConfirm
+    settle
+    expect level.clu1 0
+    expect main.ZSarrShownHint [72]
+    expect shown.slotGlow true
+  )");
+
+  // The wallet, opened, puts off a hint at the box, which a restart forgets.
+  driver.run(R"(
+    tap item:1
+    tap imc1
+    settle
+    tap Bg_hint
+    settle
+    restart
+    level 7
+    tap item:1
+    tap closeBtn
+    settle
+    expect main.ZSarrShownHint [72]
+    tap item:1
+    tap Bg_hint
+    tap closeBtn
+    tap btnConfirm
+    settle
+    expect main.ZSarrShownHint [72,713]
+  )");
+}
+
+}  // namespace
