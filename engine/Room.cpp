@@ -98,6 +98,8 @@ void Room::puzzleSolved() const { pieces_.puzzleViews.solved(); }
 
 Clip Room::clip(std::string_view path) const { return pieces_.gameMc[path]; }
 
+Clip Room::scene() const { return pieces_.gameMc; }
+
 void Room::hideWhen(bool hidden, const Names& paths) const {
   for (const std::string& path : paths) clip(path).setVisible(!hidden);
 }

@@ -60,6 +60,7 @@ class Room : public Hooks {
 
   // Clips.
   stage::Clip clip(std::string_view path) const;
+  stage::Clip scene() const;  // the scene clip, which every press reaches while input is locked
   void hideWhen(bool hidden, const Names& paths) const;  // shows them otherwise
   void showWhen(bool visible, const Names& paths) const { hideWhen(!visible, paths); }
   Ladder ladder(std::string_view path, Variable variable = {}, int firstValue = 0);

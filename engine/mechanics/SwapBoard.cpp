@@ -1,7 +1,9 @@
 // The swap board's rules and the view that shows them.
 #include "engine/mechanics/SwapBoard.h"
 
+#include <deque>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/Room.h"
@@ -11,11 +13,12 @@ namespace engine {
 Tiles::Move Tiles::press(std::size_t tile) {
   if (chosen_ == tile) return Move::None;
   if (!chosen_) {
+    if (!shows(tile, picks_.first)) return Move::None;
     chosen_ = tile;
     return Move::Chosen;
   }
   const std::size_t first = *std::exchange(chosen_, std::nullopt);
-  if (reach_ && !reach_(first, tile)) return Move::Dropped;
+  if (!shows(tile, picks_.second) || (reach_ && !reach_(first, tile))) return Move::Dropped;
   std::swap(faces_[first], faces_[tile]);
   return Move::Swapped;
 }
@@ -23,11 +26,12 @@ Tiles::Move Tiles::press(std::size_t tile) {
 namespace {
 
 constexpr double kChosenScale = 1.08;
+constexpr std::string_view kKeepPress = "keepPressDuringSlide";
 
 class BoardView : public std::enable_shared_from_this<BoardView> {
  public:
   BoardView(Room& room, stage::Clip clip, const SwapBoard& board)
-      : room_(room), clip_(clip), board_(board), tiles_(board.start, board.reach) {}
+      : room_(room), clip_(clip), board_(board), tiles_(board.start, board.reach, board.picks) {}
 
   void fun1() {
     clip_.stop();
@@ -50,17 +54,11 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
       tile(index).setGlow(std::nullopt);
       tile(index).setScale(1);
     }
-    clip_.setAllInputEnabled(true);
   }
 
-  // A press during a slide waits for its end, so that none is lost.
   void fun2(std::size_t index) {
+    if (sliding_) return kept_.push_back(index);
     room_.playsound(board_.sound);
-    if (sliding_) return waiting_.push_back(index);
-    choose(index);
-  }
-
-  void choose(std::size_t index) {
     const std::optional<std::size_t> first = tiles_.chosen();
     switch (tiles_.press(index)) {
       case Tiles::Move::None: break;
@@ -79,24 +77,48 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
 
   void exchange(std::size_t first, std::size_t second) {
     lift(second);
+    room_.playsound(board_.swapSound);
     sliding_ = true;
     // Equal tweens end in the same tick, so the later one speaks for both.
     slide(first, homes_[second], {});
     slide(second, homes_[first], [self = shared_from_this()] { self->tweenEndFun(); });
+    // The scene's lock makes the scene clip itself the target of every press.
+    if (board_.locksScene) {
+      room_.scene().off(stage::On::Press, kKeepPress);
+      room_.scene().on(stage::On::Press, std::string(kKeepPress),
+                       [self = weak_from_this(), scene = room_.scene()](const stage::Event& event) {
+                         // Not the press that started the slide, on its way up from its tile.
+                         if (event.target != scene) return;
+                         if (const auto view = self.lock()) view->keep(event.position);
+                       });
+    }
   }
 
   void slide(std::size_t index, stage::Point to, stage::Action done) const {
-    room_.tween(tile(index), board_.slide, {.x = to.x, .y = to.y}, std::move(done));
+    const stage::Tween tween{.x = to.x, .y = to.y};
+    if (board_.locksScene) return room_.tweenLocked(tile(index), board_.slide, tween, done);
+    room_.tween(tile(index), board_.slide, tween, std::move(done));
+  }
+
+  void keep(stage::Point pressed) {
+    for (std::size_t index = 0; index < homes_.size(); ++index) {
+      if (tile(index).visible() && tile(index).bounds().contains(pressed)) {
+        return kept_.push_back(index);
+      }
+    }
   }
 
   void tweenEndFun() {
-    if (!clip_) return;
     sliding_ = false;
+    room_.scene().off(stage::On::Press, kKeepPress);
+    if (!clip_) return;
     showAtRest();
-    if (checkFun()) return;
-    while (!waiting_.empty() && !sliding_) {
-      choose(waiting_.front());
-      waiting_.erase(waiting_.begin());
+    if (checkFun()) return kept_.clear();
+    // The presses made during the slide, in their order, until one starts the next slide.
+    while (!kept_.empty() && !sliding_) {
+      const std::size_t press = kept_.front();
+      kept_.pop_front();
+      fun2(press);
     }
   }
 
@@ -113,7 +135,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   Tiles tiles_;
   std::vector<stage::Point> homes_;
   bool sliding_ = false;
-  std::vector<std::size_t> waiting_;  // presses made during a slide
+  std::deque<std::size_t> kept_;  // presses made during the slide
 };
 
 }  // namespace

@@ -23,17 +23,29 @@ class Tiles {
   // What a press has done: nothing, chosen a first tile, let go of it, or exchanged the two.
   enum class Move { None, Chosen, Dropped, Swapped };
 
+  // The faces that a first and a second choice must show; any face where none is given. A press
+  // on another face chooses nothing, and lets go of a first choice.
+  struct Picks {
+    std::optional<int> first;
+    std::optional<int> second;
+  };
+
   // With no `reach`, any two tiles may be exchanged.
-  explicit Tiles(Faces faces, Reach reach = {})
-      : faces_(std::move(faces)), reach_(std::move(reach)) {}
+  explicit Tiles(Faces faces, Reach reach = {}, Picks picks = {})
+      : faces_(std::move(faces)), reach_(std::move(reach)), picks_(picks) {}
 
   Move press(std::size_t tile);
   std::optional<std::size_t> chosen() const { return chosen_; }
   const Faces& faces() const { return faces_; }
 
  private:
+  bool shows(std::size_t tile, std::optional<int> face) const {
+    return !face || faces_[tile] == *face;
+  }
+
   Faces faces_;
   Reach reach_;
+  Picks picks_;
   std::optional<std::size_t> chosen_;
 };
 
@@ -44,14 +56,19 @@ struct SwapBoard {
   Tiles::Faces answer;
   Condition clue = always();  // until this holds, the right arrangement does nothing
   Tiles::Reach reach;
+  Tiles::Picks picks;
   std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud
   stage::Millis slide{700};
-  std::string sound;  // with every press
+  // The whole scene takes no input while two tiles slide, not only the board. Either way the
+  // presses on tiles during the slide are kept, and made in their order once the tiles are at rest.
+  bool locksScene = false;
+  std::string sound;      // with every press
+  std::string swapSound;  // as two tiles start to slide
   stage::Action solved;
 };
 
-// Lays out the start arrangement and arms the tiles. A press during a slide waits for its end; a
-// slide whose board is left before it ends counts for nothing.
+// Lays out the start arrangement and arms the tiles. A slide whose board is left before it ends
+// counts for nothing.
 void setUpSwapBoard(Room& room, const stage::Clip& clip, const SwapBoard& board);
 
 }  // namespace engine

@@ -1,0 +1,126 @@
+// The sequence pad: its rules, and a pad on the bare level that shows them.
+#include <gtest/gtest.h>
+
+#include "engine/mechanics/SequencePad.h"
+#include "tests/engine/Bench.h"
+
+namespace engine {
+namespace {
+
+using Press = Sequence::Press;
+
+TEST(Sequence, JudgesEachPressAtItsPlace) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, bool>> presses;  // the button, and whether the answer is accepted
+    std::vector<Press> results;
+    std::vector<int> left;
+  };
+  const std::vector<int> answer = {1, 2, 1};
+  for (const Case& c : {
+           Case{"met",
+                {{1, true}, {2, true}, {1, true}},
+                {Press::Right, Press::Right, Press::Met},
+                {1, 2, 1}},
+           Case{"a wrong press begins no new try",
+                {{1, true}, {1, true}, {1, true}},
+                {Press::Right, Press::Wrong, Press::Right},
+                {1}},
+           Case{"a wrong last press empties all",
+                {{1, true}, {2, true}, {2, true}, {2, true}},
+                {Press::Right, Press::Right, Press::Wrong, Press::Wrong},
+                {}},
+           Case{"refused, and the press after it has no place",
+                {{1, false}, {2, false}, {1, false}, {1, true}},
+                {Press::Right, Press::Right, Press::Refused, Press::Wrong},
+                {}},
+       }) {
+    Sequence sequence(answer);
+    std::vector<Press> results;
+    for (const auto& [button, accepted] : c.presses)
+      results.push_back(sequence.press(button, accepted));
+    EXPECT_EQ(results, c.results) << c.what;
+    EXPECT_EQ(sequence.presses(), c.left) << c.what;
+    EXPECT_EQ(sequence.met(), c.results.back() == Press::Met) << c.what;
+  }
+}
+
+TEST(Sequence, IsDeafOnceMet) {
+  Sequence sequence({3});
+  EXPECT_EQ(sequence.press(3), Press::Met);
+  EXPECT_EQ(sequence.press(3), Press::Wrong);
+  EXPECT_TRUE(sequence.met());
+}
+
+// What the pad has been told, and what it did.
+bool clueSeen = false;
+int solutions = 0;
+
+class PadLevel : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  Rules rules() override {
+    return {.scenes = {{"main1", [this] { enterRoom(); }}, {"zoom2", [this] { padHandler(); }}}};
+  }
+
+  void padHandler() {
+    enterCloseUp("main1");
+    openSequencePad(*this, clip("pad"),
+                    {.buttons = 3,
+                     .answer = {2, 1, 3},
+                     .clue = Condition([] { return clueSeen; }),
+                     .meter = "meter",
+                     .solved = [] { ++solutions; }});
+  }
+};
+
+class Pad : public Bench {
+ protected:
+  Pad() {
+    clueSeen = false;
+    solutions = 0;
+    load<PadLevel>();
+    goTo("zoom2");
+  }
+
+  int frame(std::string_view path) const { return shown(path).currentFrame(); }
+
+  void enter(std::initializer_list<int> buttons) {
+    for (const int button : buttons) tap("pad.n" + std::to_string(button));
+  }
+};
+
+TEST_F(Pad, ShowsEveryPressAndLosesNoneMadeWhileOneShows) {
+  tap("pad.n2");
+  EXPECT_EQ(frame("pad.n2"), 2);
+  EXPECT_FALSE(level->locked());
+  wait(50ms);
+  tap("pad.n2");
+  EXPECT_EQ(frame("pad.n2"), 3) << "the second press is judged, and wrong";
+  wait(100ms);
+  EXPECT_EQ(frame("pad.n2"), 3) << "a wrong press shows for longer than a press";
+  wait(600ms);
+  EXPECT_EQ(frame("pad.n2"), 1);
+}
+
+TEST_F(Pad, RefusesTheAnswerUntilTheClueWasSeenAndMeetsItOnceAfter) {
+  enter({2, 1, 3});
+  EXPECT_EQ(solutions, 0);
+  EXPECT_EQ(frame("pad.meter"), 1) << "the meter waits for the clue";
+  enter({2});
+  EXPECT_EQ(frame("pad.n2"), 3) << "the press after a refused answer is wrong";
+
+  clueSeen = true;
+  enter({2, 1});
+  EXPECT_EQ(frame("pad.meter"), 2);
+  enter({3});
+  EXPECT_EQ(solutions, 1);
+  EXPECT_EQ(frame("pad.meter"), 5);
+  enter({2});
+  EXPECT_EQ(solutions, 1) << "the buttons are disarmed";
+}
+
+}  // namespace
+}  // namespace engine
