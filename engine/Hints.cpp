@@ -29,8 +29,13 @@ void Hints::BghintFun() {
   core_.sound.playsound(core_.rules.sounds.hint);
   display_.GlowVisFalseFun();
   const Hint hint = HintCountFun1();
-  if (isFree(hint)) return display_.showHint(hint);
+  if (isFree(hint)) return show(hint);
   buy(hint);
+}
+
+void Hints::show(const Hint& hint) {
+  core_.hooks->hintShown(hint);
+  display_.showHint(hint);
 }
 
 Hint Hints::HintCountFun1() const {
@@ -71,7 +76,7 @@ void Hints::granted(const Hint& hint, const std::string& askedIn) {
   }
   // The shell sells no hint once the scene has moved on; an answer that comes late all the same
   // shows nothing out of place.
-  if (core_.scenes.current() == askedIn) display_.showHint(hint);
+  if (core_.scenes.current() == askedIn) show(hint);
 }
 
 }  // namespace engine
