@@ -1,6 +1,7 @@
 // Level 9: a kitchen after midnight, where the birthday cake holds the order of the cupboard's
 // ring.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Room.h"
@@ -59,15 +60,25 @@ class GameMc_9 : public Room {
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1.isSet(), {"obj1", "zoom1"});
-    clip("mc1").gotoAndStop(puzzle2.isSet() ? "a2" : "a1");
+    clip("mc1").gotoAndStop("a" + std::to_string(puzzle2.value() + 1));
+    if (puzzle2 >= LidUp) hideWhen(puzzle3.isSet(), {"mc1.obj2"});
     hideWhen(puzzle3.isSet(), {"zoom2"});
     clip("mc2").gotoAndStop(puzzle4 >= SafeOpen ? "a4" : puzzle4.isSet() ? "a2" : "a1");
     if (puzzle4 >= SafeOpen) hideWhen(puzzle4 >= KeyTaken, {"mc2.obj2"});
     hideWhen(puzzle4 >= KeyTaken, {"zoom3"});
+    if (puzzle4 == CabinetOpen || puzzle4 == BoardSolved) showRing(clip("mc2.puzz65"));
     door();
   }
 
-  // The bread knife on the counter.
+  // The room's small copy of the ring shows where the tiles stand, the answer once it is solved.
+  void showRing(const stage::Clip& ring) const {
+    const std::vector<int>& faces = puzzle4 >= BoardSolved ? kRingAnswer : kRingStart;
+    for (std::size_t tile = 0; tile < kTiles; ++tile) {
+      ring["a" + std::to_string(tile + 1)].gotoAndStop(faces[tile]);
+    }
+  }
+
+  // The cook's knife on the counter.
   void zoom1Handler() const {
     enterCloseUp("main1");
     collectable(clip("obj1"), Knife, puzzle1);
