@@ -96,7 +96,10 @@ class GameMc_9 : public Room {
   }
 
   // Seen from above, the cake shows its biscuits round the candle; the board waits for this.
-  void iner1Handler() const { ipuzzle1 = 1; }
+  void iner1Handler() const {
+    click();
+    ipuzzle1 = 1;
+  }
 
   // The wall cabinet: its doors, the ring board, the little safe under it and the key inside.
   void zoom3Handler() {
