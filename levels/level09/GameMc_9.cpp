@@ -1,5 +1,6 @@
 // Level 9: a kitchen after midnight, where the birthday cake holds the order of the cupboard's
 // ring.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ class GameMc_9 : public Room {
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1.isSet(), {"obj1", "zoom1"});
-    clip("mc1").gotoAndStop("a" + std::to_string(puzzle2.value() + 1));
+    clip("mc1").gotoAndStop("a" + std::to_string(std::clamp(puzzle2.value(), 0, int{LidUp}) + 1));
     if (puzzle2 >= LidUp) hideWhen(puzzle3.isSet(), {"mc1.obj2"});
     hideWhen(puzzle3.isSet(), {"zoom2"});
     clip("mc2").gotoAndStop(puzzle4 >= SafeOpen ? "a4" : puzzle4.isSet() ? "a2" : "a1");
