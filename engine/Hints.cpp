@@ -34,8 +34,13 @@ void Hints::BghintFun() {
 }
 
 void Hints::ask(const Hint& hint) {
-  if (isFree(hint)) return display_.showHint(hint);
+  if (isFree(hint)) return show(hint);
   buy(hint);
+}
+
+void Hints::show(const Hint& hint) {
+  core_.hooks->hintShown(hint);
+  display_.showHint(hint);
 }
 
 Hint Hints::HintCountFun1() const {
@@ -76,7 +81,7 @@ void Hints::granted(const Hint& hint, const std::string& askedIn) {
   }
   // The shell sells no hint once the scene has moved on; an answer that comes late all the same
   // shows nothing out of place.
-  if (core_.scenes.current() == askedIn) display_.showHint(hint);
+  if (core_.scenes.current() == askedIn) show(hint);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class Hints {
 
  private:
   Hint HintCountFun1() const;  // the row that is due
+  void show(const Hint& hint);
   void buy(const Hint& hint);
   void granted(const Hint& hint, const std::string& askedIn);
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/Hint.h"
+
 namespace engine {
 
 class Hooks {
@@ -25,6 +27,8 @@ class Hooks {
   virtual void OncompleteFunction1() {}
   virtual void itemCloseUpClosed() {}
   virtual bool tutorialUnderWay() const { return false; }
+  // A hint has been shown, free or paid, just before the player sees it.
+  virtual void hintShown(const Hint& /*hint*/) {}
 };
 
 }  // namespace engine
