@@ -165,11 +165,13 @@ class GameMc_10 : public Room {
         .star("star1");
   }
 
-  // The inner door swings open a moment after the last press, unless the player has gone.
+  // The inner door swings open a moment after the last press, unless the player has gone by
+  // then; input stays open until it does.
   void padSolved() const {
     puzzle3 = PadSolved;
     visiblefalse(Paper);
-    afterLocked(100ms, [this] {
+    after(100ms, [this] {
+      if (!(inScene("zoom3") && at("mc3", "a2")).holds()) return;
       playsound("cub");
       playLocked(clip("mc3"));
     });
