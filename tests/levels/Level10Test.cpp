@@ -136,7 +136,9 @@ TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
   // A wrong press is seen on its button, empties the meter, and begins no new try.
   press({1});
   driver.run("expect frame.mc3.a1 3\nexpect frame.loadMc 1");
-  press({1, 3});
+  press({1});
+  driver.run("expect frame.loadMc 5");
+  press({3});
   driver.run("expect frame.mc3.a3 3\nexpect frame.loadMc 1");
 
   // Leaving breaks the try off.
