@@ -104,8 +104,11 @@ class GameMc_10 : public Room {
   // The room's copies take no taps: only the close views do.
   void showMailbox(bool close) {
     Ladder mailbox = ladder("mc1", puzzle1);
-    if (close) return void(mailbox.tap("a1", "mailbox").take("a2", "obj1", Paper));
-    mailbox.rest("a1").rest("a2", [this] { hideWhen(puzzle1 >= PaperTaken, {"mc1.obj1"}); });
+    if (close) {
+      mailbox.tap("a1", "mailbox").take("a2", "obj1", Paper);
+    } else {
+      mailbox.rest("a1").rest("a2", [this] { hideWhen(puzzle1 >= PaperTaken, {"mc1.obj1"}); });
+    }
   }
 
   // The tank's lamp lights the fish among the weed; fed, they come to the glass in a row.
@@ -116,9 +119,11 @@ class GameMc_10 : public Room {
       clip("mc2.fish").gotoAndStop(2);
       if (cluesSeen) ans1 = true;
     };
-    if (close)
-      return void(tank.tap("a1", "clicknew").tap("a2", "clicknew").then(lit).rest("a3", fed));
-    tank.rest("a1").rest("a2", lit).rest("a3", fed);
+    if (close) {
+      tank.tap("a1", "clicknew").tap("a2", "clicknew").then(lit).rest("a3", fed);
+    } else {
+      tank.rest("a1").rest("a2", lit).rest("a3", fed);
+    }
   }
 
   void zoom1Handler() {
