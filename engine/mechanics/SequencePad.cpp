@@ -45,6 +45,7 @@ struct PadView {
   }
 
   void puz3fun(int number) {
+    if (!pad.heard.holds()) return;
     room.playsound(pad.sound);
     switch (sequence.press(number, pad.clue.holds())) {
       case Sequence::Press::Right: return rightPress(number);

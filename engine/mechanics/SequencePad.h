@@ -39,6 +39,8 @@ struct SequencePad {
   int buttons = 0;
   std::vector<int> answer;
   Condition clue = always();  // until this holds, the whole answer is refused
+  // Until this holds, a press does nothing at all and shows nothing.
+  Condition heard = always();
   // A clip of the pad that shows the right presses so far, `meterStep` frames each, once the clue
   // holds; frame 1 when there are none, and its last frame once the answer is met.
   std::string meter;

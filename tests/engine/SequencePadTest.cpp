@@ -54,6 +54,7 @@ TEST(Sequence, IsDeafOnceMet) {
 
 // What the pad has been told, and what it did.
 bool clueSeen = false;
+bool heard = true;
 int solutions = 0;
 
 class PadLevel : public Room {
@@ -71,6 +72,7 @@ class PadLevel : public Room {
                     {.buttons = 3,
                      .answer = {2, 1, 3},
                      .clue = Condition([] { return clueSeen; }),
+                     .heard = Condition([] { return heard; }),
                      .meter = "meter",
                      .solved = [] { ++solutions; }});
   }
@@ -80,6 +82,7 @@ class Pad : public Bench {
  protected:
   Pad() {
     clueSeen = false;
+    heard = true;
     solutions = 0;
     load<PadLevel>();
     goTo("zoom2");
@@ -120,6 +123,18 @@ TEST_F(Pad, RefusesTheAnswerUntilTheClueWasSeenAndMeetsItOnceAfter) {
   EXPECT_EQ(frame("pad.meter"), 5);
   enter({2});
   EXPECT_EQ(solutions, 1) << "the buttons are disarmed";
+}
+
+TEST_F(Pad, UntilItHearsAPressChangesNothingAtAll) {
+  heard = false;
+  clueSeen = true;
+  enter({2, 1});
+  EXPECT_EQ(frame("pad.n2"), 1);
+  EXPECT_EQ(frame("pad.meter"), 1);
+
+  heard = true;
+  enter({2, 1, 3});
+  EXPECT_EQ(solutions, 1) << "the presses made before counted for nothing";
 }
 
 }  // namespace
