@@ -51,13 +51,9 @@ class CardsView : public std::enable_shared_from_this<CardsView> {
   void tapped(Card card) {
     room_.click();
     switch (rules_.tap(card)) {
-      case MemoryCards::Tap::Ignored:
-        return;
-      case MemoryCards::Tap::Reset:
-        ++game_;
-        return showFaces();
-      case MemoryCards::Tap::First:
-        return turn(card);
+      case MemoryCards::Tap::Ignored: return;
+      case MemoryCards::Tap::Reset: ++game_; return showFaces();
+      case MemoryCards::Tap::First: return turn(card);
       case MemoryCards::Tap::Second:
         turn(card);
         room_.after(kBeforeTest, [self = shared_from_this(), game = game_] {

@@ -84,8 +84,12 @@ class GameMc_11 : public Room {
                                     puzzle4 >= KeyTaken && puzzle5 >= PlaceOpen,
                                     puzzle6 >= DoorOpen},
                      .finished = puzzle6 >= DoorOpen},
-        // The count stands with input locked, so that no close-up can be opened over it.
-        .star = {.returnTo = "iner1", .found = counter("puzzle20"), .locksCount = true},
+        // The count stands with input locked, so that no close-up can be opened over it, and
+        // play never resumes there: it leads back into the box's close-up.
+        .star = {.returnTo = "iner1",
+                 .found = counter("puzzle20"),
+                 .locksCount = true,
+                 .countResumes = false},
         .ending = {.exitOpen = puzzle6 >= DoorOpen},
         .starTimes = {600, 900, 1200},
     };
@@ -208,16 +212,20 @@ class GameMc_11 : public Room {
     ladder("imc2", ipuzzle2).tap("a1", "clicknew").rest("a2").take("a3", "obj5", Pencil);
   }
 
-  // The memory cards on the box's lid. An open box has no way back into them.
+  // The memory cards on the box's lid. A game of them is not kept, so play never resumes here;
+  // and an open box has no way back into them: a close-up opened from here closes onto the scene
+  // that play would resume in.
   void zoom41Handler() {
     if (ipuzzle1 >= BoxUnlocked) return goTo(Room::firstScene());
-    enterPuzzleView({.exit = "iner1",
-                     .variable = ipuzzle1,
-                     .solved = BoxUnlocked,
-                     .setUp = [this] { redeal_ = dealCards(*this, clip("puz41"), [this] { won(); }); },
-                     .resetSound = "clicknew",
-                     .reset = [this] { redeal_(); },
-                     .textHint = CardRules});
+    enterPuzzleView(
+        {.exit = "iner1",
+         .variable = ipuzzle1,
+         .solved = BoxUnlocked,
+         .setUp = [this] { redeal_ = dealCards(*this, clip("puz41"), [this] { won(); }); },
+         .resetSound = "clicknew",
+         .reset = [this] { redeal_(); },
+         .textHint = CardRules,
+         .resumes = false});
   }
 
   void won() const {
