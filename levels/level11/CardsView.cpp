@@ -1,6 +1,7 @@
 // The memory cards on the screen. A card is face down on frame 1; played from frame 2 it turns,
 // and it shows its face on its last frame.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@ using namespace std::chrono_literals;
 constexpr auto kBeforeTest = 400ms;  // longer than a card's turn
 constexpr auto kRestartPressed = 300ms;
 constexpr auto kBeforeWin = 10ms;
+constexpr stage::Glow kFoundGlow{.colour = 0xFFD873, .blur = 12, .strength = 2.5};
 
 class CardsView : public std::enable_shared_from_this<CardsView> {
  public:
@@ -29,6 +31,7 @@ class CardsView : public std::enable_shared_from_this<CardsView> {
     forEachCard([this](Card card) {
       const stage::Clip face = clip(card);
       face.gotoAndStop(1);
+      face.setGlow(std::nullopt);
       room_.onTap(face, [self = shared_from_this(), card] { self->tapped(card); });
     });
     const stage::Clip restart = cards_["m1"];
@@ -74,17 +77,20 @@ class CardsView : public std::enable_shared_from_this<CardsView> {
     face.gotoAndPlay(2);
   }
 
+  // A found pair glows, so that it stands apart from a card that waits for its partner.
   void showFaces() const {
     cards_.setChildInputEnabled(true);
     forEachCard([this](Card card) {
       const stage::Clip face = clip(card);
-      face.gotoAndStop(rules_.faceUp(card) ? face.totalFrames() : 1);
+      face.gotoAndStop(rules_.found(card) || rules_.faceUp(card) ? face.totalFrames() : 1);
+      face.setGlow(rules_.found(card) ? std::optional(kFoundGlow) : std::nullopt);
     });
   }
 
   void test() {
     const auto result = rules_.test();
-    if (result == MemoryCards::Test::Mismatch) return showFaces();
+    if (!result) return;
+    showFaces();
     if (result != MemoryCards::Test::Won) return;
     forEachCard([this](Card card) { room_.disarm(clip(card)); });
     room_.disarm(cards_["m1"]);

@@ -32,6 +32,7 @@ class MemoryCards {
   void deal();
 
   bool faceUp(Card card) const;
+  bool found(Card card) const { return found_[card.pair]; }
   int count() const { return count_; }
   bool waitingForTest() const { return second_.has_value(); }
 
