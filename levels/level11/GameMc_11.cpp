@@ -160,13 +160,14 @@ class GameMc_11 : public Room {
   }
 
   // The exercise book turns its pages with the two corners `btnLeft` and `btnRight` of its
-  // control, which hides the corner that leads nowhere.
+  // control. The first page has no corner back, and a later last page none forward.
   void pager(const stage::Clip& book) const {
     book.gotoAndStop(1);
     const stage::Clip control = book["mcNavigationparentcopy_258"];
     const auto update = [book, control] {
-      control["btnLeft"].setVisible(book.currentFrame() > 1);
-      control["btnRight"].setVisible(book.currentFrame() < book.totalFrames());
+      const bool first = book.currentFrame() == 1;
+      control["btnLeft"].setVisible(!first);
+      control["btnRight"].setVisible(first || book.currentFrame() < book.totalFrames());
     };
     onTap(control["btnRight"], [this, book, update] {
       click();
