@@ -130,9 +130,11 @@ class Level11 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 11\nexpect scene zoom45\ntap downbtn1"); }
 
-  void findAllPairs() {
+  // Settles after the last pair too, unless told not to.
+  void findAllPairs(bool settleAtTheEnd = true) {
     for (int pair = 1; pair <= MemoryCards::kPairs; ++pair) {
-      driver.run(fmt::format("tap puz41.N{0}\nsettle\ntap puz41.S{0}\nsettle", pair));
+      driver.run(fmt::format("tap puz41.N{0}\nsettle\ntap puz41.S{0}", pair));
+      if (settleAtTheEnd || pair < MemoryCards::kPairs) driver.settle();
     }
   }
 };
@@ -159,11 +161,24 @@ TEST_F(Level11, TheDoorTakesItsCodeOnlyOnceBothHalvesWereSeen) {
 TEST_F(Level11, AnOpenBoxLeadsNoMoreIntoItsCards) {
   playUntil("puzzle1", 2);
   driver.run("tap item:1\ntap zoom41\nsettle\nexpect scene zoom41");
-  findAllPairs();
+  findAllPairs(false);
+  // Neither the reward nor the star's count lets the bar open a close-up over them, which would
+  // close back onto them.
+  driver.run("until scene zoom14\nexpect locked true\nuntil scene zoom13");
+  EXPECT_FALSE(driver.canReach("item:1"));
   driver.run("settle\nexpect scene iner1\nexpect level.ipuzzle1 1\nexpect label.imc1 a2");
   EXPECT_FALSE(driver.canReach("zoom41"));
   driver.run("tap imc1.iobj1\nsettle\nexpect level.ipuzzle1 2\ntap closeBtn\nsettle");
   driver.run("expect scene main1\nexpect items 2");
+}
+
+TEST_F(Level11, TheExerciseBookTurnsItsPagesByItsCorners) {
+  driver.run("tap zoom5\ntap mc5\nsettle");
+  const std::string control = "mc5.book.mcNavigationparentcopy_258.";
+  driver.run(fmt::format("expect frame.mc5.book 1\nexpect shown.{0}btnLeft false", control));
+  driver.run(fmt::format("tap {0}btnRight\nexpect frame.mc5.book 2", control));
+  driver.run(fmt::format("expect shown.{0}btnRight false\nexpect shown.{0}btnLeft true", control));
+  driver.run(fmt::format("tap {0}btnLeft\nexpect frame.mc5.book 1", control));
 }
 
 TEST_F(Level11, TheBellDealsOnlyWhileItsCardsAreShown) {
