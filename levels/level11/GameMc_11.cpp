@@ -182,9 +182,11 @@ class GameMc_11 : public Room {
     update();
   }
 
-  // The classroom door: the key turns in it and bares its four wheels.
+  // The classroom door: the key turns in it and bares its four wheels. A game closed while the
+  // door swung open finds it shut again, its code to be set anew.
   void zoom6Handler() {
     enterCloseUp("main1");
+    if (puzzle6 == DoorOpening) puzzle6 = KeyTurned;
     ladder("mc6", puzzle6)
         .rest("a1",
               [this] {

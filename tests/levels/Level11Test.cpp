@@ -146,7 +146,6 @@ TEST_F(Level11, TheDoorTakesItsCodeOnlyOnceBothHalvesWereSeen) {
     for (std::size_t wheel = 0; wheel < level11::ansarr7.size(); ++wheel) {
       for (int step = 1; step < level11::ansarr7[wheel]; ++step) {
         driver.tap(fmt::format("mc6.n{}", wheel + 1));
-        driver.settle();
       }
     }
   };
@@ -154,6 +153,10 @@ TEST_F(Level11, TheDoorTakesItsCodeOnlyOnceBothHalvesWereSeen) {
   driver.run("wait 1000\nexpect scene zoom6\nexpect label.mc6 a2\ntap downbtn");
   driver.run("tap zoom2\ntap mc2\nsettle\ntap downbtn\ntap zoom5\ntap mc5\nsettle");
   driver.run("expect level.puzzle41 1\ntap downbtn\ntap zoom6\nsettle");
+  // A game closed while the door swings open finds it shut again.
+  enterCode();
+  driver.run("wait 150\nrestart\nlevel 11\nsettle\nexpect scene zoom6");
+  driver.run("expect label.mc6 a2\nexpect level.puzzle6 1");
   enterCode();
   driver.run("settle\nexpect level.puzzle6 3\nwait 600\nsettle\nexpect scene zoom45");
 }
