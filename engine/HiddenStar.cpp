@@ -41,7 +41,7 @@ void HiddenStar::starfun2() const {
 }
 
 void HiddenStar::zoom13Handler() const {
-  core_.scenes.record();
+  if (core_.rules.star.countResumes) core_.scenes.record();
   const stage::Clip gameanim = core_.gameMc["gameanim"];
   gameanim.setScript("a2", [this] { gameanimfun2(); });
   if (core_.state.counter(core_.rules.star.countedKey) >= 1) return gameanim.gotoAndStop("a2");

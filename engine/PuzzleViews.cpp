@@ -16,7 +16,7 @@ constexpr stage::Millis kBeforeExit{20};
 void PuzzleViews::enter(PuzzleView view) {
   view_ = std::move(view);
   videoID1_ = core_.scenes.current().back() - '0';
-  core_.scenes.record();
+  if (view_.resumes) core_.scenes.record();
   core_.scenes.backFrame = view_.back;
   if (isSolved()) return core_.scenes.goTo(view_.exit);
 

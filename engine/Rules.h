@@ -83,6 +83,7 @@ struct StarRule {
   int foundValue = 1;
   std::string countedKey = "puzzle30";  // set once the count has played; empty: it always plays
   bool locksCount = false;              // no input while the count stands
+  bool countResumes = true;             // the count screen is recorded as the scene to resume in
 };
 
 struct EndingRule {
