@@ -100,9 +100,13 @@ bool Dragging::applies(const DropRule& rule, int item, const stage::Rect& where)
     return false;
   }
   const stage::Clip target = core_.gameMc[rule.target];
+  if ((!rule.at.empty() && target.currentLabel() != rule.at) ||
+      rule.variable.value() >= rule.value || !rule.when.holds()) {
+    return false;
+  }
+  // The zone may stand only on the rule's label, so it is looked for once the label is right.
   const stage::Clip zone = rule.zone.empty() ? target : core_.gameMc[rule.zone];
-  return (rule.at.empty() || target.currentLabel() == rule.at) &&
-         rule.variable.value() < rule.value && rule.when.holds() && zone.bounds().overlaps(where);
+  return zone.bounds().overlaps(where);
 }
 
 void Dragging::apply(const DropRule& rule, int item) const {

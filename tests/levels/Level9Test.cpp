@@ -78,6 +78,25 @@ TEST_F(Level9, OnlyRingNeighboursTradeAndTheRightRingWaitsForTheCake) {
   driver.run("expect level.puzzle4 2\nexpect items none\nexpect label.mc2 a3");
 }
 
+// The knife's mark on the string is drawn only once the box is out; a knife dropped on the fridge
+// before that is simply refused.
+TEST_F(Level9, AKnifeDroppedBeforeTheStringShowsIsRefused) {
+  driver.run(R"(
+    tap zoom1
+    tap obj1
+    settle
+    tap downbtn
+    tap zoom2
+    tap mc1
+    settle
+    expect label.mc1 a2
+    drag item:1 mc1
+    settle
+    expect level.puzzle2 1
+    expect items 1
+  )");
+}
+
 TEST_F(Level9, OnceTheRoomsHintHasShownTheCabinetItShowsTheDoor) {
   playUntil("puzzle4", 3);
   // The cabinet's hint is free, since its close view was opened from the room; the door's is not.
