@@ -100,6 +100,16 @@ TEST_F(Level8, LeavingJustAfterTheWinningTurnStillOpensTheBox) {
   )");
 }
 
+// A newcomer taps the big books first: anywhere on the shelf leads to the red book.
+TEST(Level8Shelf, EveryPartOfTheShelfLeadsToTheBook) {
+  for (const char* where : {"580,150", "640,130", "690,175", "748,166", "560,200", "810,200"}) {
+    SCOPED_TRACE(where);
+    drive::Driver driver;
+    driver.run(fmt::format("level 8\ntap downbtn1\ntap {}\nsettle\nexpect scene zoom2", where));
+    driver.run("tap obj2\nsettle\nexpect items 2\ntap downbtn\ntap 640,130\nexpect scene main1");
+  }
+}
+
 TEST_F(Level8, TheBookGivesUpItsPictureAndLeavesTheBar) {
   playUntil("puzzle2", 1);
   driver.run(R"(
