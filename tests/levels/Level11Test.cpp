@@ -77,6 +77,29 @@ TEST(Level11Art, EachPairOfCardsShowsOneFaceOfItsOwn) {
   EXPECT_EQ(std::ssize(distinct), MemoryCards::kPairs);
 }
 
+// Open, the pencil case waits for the magnet: its outline lies where the magnet comes to rest, and
+// no tap cue invites a tap that cannot work. Only the closed cap asks for one.
+TEST(Level11Art, TheOpenCaseShowsTheMagnetsPlaceAndInvitesNoTap) {
+  const pugi::xml_document document = art("iner2.svg");
+  const pugi::xml_node view = document.select_node("//*[@name='imc2']").node();
+  ASSERT_TRUE(view);
+  std::vector<std::string> cueFrames;
+  for (const auto& found : view.select_nodes(".//*[@href='#level-tap-cue']")) {
+    std::string frames;
+    for (pugi::xml_node node = found.node(); node != view; node = node.parent()) {
+      if (node.attribute("at")) frames += node.attribute("at").value();
+    }
+    cueFrames.push_back(frames);
+  }
+  EXPECT_EQ(cueFrames, std::vector<std::string>{"a1"});
+  const pugi::xml_node outline = view.select_node(".//*[@href='#magnetOutline']").node();
+  const pugi::xml_node magnet = view.select_node(".//*[@href='#magnet']").node();
+  ASSERT_TRUE(outline);
+  ASSERT_TRUE(magnet);
+  EXPECT_STREQ(outline.attribute("at").value(), "a2");
+  EXPECT_STREQ(outline.attribute("transform").value(), magnet.attribute("transform").value());
+}
+
 TEST(MemoryCardsRules, SevenPairsInOneRunWinAndAnySlipStartsAgain) {
   MemoryCards cards;
   for (int pair = 1; pair <= 5; ++pair) {
