@@ -45,6 +45,8 @@ class GameMc_12 : public Room {
   Variable socketed1 = flag("socketed1");
   Variable socketed3 = flag("socketed3");
 
+  std::pair<int, int> openPair_{kDialSum / 2, kDialSum / 2};
+
   Rules rules() override {
     return {
         .scenes = {TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1), TESSIVAR_SCENE(zoom2),
@@ -94,7 +96,14 @@ class GameMc_12 : public Room {
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .rest("a2", [this] { setUpDials(); })
-        .take("a3", "obj3", SecondButton);
+        .take("a3", "obj3", SecondButton)
+        .then([this] { showOpenDials(); });
+  }
+
+  // The open box keeps the pair that opened it in this play, and shows five and five after that.
+  void showOpenDials() const {
+    clip("mc2.m1").gotoAndStop(openPair_.first);
+    clip("mc2.m2").gotoAndStop(openPair_.second);
   }
 
   void setUpDials() {
@@ -113,6 +122,7 @@ class GameMc_12 : public Room {
     }
     disarm(clip("mc2.a1"));
     disarm(clip("mc2.a2"));
+    openPair_ = {clip("mc2.m1").currentFrame(), clip("mc2.m2").currentFrame()};
     puzzle2 = DialsSet;
     playsound("boxopen");
     playLocked(clip("mc2"));
