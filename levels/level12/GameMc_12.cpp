@@ -180,7 +180,8 @@ class GameMc_12 : public Room {
         .tap("a1", "clicknew")
         .rest("a2", [this] { showSockets(); })
         .passWhen(i_hit2.isSet() && i_hit3.isSet())
-        .take("a4", "iobj1", BrassKey);
+        .take("a4", "iobj1", BrassKey)
+        .then([this] { showSockets(); });
   }
 
   void showSockets() const {
