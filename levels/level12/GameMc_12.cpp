@@ -164,7 +164,8 @@ class GameMc_12 : public Room {
     }
     need.gotoAndPlay(2);
     after(kMissShown, [this] {
-      if (const stage::Clip missed = clip("mc4.need")) missed.gotoAndStop(1);
+      // The regulator may have been left meanwhile.
+      if (const stage::Clip missed = scene().find("mc4.need")) missed.gotoAndStop(1);
     });
   }
 

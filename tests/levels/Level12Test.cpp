@@ -49,6 +49,9 @@ TEST_F(Level12, TheNeedleIsCaughtOnlyInsideItsWindowsAndAMissIsSeen) {
     EXPECT_GE(std::stoi(driver.get("frame.mc4.need")), 2) << "the miss shows, at " << frame;
     driver.run("wait 320\nexpect frame.mc4.need 1\ntap downbtn");
   }
+  // A miss's feedback ends on time also when the regulator was left at once.
+  needleAt(150);
+  driver.run("tap mc4.clk\ntap downbtn\nwait 400\nexpect scene main1");
   needleAt(280);
   driver.run("tap mc4.clk\nexpect level.puzzle4 2\nexpect frame.mc4.arr 298\nsettle");
   driver.run("expect label.mc4 a3\nexpect locked false");
