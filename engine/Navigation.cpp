@@ -62,6 +62,7 @@ void Navigation::prepare(std::string_view name) const {
 
 void Navigation::goBack() const {
   prepare("downbtn");
+  core_.timing.dropTimeout();
   const std::string back = core_.scenes.backFrame;
   core_.scenes.goTo(core_.scenes.exists(back) ? back : "main1");
 }

@@ -143,6 +143,14 @@ void Room::after(Millis delay, Action action) const {
   pieces_.timing.after(delay, Input::On, std::move(action));
 }
 
+void Room::timeout(Millis delay, Action action) const {
+  // Scenes without a handler of their own drop no timeout on entry.
+  pieces_.timing.timeout(delay,
+                         [this, scene = pieces_.scenes.current(), action = std::move(action)] {
+                           if (pieces_.scenes.current() == scene) action();
+                         });
+}
+
 void Room::afterLocked(Millis delay, Action action) const {
   pieces_.timing.after(delay, Input::Locked, std::move(action));
 }

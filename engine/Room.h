@@ -77,6 +77,9 @@ class Room : public Hooks {
   void rest(const stage::Clip& target) const;        // stops it and lifts its lock at once
   void after(stage::Millis delay, stage::Action action) const;
   void afterLocked(stage::Millis delay, stage::Action action) const;
+  // The scene's one timeout, with input on. A later one replaces it; it lapses with its scene and
+  // when the back button is tapped.
+  void timeout(stage::Millis delay, stage::Action action) const;
   void tween(const stage::Clip& target, stage::Millis duration, const stage::Tween& to,
              stage::Action done = {}) const;
   void tweenLocked(const stage::Clip& target, stage::Millis duration, const stage::Tween& to,

@@ -79,6 +79,7 @@ class RoomEngine : public Level, private Pieces {
     Core::gameMc.setScript(label, [this, handler] {
       // What belonged to the scene that was left goes with it.
       lock.review();
+      timing.dropTimeout();
       puzzleViews.close();
       hintDisplay.clearAll();
       navigation.markRoutes();

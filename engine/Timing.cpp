@@ -64,6 +64,20 @@ void Timing::play(const stage::Clip& clip, Input input) {
   begin([clip] { return clip.isPlaying(); }, input);
 }
 
+void Timing::timeout(stage::Millis delay, stage::Action action) {
+  dropTimeout();
+  const auto dropped = std::make_shared<bool>(false);
+  timeoutDropped_ = dropped;
+  after(delay, Input::On, [dropped, action = std::move(action)] {
+    if (!*dropped) action();
+  });
+}
+
+void Timing::dropTimeout() {
+  if (timeoutDropped_) *timeoutDropped_ = true;
+  timeoutDropped_.reset();
+}
+
 RootAccess::Grant Timing::whileThisGame(RootAccess::Grant grant) const {
   return [game = std::weak_ptr(game_), grant = std::move(grant)](bool granted) {
     if (!game.expired()) grant(granted);
@@ -72,6 +86,7 @@ RootAccess::Grant Timing::whileThisGame(RootAccess::Grant grant) const {
 
 void Timing::cancelAll() {
   scope_.cancelAll();
+  dropTimeout();
   lock_.enabletrue();
   steps_.clear();
   game_ = std::make_shared<int>();

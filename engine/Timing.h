@@ -51,6 +51,9 @@ class Timing {
   void tween(const stage::Clip& clip, stage::Millis duration, const stage::Tween& to, Input input,
              stage::Action done);
   void play(const stage::Clip& clip, Input input);
+  // The scene's one pending timeout: a new one replaces it, and it lapses when dropped.
+  void timeout(stage::Millis delay, stage::Action action);
+  void dropTimeout();
   // The same callback for the shell to keep, which does nothing once the game has ended.
   RootAccess::Grant whileThisGame(RootAccess::Grant grant) const;
 
@@ -65,6 +68,7 @@ class Timing {
   stage::Scope& scope_;
   InputLock& lock_;
   Pending steps_;
+  std::shared_ptr<bool> timeoutDropped_;
   std::shared_ptr<int> game_ = std::make_shared<int>();
 };
 

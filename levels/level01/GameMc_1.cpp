@@ -2,6 +2,7 @@
 // key to the garden door.
 #include "engine/Room.h"
 #include "engine/Tutorial.h"
+#include "engine/mechanics/TimedArrow.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ enum DoorStep { KeyInLock = 1, DoorOpen };
 
 constexpr int kFullBar = 6;  // of the knocking task
 
-// Whether the swinging arrow is over one of its two targets on this frame.
-bool onTarget(int frame) { return (frame >= 14 && frame <= 21) || (frame >= 46 && frame <= 54); }
+// The swinging arrow's two targets.
+const TimedArrow knocking{{{14, 21}, {46, 54}}};
 
 class GameMc_1 : public Room {
  public:
@@ -169,7 +170,7 @@ class GameMc_1 : public Room {
   }
 
   void donebtnFun() {
-    if (onTarget(clip("mc1.arr").currentFrame())) {
+    if (knocking.onTarget(clip("mc1.arr"))) {
       playsound("nocksound");
       playLocked(clip("mc1.hand1"));
     } else {

@@ -104,6 +104,24 @@ class HookedLevel : public BareLevel {
   void itemCloseUpClosed() override { counter("closings").increase(); }
 };
 
+// The lock's close-up counts a moment after it is entered, unless it was left first.
+class TimeoutLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.scenes.push_back(TESSIVAR_SCENE(zoom1));
+    return rules;
+  }
+
+ private:
+  void zoom1Handler() {
+    enterCloseUp("main1");
+    timeout(500ms, [this] { counter("timeouts").increase(); });
+  }
+};
+
 class Engine : public Bench {
  protected:
   void loadHolding(int item) {
@@ -405,6 +423,36 @@ TEST_F(Engine, PlayOnTheTitleAsksBeforeItThrowsAGameAway) {
     EXPECT_EQ(saved("timeCount"), "2") << "one clock runs";
     level.reset();
   }
+}
+
+TEST_F(Engine, ATimeoutLapsesWithItsSceneAndWithTheBackButton) {
+  load<TimeoutLevel>();
+  tap("zoom1");
+  wait(600ms);
+  EXPECT_EQ(saved("timeouts"), "1");
+
+  goTo("zoom1");
+  wait(200ms);
+  tap("downbtn");
+  wait(600ms);
+  EXPECT_EQ(level->scene(), "main1");
+  EXPECT_EQ(saved("timeouts"), "1") << "the back button dropped it";
+
+  goTo("zoom1");
+  wait(200ms);
+  goTo("zoom2");
+  wait(600ms);
+  EXPECT_EQ(saved("timeouts"), "1") << "it went with its scene";
+
+  goTo("zoom1");
+  wait(200ms);
+  goTo("main1");
+  goTo("zoom1");
+  wait(400ms);
+  EXPECT_EQ(saved("timeouts"), "1") << "the timeout of the first entry lapsed with it";
+  wait(200ms);
+  EXPECT_EQ(saved("timeouts"), "2");
+  EXPECT_FALSE(level->locked());
 }
 
 TEST_F(Engine, TheEndingIsReachedAgainAfterGoingBackFromIt) {

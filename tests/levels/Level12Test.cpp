@@ -1,0 +1,70 @@
+// Level 12 in the running game: the dial box, the regulator's needle and the way out.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+class Level12 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 12\nexpect scene zoom45\ntap downbtn1"); }
+
+  void turn(int dial, int times) {
+    for (int turn = 0; turn < times; ++turn) driver.tap(fmt::format("mc2.a{}", dial));
+  }
+
+  void openDials() { driver.run("tap zoom2\ntap mc2\nsettle\nexpect label.mc2 a2"); }
+
+  // Winds the regulator and waits for its needle to stand on the frame.
+  void needleAt(int frame) {
+    driver.run(fmt::format("tap zoom4\nsettle\nuntil frame.mc4.arr {}", frame));
+  }
+};
+
+TEST_F(Level12, TheDialsOpenOnAnyPairThatMakesTenButNineAndOne) {
+  openDials();
+  turn(1, 8);
+  driver.run("expect frame.mc2.m1 9\nexpect frame.mc2.m2 1\nexpect level.puzzle2 1");
+  turn(1, 1);
+  driver.run("expect frame.mc2.m1 1");
+  turn(1, 8);
+  turn(2, 9);
+  driver.run("expect frame.mc2.m2 1\nexpect level.puzzle2 1");
+
+  // Three and seven, reached on the second dial's tap.
+  turn(1, 3);
+  turn(2, 6);
+  driver.run("expect level.puzzle2 2\nsettle\nexpect label.mc2 a3");
+  driver.run("expect frame.mc2.m1 3\nexpect frame.mc2.m2 7");
+  EXPECT_FALSE(driver.canReach("mc2.a1")) << "the dials take no taps once the box is open";
+  driver.run("tap mc2.obj3\nsettle\nexpect level.puzzle2 3\nexpect items 3");
+}
+
+TEST_F(Level12, TheNeedleIsCaughtOnlyInsideItsWindowsAndAMissIsSeen) {
+  playUntil("puzzle4", 1);
+  for (const int frame : {82, 106, 279}) {
+    needleAt(frame);
+    driver.run("tap mc4.clk\nexpect level.puzzle4 1\nexpect locked false");
+    EXPECT_GE(std::stoi(driver.get("frame.mc4.need")), 2) << "the miss shows, at " << frame;
+    driver.run("wait 320\nexpect frame.mc4.need 1\ntap downbtn");
+  }
+  // A miss's feedback ends on time also when the regulator was left at once.
+  needleAt(150);
+  driver.run("tap mc4.clk\ntap downbtn\nwait 400\nexpect scene main1");
+  needleAt(280);
+  driver.run("tap mc4.clk\nexpect level.puzzle4 2\nexpect frame.mc4.arr 298\nsettle");
+  driver.run("expect label.mc4 a3\nexpect locked false");
+  EXPECT_FALSE(driver.canReach("mc4.clk")) << "a second catch would give the Key twice";
+  driver.run("tap mc4.obj5\nsettle\nexpect level.puzzle4 3");
+}
+
+// Left at any point after the door opened, the level comes back to its ending.
+TEST_F(Level12, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {
+  playUntil("puzzle5", 1);
+  driver.run("wait 1000\nexpect scene zoom45\nrestart\nlevel 12\nexpect scene main1\nwait 2000");
+  driver.run("expect scene zoom45\ntap downbtn1\nexpect level.puzzle5 2\nexpect scene zoom12");
+  driver.run("restart\nlevel 12\nexpect scene zoom12\nsettle\nexpect scene cong");
+}
+
+}  // namespace
