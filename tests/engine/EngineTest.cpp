@@ -82,8 +82,8 @@ class LevelOfSet : public BareLevel {
   }
 };
 
-// Uses the hooks and words that are there for levels yet to come. Each hook counts its calls.
-class HookedLevel : public BareLevel {
+// A bare level with the lock's close-up, whose handler each test level writes.
+class LevelWithCloseUp : public BareLevel {
  public:
   using BareLevel::BareLevel;
 
@@ -93,8 +93,17 @@ class HookedLevel : public BareLevel {
     return rules;
   }
 
+ protected:
+  virtual void zoom1Handler() = 0;
+};
+
+// Uses the hooks and words that are there for levels yet to come. Each hook counts its calls.
+class HookedLevel : public LevelWithCloseUp {
+ public:
+  using LevelWithCloseUp::LevelWithCloseUp;
+
  private:
-  void zoom1Handler() {
+  void zoom1Handler() override {
     backLeadsTo("zoom45");
     ladder("lock", lock).rest("a1").passWhen(clue.isSet()).rest("a2");
   }
@@ -105,18 +114,12 @@ class HookedLevel : public BareLevel {
 };
 
 // The lock's close-up counts a moment after it is entered, unless it was left first.
-class TimeoutLevel : public BareLevel {
+class TimeoutLevel : public LevelWithCloseUp {
  public:
-  using BareLevel::BareLevel;
-
-  Rules rules() override {
-    Rules rules = BareLevel::rules();
-    rules.scenes.push_back(TESSIVAR_SCENE(zoom1));
-    return rules;
-  }
+  using LevelWithCloseUp::LevelWithCloseUp;
 
  private:
-  void zoom1Handler() {
+  void zoom1Handler() override {
     enterCloseUp("main1");
     timeout(500ms, [this] { counter("timeouts").increase(); });
   }
