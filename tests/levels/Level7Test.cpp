@@ -85,6 +85,14 @@ class Level7 : public LevelTest {
   void enterTheRound() {
     for (const int button : kPadOrder) driver.tap(fmt::format("mc4.n{}", button));
   }
+
+  void takeTheStick() {
+    driver.run("tap zoom2\ntap mc2\nsettle\ntap mc2.obj2\nsettle\ntap downbtn");
+  }
+
+  void takeTheWallet() {
+    driver.run("tap zoom1\ntap mc1\nsettle\ntap mc1.obj1\nsettle\ntap downbtn");
+  }
 };
 
 TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
@@ -152,19 +160,9 @@ TEST_F(Level7, TakingTheBadgeLeavesTheBoxOpenAndEmpty) {
 }
 
 TEST_F(Level7, TheRoomPointsAtTheBoxOnceTheStickAndTheWalletAreTaken) {
+  takeTheStick();
+  takeTheWallet();
   driver.run(R"(
-    tap zoom2
-    tap mc2
-    settle
-    tap mc2.obj2
-    settle
-    tap downbtn
-    tap zoom1
-    tap mc1
-    settle
-    tap mc1.obj1
-    settle
-    tap downbtn
     tap item:1
     tap imc1
     settle
@@ -178,23 +176,10 @@ TEST_F(Level7, TheRoomPointsAtTheBoxOnceTheStickAndTheWalletAreTaken) {
 }
 
 TEST_F(Level7, AWalletHintPutOffByTheBoxIsKeptOverARestartAndTheBoxHintIsNot) {
+  takeTheStick();
+  driver.run("tap zoom3\ntap obj3\nsettle\ntap downbtn");
+  takeTheWallet();
   driver.run(R"(
-    tap zoom2
-    tap mc2
-    settle
-    tap mc2.obj2
-    settle
-    tap downbtn
-    tap zoom3
-    tap obj3
-    settle
-    tap downbtn
-    tap zoom1
-    tap mc1
-    settle
-    tap mc1.obj1
-    settle
-    tap downbtn
     tap item:3
     tap imc2
     settle
