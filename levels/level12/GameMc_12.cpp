@@ -22,7 +22,8 @@ bool dialsOpen(int first, int second) {
   return first >= 1 && first < kDialFaces && first + second == kDialSum;
 }
 
-// The regulator's needle swings out and back over one green band; these are its frames there.
+// The regulator's needle swings out and back over one ribbed green band, from 10 to 30 degrees
+// right of the top; these are its frames there.
 const TimedArrow regulator{{{83, 105}, {280, 307}}};
 constexpr int kCaughtFrame = 298;
 constexpr auto kMissShown = 300ms;
@@ -77,7 +78,7 @@ class GameMc_12 : public Room {
     clip("mc2").gotoAndStop(puzzle2 >= DialsSet ? 2 : 1);
     hideWhen(puzzle2 >= ButtonTaken, {"zoom2"});
     hideWhen(puzzle3.isSet(), {"zoom3", "obj2"});
-    clip("mc4").gotoAndStop(puzzle4 >= NeedleCaught ? 2 : 1);
+    clip("mc4").gotoAndStop(puzzle4 >= NeedleCaught ? 3 : puzzle4 >= NeedleRunning ? 2 : 1);
     hideWhen(puzzle4 >= SteelKeyTaken, {"zoom4"});
     ladder("mc6").play("a1", puzzle5 >= DoorUnlocked, "dooropen").rest("a2", [this] {
       showObjectives(900ms);
@@ -134,8 +135,8 @@ class GameMc_12 : public Room {
     collectable(clip("obj2"), Box, puzzle3);
   }
 
-  // The regulator: the brass Key winds it, and a tap while the needle is over the green band
-  // opens its drawer.
+  // The regulator: the brass Key winds it, and a press of its button while the needle is over the
+  // ribbed band opens its drawer.
   void zoom4Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle4)

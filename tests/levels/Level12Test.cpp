@@ -52,8 +52,9 @@ TEST_F(Level12, TheNeedleIsCaughtOnlyInsideItsWindowsAndAMissIsSeen) {
   // A miss's feedback ends on time also when the regulator was left at once.
   needleAt(150);
   driver.run("tap mc4.clk\ntap downbtn\nwait 400\nexpect scene main1");
+  // Caught by a press on the drawn button itself, on the case's top.
   needleAt(280);
-  driver.run("tap mc4.clk\nexpect level.puzzle4 2\nexpect frame.mc4.arr 298\nsettle");
+  driver.run("tap 641,166\nexpect level.puzzle4 2\nexpect frame.mc4.arr 298\nsettle");
   driver.run("expect label.mc4 a3\nexpect locked false");
   EXPECT_FALSE(driver.canReach("mc4.clk")) << "a second catch would give the Key twice";
   driver.run("tap mc4.obj5\nsettle\nexpect level.puzzle4 3");
