@@ -14,8 +14,8 @@ enum BoxStep { SocketsShown = 1, BrassKeyTaken };
 enum RegulatorStep { NeedleRunning = 1, NeedleCaught, SteelKeyTaken };
 enum DoorStep { DoorUnlocked = 1, EndingStarted };
 
-// The dial box: the first dial's ninth face is blank, so it opens on the first dial standing at 1
-// to 8 and the two adding up to ten, as the plate under the dials says.
+// The dial box: the first dial reads 1 to 8 and then 0 on its ninth face, so it opens on the two
+// adding up to ten, as the plate under the dials says.
 constexpr int kDialFaces = 9;
 constexpr int kDialSum = 10;
 bool dialsOpen(int first, int second) {

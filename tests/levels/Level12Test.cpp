@@ -22,7 +22,7 @@ class Level12 : public LevelTest {
   }
 };
 
-TEST_F(Level12, TheDialsOpenOnAnyPairThatMakesTenButNineAndOne) {
+TEST_F(Level12, TheDialsOpenOnAnyPairTheyShowThatMakesTen) {
   openDials();
   turn(1, 8);
   driver.run("expect frame.mc2.m1 9\nexpect frame.mc2.m2 1\nexpect level.puzzle2 1");
