@@ -1,6 +1,7 @@
 // Level 13: the hall of a lodging house on a snowy night. The mailbox on the concierge's cabinet
 // answers to counted taps, the cabinet to five keys and two wheels, and its last key opens the
 // street door.
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -79,7 +80,9 @@ class GameMc_13 : public Room {
 
   LampRuns runs_;  // kept while the level is open, as a run left half done
   TwinWheels wheels_;
-  bool skipped_ = false;  // the wheels were skipped: their reward is not shown
+  std::deque<int> queued_;  // the buttons tapped, the first of them turning
+  int board_ = 0;           // counts the boards laid out, so that a late turn finds its own
+  bool skipped_ = false;    // the wheels were skipped: their reward is not shown
 
   Rules rules() override {
     return {
@@ -290,36 +293,46 @@ class GameMc_13 : public Room {
   stage::Clip wheel(int number) const { return clip("puz41.s" + std::to_string(number)); }
   stage::Clip wheelButton(int number) const { return clip("puz41.w" + std::to_string(number)); }
 
+  // A tap made while the wheels turn is kept for when they stop.
   void setUpWheels() {
     wheels_ = {};
+    queued_.clear();
+    ++board_;
     for (int number = 1; number <= 2; ++number) {
       wheel(number).gotoAndStop(1);
       wheel(number).setRotation(wheels_.angle(number));
       wheel(number).setGlow(std::nullopt);
-      onTap(wheelButton(number), [this, number] { turnWheels(number); });
+      onTap(wheelButton(number), [this, number] { wheelButtonTapped(number); });
     }
-    clip("puz41").setChildInputEnabled(true);
   }
 
-  void turnWheels(int button) {
+  void wheelButtonTapped(int button) {
     playsound("puz2");
-    const stage::Clip board = clip("puz41");
-    board.setChildInputEnabled(false);
+    queued_.push_back(button);
+    if (queued_.size() == 1) turnWheels();
+  }
+
+  void turnWheels() {
+    const int button = queued_.front();
     wheel(button).setGlow(kTurnGlow);
     const std::array<int, 2> change = wheels_.turn(button);
     for (int number = 1; number <= 2; ++number) {
       const stage::Clip turned = wheel(number);
-      tween(turned, kTurnTime, {.rotation = turned.pose().rotation + change[number - 1]},
-            number == 2 ? stage::Action([this] { wheelsStopped(); }) : stage::Action());
+      stage::Action done;
+      if (number == 2) done = [this, board = board_] { wheelsStopped(board); };
+      tween(turned, kTurnTime, {.rotation = turned.pose().rotation + change[number - 1]}, done);
     }
   }
 
-  void wheelsStopped() {
-    const stage::Clip board = scene().find("puz41");
-    if (!board) return;
-    board.setChildInputEnabled(true);
+  void wheelsStopped(int board) {
+    if (board != board_ || !inScene("zoom41")) return;
     for (int number = 1; number <= 2; ++number) wheel(number).setGlow(std::nullopt);
-    if (!wheels_.solved()) return;
+    queued_.pop_front();
+    if (!wheels_.solved()) {
+      if (!queued_.empty()) turnWheels();
+      return;
+    }
+    queued_.clear();
     for (int number = 1; number <= 2; ++number) disarm(wheelButton(number));
     after(10ms, [this] {
       if (inScene("zoom41")) puzzleSolved();
