@@ -441,6 +441,8 @@ class GameMc_13 : public Room {
         {"zoom1", puzzle1 == MailboxOpen && paperMissing, inRoom(HallTable, 12)},
         {"zoom1", puzzle1 == MailboxOpen && paperUnread, paper},
         {"zoom1", puzzle1 == MailboxOpen, hint::text(LampAnswer).id(12)},
+        // Lamps lit on different visits unlatch the inner door only at the next one.
+        {"zoom1", puzzle1 == LampsLit && at("mc1", "a2"), hint::back()},
         {"zoom1", puzzle1 == LampsLit, hint::pointer(InnerDoor)},
         {"zoom1", puzzle1 == InnerDoorOpen, hint::pointer(KeyInMailbox)},
         {"zoom1", puzzle1 >= HeartKeyTaken && !puzzle14,

@@ -109,6 +109,8 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   driver.run("tap downbtn\ntap zoom1\nexpect frame.mc1.q1 1");
   tapLamp(3, 2);
   driver.run("settle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
+  // The hint sends the player out and back, not to an inner door that does not answer yet.
+  driver.run("tap Bg_hint\nexpect shown.DownHintpath_mc true");
   driver.run("tap downbtn\ntap zoom1\nsettle\nexpect label.mc1 a3");
 }
 
