@@ -49,6 +49,8 @@ Condition Room::holds(int item) const {
   return [=, this] { return pieces_.inventory.holds(item); };
 }
 
+int Room::slotOf(int item) const { return pieces_.inventory.slotOf(item); }
+
 Condition Room::inScene(std::string label) const {
   return [=, this] { return pieces_.scenes.current() == label; };
 }

@@ -40,6 +40,7 @@ class Room : public Hooks {
   Condition at(std::string path, std::string label) const;
   Condition shown(std::string path) const;
   Condition holds(int item) const;
+  int slotOf(int item) const;  // counted from the bar's first slot; 0 for an item not held
   Condition inScene(std::string label) const;
   Condition openedFrom(std::string label) const;  // where the item close-up returns to
   Condition starTaken() const;                    // in this play or an earlier one

@@ -1,0 +1,162 @@
+// Level 13 in the running game: the mailbox's lamps, the cabinet's keys and wheels, and the way
+// out.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <string>
+
+#include "levels/level13/Puzzles.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using level13::kLampRuns;
+using level13::LampRuns;
+using level13::TwinWheels;
+
+// The lamps' rules, with the answer drawn on the Clue Paper.
+TEST(LampRuns, EachTapIsComparedAtItsOwnPlaceInEveryRun) {
+  LampRuns runs;
+  for (int tap = 1; tap < 4; ++tap) EXPECT_EQ(runs.tap(1).tap, LampRuns::Tap::Counted);
+  EXPECT_EQ(runs.tap(1).tap, LampRuns::Tap::Completed);
+  EXPECT_EQ(runs.position(), 0);
+
+  // A tap that fits the first run's place does not stop a later one from finishing another run.
+  EXPECT_EQ(runs.tap(1).lamp, 1);
+  const LampRuns::Result second = runs.tap(3);
+  EXPECT_EQ(second.tap, LampRuns::Tap::Completed);
+  EXPECT_EQ(second.lamp, 3);
+
+  // The fourth place belongs to the first lamp's run alone, and a run has no fifth.
+  for (int lamp : {2, 2, 1}) runs.tap(lamp);
+  EXPECT_EQ(runs.tap(2).tap, LampRuns::Tap::Wrong);
+  EXPECT_EQ(runs.position(), 0);
+}
+
+TEST(TwinWheels, MeetUprightOnlyWhenTheFirstButtonLeadsByThree) {
+  TwinWheels wheels;
+  EXPECT_FALSE(wheels.solved());
+  wheels.turn(1);
+  wheels.turn(2);
+  EXPECT_EQ(wheels.angle(1), TwinWheels::kStart[0]);
+  EXPECT_EQ(wheels.angle(2), TwinWheels::kStart[1]);
+  for (int tap = 0; tap < 3; ++tap) wheels.turn(1);
+  EXPECT_TRUE(wheels.solved());
+
+  TwinWheels back;
+  for (int tap = 0; tap < 8; ++tap) back.turn(2);
+  EXPECT_FALSE(back.solved());
+  back.turn(2);
+  EXPECT_TRUE(back.solved()) << "nine turns the other way come round to the same place";
+  EXPECT_EQ(back.angle(1), 0);
+}
+
+// The Clue Paper shows each lamp in the mailbox's order, with a stroke for each tap of its run.
+TEST(Level13Art, TheCluePaperDrawsTheLampsRuns) {
+  pugi::xml_document hall;
+  ASSERT_TRUE(hall.load_file("levels/level13/hall.svg"));
+  for (int lamp = 1; lamp <= level13::kLamps; ++lamp) {
+    const pugi::xml_node clue =
+        hall.select_node(fmt::format("//*[@id='clueLamp{}']", lamp).c_str()).node();
+    ASSERT_TRUE(clue) << lamp;
+    const pugi::xml_node strokes = clue.find_child_by_attribute("href", "#tapStroke");
+    EXPECT_EQ(std::stoi(strokes.attribute("repeat").value()), kLampRuns[lamp - 1].size())
+        << "lamp " << lamp;
+  }
+}
+
+class Level13 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 13\nexpect scene zoom45\ntap downbtn1"); }
+
+  void tapLamp(int lamp, int times = 1) {
+    for (int tap = 0; tap < times; ++tap) driver.tap(fmt::format("mc1.q{}", lamp));
+  }
+};
+
+TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
+  driver.run("tap zoom1\ntap mc1\nsettle\nexpect label.mc1 a2");
+  tapLamp(1, 4);
+  driver.run(
+      "expect frame.mc1.q1 1\nexpect frame.mc1.marks 1\nexpect level.puzzle1a undefined\ntap "
+      "downbtn");
+
+  playUntil("ipuzzle1", 2);
+  driver.run("tap zoom1\nsettle");
+  tapLamp(1, 2);
+  driver.run("expect frame.mc1.marks 3");
+  // No run has the third lamp in third place: the tap is wrong, seen on every lamp, and the run
+  // is gone.
+  tapLamp(3);
+  driver.run("expect frame.mc1.q1 3\nexpect frame.mc1.q2 3\nexpect locked true");
+  driver.run("wait 250\nexpect frame.mc1.q1 1\nexpect frame.mc1.marks 1\nexpect locked false");
+
+  tapLamp(1, 4);
+  tapLamp(2, 3);
+  driver.run("expect frame.mc1.q1 2\nexpect frame.mc1.q2 2\nexpect level.puzzle1 1");
+  tapLamp(3, 2);
+  driver.run("expect level.puzzle1 2\nsettle\nexpect label.mc1 a3\nexpect items 4,3,2,1");
+  EXPECT_FALSE(driver.canReach("mc1.q1")) << "a run at the inner door would set the lamps back";
+}
+
+// Runs finished on an earlier visit count; with a lamp dark the inner door waits for the next.
+TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
+  playUntil("puzzle1", 1);
+  driver.run("tap zoom1");
+  tapLamp(1, 4);
+  tapLamp(2, 3);
+  driver.run("tap downbtn\ntap zoom1\nexpect frame.mc1.q1 1");
+  tapLamp(3, 2);
+  driver.run("settle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
+  // The hint sends the player out and back, not to an inner door that does not answer yet.
+  driver.run("tap Bg_hint\nexpect shown.DownHintpath_mc true");
+  driver.run("tap downbtn\ntap zoom1\nsettle\nexpect label.mc1 a3");
+}
+
+TEST_F(Level13, EachKeyFitsOnlyThePlateOfItsSignAndTheFifthLightsTheWheels) {
+  playUntil("puzzle1", 4);
+  driver.run(
+      "tap zoom6\ndrag item:1 mc6.lock1\nexpect level.puzzle6 undefined\nexpect level.puzzle10 "
+      "undefined");
+  driver.run("drag item:1 mc6.lock5\nsettle\nexpect level.puzzle10 1\nexpect label.mc6.lock5 a2");
+  driver.run(
+      "drag item:2 mc6.lock1\nsettle\ndrag item:3 mc6.lock4\nsettle\ndrag item:4 "
+      "mc6.lock2\nsettle");
+  driver.run("expect label.mc6 a1\ndrag item:5 mc6.lock3\nsettle\nexpect label.mc6 a2");
+  driver.run("expect items none\ntap mc6.zoom41\nexpect scene zoom41");
+}
+
+TEST_F(Level13, TheWheelsOpenTheCabinetOnTheMoonKeyAndTheStar) {
+  playUntil("puzzle10", 1);
+  // Taps made while the wheels turn are all counted.
+  driver.run("tap zoom41\ntap puz41.w1\ntap puz41.w2\nsettle\nexpect level.puzzle6 1");
+  driver.run("tap puz41.w1\ntap puz41.w1\ntap puz41.w1");
+  driver.run("until scene zoom14\nuntil scene zoom13\nexpect level.puzzle25 1");
+  driver.run("expect level.puzzle6 2\nexpect main.StarBox_Count 1\nsettle");
+  driver.run("expect scene zoom6\ntap mc6.obj6\nsettle\nexpect scene zoom45");
+  driver.run("tap downbtn1\nexpect level.puzzle6 4\nexpect scene main1");
+}
+
+// A paid skip leads straight to the open cabinet, and no confirmation outlives the wheels.
+TEST_F(Level13, ASkipOpensTheCabinetWithoutTheReward) {
+  playUntil("puzzle10", 1);
+  driver.run("tap zoom41\ntap skipbtn\ntap btn1\nsettle\nexpect level.puzzle6 2");
+  driver.run("expect level.puzzle25 undefined\nexpect scene zoom6\nexpect label.mc6 a3");
+}
+
+// From the turn of the street door's lock to the objective screen no hint can be bought for the
+// key that it took: the lock, the way back and the door hold input until the screen shows.
+TEST_F(Level13, TheDoorLeadsToTheEndingWithNoHintToBeBoughtOnTheWay) {
+  playUntil("puzzle6", 3);
+  driver.run("expect scene zoom45\ntap downbtn1\nexpect level.puzzle6 4");
+  driver.run("tap zoom7\ndrag item:6 mc7");
+  while (driver.get("scene") != "zoom45") {
+    ASSERT_EQ(driver.get("locked"), "true") << "in " << driver.get("scene");
+    driver.run("wait 50");
+  }
+  driver.run("expect level.puzzle11 1\ntap downbtn1\nexpect level.puzzle11 2");
+  driver.run("expect scene zoom12\nsettle\nexpect scene cong");
+}
+
+}  // namespace
