@@ -111,6 +111,16 @@ TEST_F(Level14, TheCaseOpensOnceTheCameraIsOpenedAndTakesTheCameraAway) {
   driver.run("settle\nexpect shown.slotGlow false\nexpect frame.BGHintpath_mc 5");
 }
 
+// A game left while the Battery went in resumes with the Camera's screen still dark; the room's
+// hint sends the player back to the Camera, not to the spent Box.
+TEST_F(Level14, AScreenLeftDarkByARestartIsPointedAtByTheHint) {
+  playUntil("ipuzzle3", 1);
+  driver.run("tap item:3\ndrag item:8 imc3\nexpect level.ipuzzle3 2\nrestart\nlevel 14");
+  driver.run("expect scene main1\nexpect level.ipuzzle3 2\nexpect items 3\ntap Bg_hint");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+  driver.run("settle\nexpect shown.slotGlow true\ntap item:3\nsettle\nexpect level.ipuzzle3 3");
+}
+
 TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
   playUntil("puzzle5", 1);
   driver.run("tap zoom5\nsettle\nexpect label.mc5 a2");
