@@ -131,10 +131,8 @@ class GameMc_14 : public Room {
                     .answer = puzz5_final,
                     .reach = besideEachOther,
                     .slide = 500ms,
-                    .swapSound = "slide",
                     .solved = [this] {
                       puzzle5 = PictureWhole;
-                      playsound("boxopen");
                       playLocked(clip("mc5"));
                     }});
   }
@@ -147,7 +145,6 @@ class GameMc_14 : public Room {
               [this] {
                 if (puzzle5 < PictureWhole) return;
                 puzzle6 = DrawerOpen;
-                playsound("draweropen");
                 playLocked(clip("mc6"));
               })
         .take("a2", "obj6", Key);
@@ -162,7 +159,7 @@ class GameMc_14 : public Room {
   }
 
   // The Video camera: a tap swings its screen out, which shows the Box's code.
-  void iner1Handler() { ladder("imc1", ipuzzle1).tap("a1", "shutter").rest("a2"); }
+  void iner1Handler() { ladder("imc1", ipuzzle1).tap("a1", "clicknew").rest("a2"); }
 
   // The Box: a tap lifts its lid onto three wheels, which open only once the screen was seen.
   void iner2Handler() {
@@ -187,8 +184,7 @@ class GameMc_14 : public Room {
          .at = "a1",
          .items = {Award},
          .variable = puzzle5,
-         .value = AwardPlaced,
-         .sound = "place"},
+         .value = AwardPlaced},
         {.scene = "zoom7",
          .target = "mc7",
          .at = "a1",
