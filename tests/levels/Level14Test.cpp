@@ -1,0 +1,159 @@
+// Level 14 in the running game: the two camera screens against the locks they open, the picture
+// on the stand, and the way out.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <regex>
+#include <sstream>
+
+#include "levels/level14/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using level14::ansarr4;
+using level14::ansarr8;
+using level14::kWheelFrames;
+
+// The signs `c1` to `c3` of a code row drawn in the studio's art.
+std::vector<int> signsOf(const char* id) {
+  pugi::xml_document art;
+  art.load_file("levels/level14/studio.svg");
+  std::istringstream values(
+      art.select_node(fmt::format("//*[@id='{}']", id).c_str()).node().attribute("with").value());
+  std::vector<int> signs(3);
+  for (std::string value; values >> value;) signs.at(value[1] - '1') = std::stoi(value.substr(3));
+  return signs;
+}
+
+// The wheel frames that the solution's taps on a lock's buttons leave it on.
+std::vector<int> solvedBy(const std::string& lock) {
+  std::ifstream file("levels/level14/solution.txt");
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  std::vector<int> frames(3, 1);
+  const std::regex tap("(?:(\\d+)x )?tap " + lock + "\\.n(\\d)");
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
+    frames.at(std::stoi((*each)[2]) - 1) += times;
+  }
+  return frames;
+}
+
+TEST(Level14Art, TheScreensTheHintsAndTheSolutionGiveTheCodesOnTheWheels) {
+  EXPECT_EQ(signsOf("boxCode"), ansarr8);
+  EXPECT_EQ(signsOf("caseCode"), ansarr4);
+  EXPECT_EQ(solvedBy("imc2"), ansarr8);
+  EXPECT_EQ(solvedBy("mc4"), ansarr4);
+  for (const auto* code : {&ansarr4, &ansarr8}) {
+    EXPECT_NE(*code, std::vector<int>(3, 1)) << "a code unlike the wheels' start";
+    for (const int sign : *code) EXPECT_LT(sign, kWheelFrames);
+  }
+}
+
+class Level14 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 14\nexpect scene zoom45\ntap downbtn1"); }
+
+  void setWheels(const std::string& lock, const std::vector<int>& frames) {
+    for (std::size_t wheel = 0; wheel < frames.size(); ++wheel) {
+      const std::string path = fmt::format("{}.a{}", lock, wheel + 1);
+      while (driver.get("frame." + path) != std::to_string(frames[wheel])) {
+        driver.tap(fmt::format("{}.n{}", lock, wheel + 1));
+      }
+    }
+    driver.settle();
+  }
+
+  void swap(int first, int second) {
+    driver.tap(fmt::format("mc5.a{}", first));
+    driver.tap(fmt::format("mc5.a{}", second));
+    driver.settle();
+  }
+  void expectTiles(const std::vector<int>& faces) {
+    for (int tile = 1; tile <= 4; ++tile) {
+      EXPECT_EQ(driver.get(fmt::format("frame.mc5.a{}", tile)), std::to_string(faces[tile - 1]));
+    }
+  }
+};
+
+TEST_F(Level14, TheBoxRefusesItsCodeUntilTheVideoCamerasScreenWasSeen) {
+  playUntil("puzzle2", 2);
+  driver.run("tap item:2\ntap imc2\nsettle\nexpect label.imc2 a2");
+  // A wheel runs through its six signs and never shows its spare frame.
+  for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("imc2.n1");
+  driver.run("expect frame.imc2.a1 1");
+  setWheels("imc2", ansarr8);
+  driver.run("expect level.ipuzzle2 1\nexpect label.imc2 a2\ntap closeBtn");
+
+  driver.run("tap item:1\ntap imc1\nsettle\nexpect level.ipuzzle1 1\ntap closeBtn");
+  driver.run("tap item:2\nexpect frame.imc2.a3 1");  // the wheels start again
+  setWheels("imc2", ansarr8);
+  driver.run("expect level.ipuzzle2 2\nexpect label.imc2 a3\ntap imc2.obj8\nsettle");
+  driver.run("expect level.ipuzzle2 3\ntap closeBtn\nexpect items 8,3");
+}
+
+// Whoever knows the case's code needs the Camera only opened, not lit; the Camera is spent then.
+TEST_F(Level14, TheCaseOpensOnceTheCameraIsOpenedAndTakesTheCameraAway) {
+  playUntil("ipuzzle2", 3);
+  driver.run("tap zoom4\ntap mc4\nsettle");
+  setWheels("mc4", ansarr4);
+  driver.run("expect level.puzzle4 1\ntap downbtn\ntap item:3\ntap imc3\nsettle");
+  driver.run("expect level.ipuzzle3 1\ntap closeBtn\ntap zoom4\nexpect frame.mc4.a1 1");
+  setWheels("mc4", ansarr4);
+  driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items 8");
+  driver.run("tap mc4.obj4\nsettle\nexpect items 4,8\ntap downbtn");
+  // The Camera's screen is still dark, but no hint points at the spent Camera: the room's hint goes
+  // on to the stand.
+  driver.run("expect level.ipuzzle3 1\ntap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+  driver.run("settle\nexpect shown.slotGlow false\nexpect frame.BGHintpath_mc 5");
+}
+
+// A game left while the Battery went in resumes with the Camera's screen still dark; the room's
+// hint sends the player back to the Camera, not to the spent Box.
+TEST_F(Level14, AScreenLeftDarkByARestartIsPointedAtByTheHint) {
+  playUntil("ipuzzle3", 1);
+  driver.run("tap item:3\ndrag item:8 imc3\nexpect level.ipuzzle3 2\nrestart\nlevel 14");
+  driver.run("expect scene main1\nexpect level.ipuzzle3 2\nexpect items 3\ntap Bg_hint");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+  driver.run("settle\nexpect shown.slotGlow true\ntap item:3\nsettle\nexpect level.ipuzzle3 3");
+}
+
+TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
+  playUntil("puzzle5", 1);
+  driver.run("tap zoom5\nsettle\nexpect label.mc5 a2");
+  expectTiles({1, 2, 3, 4});
+  swap(1, 4);  // a diagonal: nothing moves
+  swap(2, 3);
+  expectTiles({1, 2, 3, 4});
+  swap(1, 2);
+  expectTiles({2, 1, 3, 4});
+  driver.run("tap downbtn\ntap zoom5\nsettle");
+  expectTiles({1, 2, 3, 4});  // the board starts again on every visit
+
+  swap(1, 2);
+  swap(1, 3);
+  swap(2, 4);
+  expectTiles({3, 4, 2, 1});
+  driver.run("expect level.puzzle5 1");
+  swap(1, 2);
+  driver.run("expect level.puzzle5 2\nsettle\nexpect scene zoom6\nexpect level.puzzle6 1");
+  driver.run("expect label.mc6 a2\ntap mc6.obj6\nsettle\nexpect level.puzzle6 2");
+  driver.run("tap downbtn\nexpect shown.zoom5 false\nexpect shown.zoom6 false");
+}
+
+// The door says it is locked on every visit; once the Key has turned, the objective screen always
+// leads on to the ending, also when the game was left on the way.
+TEST_F(Level14, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {
+  playUntil("puzzle6", 2);
+  driver.run("tap zoom7\nexpect shown.Mtxt true\nwait 2100\nexpect shown.Mtxt false");
+  driver.run("tap downbtn\ntap zoom7\nexpect shown.Mtxt true\ndrag item:6 mc7\nsettle");
+  driver.run("expect level.puzzle7 1\nwait 1000\nexpect scene zoom45");
+  driver.run("restart\nlevel 14\nexpect scene main1\nwait 1000\nexpect scene zoom45");
+  driver.run("tap downbtn1\nexpect level.puzzle7 2\nexpect scene zoom12");
+  driver.run("restart\nlevel 14\nexpect scene zoom12\nsettle\nexpect scene cong");
+}
+
+}  // namespace
