@@ -19,13 +19,7 @@ using level14::kWheelFrames;
 
 // The signs `c1` to `c3` of a code row drawn in the studio's art.
 std::vector<int> signsOf(const char* id) {
-  pugi::xml_document art;
-  art.load_file("levels/level14/studio.svg");
-  std::istringstream values(
-      art.select_node(fmt::format("//*[@id='{}']", id).c_str()).node().attribute("with").value());
-  std::vector<int> signs(3);
-  for (std::string value; values >> value;) signs.at(value[1] - '1') = std::stoi(value.substr(3));
-  return signs;
+  return drawnWith("levels/level14/studio.svg", id, 'c', 3);
 }
 
 // The wheel frames that the solution's taps on a lock's buttons leave it on.

@@ -15,15 +15,7 @@ using level09::kRingStart;
 
 // The faces `f1` to `f8` that a drawing of the ring takes, clockwise from the candle.
 std::vector<int> facesOf(const char* id) {
-  pugi::xml_document art;
-  art.load_file("levels/level09/things.svg");
-  std::istringstream values(
-      art.select_node(fmt::format("//*[@id='{}']", id).c_str()).node().attribute("with").value());
-  std::vector<int> faces(level09::kTiles);
-  for (std::string value; values >> value;) {
-    if (value.size() > 3 && value[0] == 'f') faces.at(value[1] - '1') = std::stoi(value.substr(3));
-  }
-  return faces;
+  return drawnWith("levels/level09/things.svg", id, 'f', level09::kTiles);
 }
 
 class Level9 : public LevelTest {

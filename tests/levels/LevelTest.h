@@ -3,9 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/drive/Driver.h"
+
+// The numbers `<name>1` to `<name>count` (at most 9) that the element `id` of an art file is drawn
+// with, as in with="f1=3 f2=7"; 0 for one it is not given.
+inline std::vector<int> drawnWith(const std::string& file, const std::string& id, char name,
+                                  int count) {
+  pugi::xml_document art;
+  art.load_file(file.c_str());
+  const pugi::xml_node node = art.select_node(("//*[@id='" + id + "']").c_str()).node();
+  std::istringstream values(node.attribute("with").value());
+  std::vector<int> numbers(static_cast<std::size_t>(count));
+  for (std::string value; values >> value;) {
+    if (value.size() > 3 && value[0] == name && value[2] == '=') {
+      numbers.at(static_cast<std::size_t>(value[1] - '1')) = std::stoi(value.substr(3));
+    }
+  }
+  return numbers;
+}
 
 class LevelTest : public testing::Test {
  protected:
