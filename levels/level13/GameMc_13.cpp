@@ -23,6 +23,7 @@ enum CabinetStep { WheelsSet = 2, MoonKeyTaken, MoonKeyObjectiveSeen };
 enum DoorStep { DoorUnlocked = 1, EndingStarted };
 
 enum LampFrame { Unlit = 1, Lit, WrongTap };
+enum LatchFrame { LatchShut = 1, LatchSprung };
 
 // The frames of the hint overlays.
 enum Spot { UmbrellaStand = 1, HallTable, CoatRack, Palm, Cabinet, StreetDoor };
@@ -167,9 +168,13 @@ class GameMc_13 : public Room {
 
   stage::Clip lamp(int number) const { return clip("mc1.q" + std::to_string(number)); }
 
+  // Each lamp's tick shows that its run was counted out, whether the lamp is lit or not.
+  stage::Clip tick(int number) const { return clip("mc1.f" + std::to_string(number)); }
+
   void armLamps() {
     for (int number = 1; number <= kLamps; ++number) {
       lamp(number).gotoAndStop(Unlit);
+      tick(number).setVisible(lampFlag(number) >= 1);
       onTap(lamp(number), [this, number] { lampTapped(number); });
     }
     showTapCount();
@@ -202,6 +207,7 @@ class GameMc_13 : public Room {
     if (result.tap == LampRuns::Tap::Completed) {
       lampFlag(result.lamp) = 1;
       lamp(result.lamp).gotoAndStop(Lit);
+      tick(result.lamp).show();
       lampsSolvedTest();
     }
     showTapCount();
@@ -212,12 +218,16 @@ class GameMc_13 : public Room {
   }
 
   // Runs completed on earlier visits count; the inner door unlatches at once only while all three
-  // lamps are lit, otherwise at the next visit.
+  // lamps are lit, otherwise at the next visit. Till then its latch stands sprung and the door
+  // ajar, so that coming back is plainly the way on.
   void lampsSolvedTest() {
     if (!lampsDone || puzzle1 >= LampsLit) return;
     puzzle1 = LampsLit;
     for (int number = 1; number <= kLamps; ++number) {
-      if (lamp(number).currentFrame() != Lit) return;
+      if (lamp(number).currentFrame() != Lit) {
+        clip("mc1.latch").gotoAndStop(LatchSprung);
+        return playsound("clicknew");
+      }
     }
     after(kBeforeInnerDoor, [this] {
       if (!(inScene("zoom1") && at("mc1", "a2")).holds()) return;

@@ -101,14 +101,22 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
 }
 
 // Runs finished on an earlier visit count; with a lamp dark the inner door waits for the next.
+// The tick under each lamp tells which runs are counted, lit or not, and the sprung latch that
+// the door is free.
 TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   playUntil("puzzle1", 1);
   driver.run("tap zoom1");
   tapLamp(1, 4);
   tapLamp(2, 3);
   driver.run("tap downbtn\ntap zoom1\nexpect frame.mc1.q1 1");
+  driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect shown.mc1.f3 false");
+  tapLamp(2, 2);
+  tapLamp(3);
+  driver.run("wait 250\nexpect frame.mc1.q2 1\nexpect frame.mc1.marks 1");
+  driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect frame.mc1.latch 1");
   tapLamp(3, 2);
   driver.run("settle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
+  driver.run("expect shown.mc1.f3 true\nexpect frame.mc1.latch 2");
   // The hint sends the player out and back, not to an inner door that does not answer yet.
   driver.run("tap Bg_hint\nexpect shown.DownHintpath_mc true");
   driver.run("tap downbtn\ntap zoom1\nsettle\nexpect label.mc1 a3");
