@@ -130,6 +130,10 @@ class GameMc_13 : public Room {
     hideWhen(puzzle5 >= 1, {"obj5", "zoom5"});
 
     if (!mailboxEmpty) clip("mc1").gotoAndStop("a" + std::to_string(puzzle1.value() + 1));
+    if (puzzle1 == MailboxOpen) {
+      showTicks();
+      showTapCount();
+    }
     showCabinetFromAfar();
     clip("mc7").gotoAndStop(puzzle11 >= DoorUnlocked ? "a2" : "a1");
     ladder("door").play("a1", puzzle11 >= DoorUnlocked, "dooropen").rest("a2", [this] {
@@ -171,10 +175,16 @@ class GameMc_13 : public Room {
   // Each lamp's tick shows that its run was counted out, whether the lamp is lit or not.
   stage::Clip tick(int number) const { return clip("mc1.f" + std::to_string(number)); }
 
+  void showTicks() const {
+    for (int number = 1; number <= kLamps; ++number) {
+      tick(number).setVisible(lampFlag(number) >= 1);
+    }
+  }
+
   void armLamps() {
+    showTicks();
     for (int number = 1; number <= kLamps; ++number) {
       lamp(number).gotoAndStop(Unlit);
-      tick(number).setVisible(lampFlag(number) >= 1);
       onTap(lamp(number), [this, number] { lampTapped(number); });
     }
     showTapCount();
