@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "levels/level13/Puzzles.h"
 #include "tests/levels/LevelTest.h"
@@ -63,6 +65,60 @@ TEST(Level13Art, TheCluePaperDrawsTheLampsRuns) {
     const pugi::xml_node strokes = clue.find_child_by_attribute("href", "#tapStroke");
     EXPECT_EQ(std::stoi(strokes.attribute("repeat").value()), kLampRuns[lamp - 1].size())
         << "lamp " << lamp;
+  }
+}
+
+// Where a wheel's middle lands in its file, and at what scale: the translations and scales of it
+// and the groups around it. A turn about its own middle moves nothing.
+struct Placed {
+  double x = 0, y = 0, scale = 1;
+};
+
+Placed placedAt(pugi::xml_node node) {
+  Placed placed{node.attribute("x").as_double(), node.attribute("y").as_double(), 1};
+  static const std::regex step(R"((translate|scale)\(([-\d.]+)[ ,]*([-\d.]*)\))");
+  for (; node; node = node.parent()) {
+    const std::string transform = node.attribute("transform").value();
+    std::vector<std::smatch> steps(std::sregex_iterator(transform.begin(), transform.end(), step),
+                                   std::sregex_iterator());
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+      const double first = std::stod((*it)[2]);
+      if ((*it)[1] == "scale") {
+        placed = {placed.x * first, placed.y * first, placed.scale * first};
+      } else {
+        placed.x += first;
+        placed.y += (*it)[3].length() > 0 ? std::stod((*it)[3]) : 0;
+      }
+    }
+  }
+  return placed;
+}
+
+// The moon's face lies `reach` beyond each wheel's middle, towards the other wheel: the halves
+// meet only where the wheels stand twice that apart, in the puzzle, its reward and on the cabinet.
+TEST(Level13Art, TheWheelsStandWhereTheHalvesOfTheMoonMeet) {
+  pugi::xml_document hall;
+  ASSERT_TRUE(hall.load_file("levels/level13/hall.svg"));
+  const pugi::xml_node face = hall.select_node("//*[@id='wheelFace']").node();
+  const std::string with = face.attribute("with").value();
+  const double reach = std::stod(with.substr(with.find("reach=") + 6));
+  ASSERT_TRUE(face.select_node("//*[@href='#moonFace' and @x='{side*reach}']"));
+
+  for (const char* file : {"zoom41.svg", "zoom14.svg", "clips.svg"}) {
+    pugi::xml_document art;
+    ASSERT_TRUE(art.load_file(fmt::format("levels/level13/{}", file).c_str()));
+    std::vector<Placed> wheels;
+    for (const pugi::xpath_node& use : art.select_nodes("//*[@href='#wheelFace']")) {
+      wheels.push_back(placedAt(use.node()));
+    }
+    ASSERT_FALSE(wheels.empty()) << file;
+    ASSERT_EQ(wheels.size() % 2, 0U) << file;
+    for (std::size_t left = 0; left < wheels.size(); left += 2) {
+      const Placed& one = wheels[left];
+      const Placed& other = wheels[left + 1];
+      EXPECT_NEAR((other.x - one.x) / one.scale, 2 * reach, 0.01) << file << " pair " << left / 2;
+      EXPECT_NEAR(other.y, one.y, 0.01) << file << " pair " << left / 2;
+    }
   }
 }
 
