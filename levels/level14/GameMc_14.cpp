@@ -130,9 +130,14 @@ class GameMc_14 : public Room {
                     .start = puzz5_Arr,
                     .answer = puzz5_final,
                     .reach = besideEachOther,
+                    // amber and wide, for the picture is pale where the pieces meet
+                    .glow = stage::Glow{.colour = 0xFFD040, .blur = 10, .strength = 3},
                     .slide = 500ms,
                     .solved = [this] {
                       puzzle5 = PictureWhole;
+                      // The tiles that were lifted stay above the frame's timeline; the whole
+                      // picture takes their place, without their edges.
+                      hideWhen(true, {"mc5.a1", "mc5.a2", "mc5.a3", "mc5.a4"});
                       playLocked(clip("mc5"));
                     }});
   }
