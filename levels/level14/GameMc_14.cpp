@@ -174,12 +174,22 @@ class GameMc_14 : public Room {
         .take("a3", "obj8", Battery);
   }
 
-  // The Camera: a tap opens its battery door; with the Battery in, its screen shows the case's
-  // code.
+  // The Camera: a tap on its battery door, and nowhere else on its back, opens the door; with the
+  // Battery in, its screen shows the case's code.
   void iner3Handler() {
-    ladder("imc3", ipuzzle3).tap("a1", "clicknew").rest("a2").rest("a3", [this] {
-      ipuzzle3 = ScreenLit;
-    });
+    ladder("imc3", ipuzzle3)
+        .rest("a1",
+              [this] {
+                const stage::Clip door = clip("imc3.door");
+                onTap(door, [this, door] {
+                  disarm(door);
+                  playsound("clicknew");
+                  ipuzzle3 = BatteryDoorOpen;
+                  playLocked(clip("imc3"));
+                });
+              })
+        .rest("a2")
+        .rest("a3", [this] { ipuzzle3 = ScreenLit; });
   }
 
   std::vector<DropRule> dropRules() const {
