@@ -130,9 +130,14 @@ class GameMc_14 : public Room {
                     .start = puzz5_Arr,
                     .answer = puzz5_final,
                     .reach = besideEachOther,
+                    // amber and wide, for the picture is pale where the pieces meet
+                    .glow = stage::Glow{.colour = 0xFFD040, .blur = 10, .strength = 3},
                     .slide = 500ms,
                     .solved = [this] {
                       puzzle5 = PictureWhole;
+                      // The tiles that were lifted stay above the frame's timeline; the whole
+                      // picture takes their place, without their edges.
+                      hideWhen(true, {"mc5.a1", "mc5.a2", "mc5.a3", "mc5.a4"});
                       playLocked(clip("mc5"));
                     }});
   }
@@ -169,12 +174,22 @@ class GameMc_14 : public Room {
         .take("a3", "obj8", Battery);
   }
 
-  // The Camera: a tap opens its battery door; with the Battery in, its screen shows the case's
-  // code.
+  // The Camera: a tap on its battery door, and nowhere else on its back, opens the door; with the
+  // Battery in, its screen shows the case's code.
   void iner3Handler() {
-    ladder("imc3", ipuzzle3).tap("a1", "clicknew").rest("a2").rest("a3", [this] {
-      ipuzzle3 = ScreenLit;
-    });
+    ladder("imc3", ipuzzle3)
+        .rest("a1",
+              [this] {
+                const stage::Clip door = clip("imc3.door");
+                onTap(door, [this, door] {
+                  disarm(door);
+                  playsound("clicknew");
+                  ipuzzle3 = BatteryDoorOpen;
+                  playLocked(clip("imc3"));
+                });
+              })
+        .rest("a2")
+        .rest("a3", [this] { ipuzzle3 = ScreenLit; });
   }
 
   std::vector<DropRule> dropRules() const {

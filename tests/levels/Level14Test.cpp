@@ -93,7 +93,9 @@ TEST_F(Level14, TheCaseOpensOnceTheCameraIsOpenedAndTakesTheCameraAway) {
   playUntil("ipuzzle2", 3);
   driver.run("tap zoom4\ntap mc4\nsettle");
   setWheels("mc4", ansarr4);
-  driver.run("expect level.puzzle4 1\ntap downbtn\ntap item:3\ntap imc3\nsettle");
+  driver.run("expect level.puzzle4 1\ntap downbtn\ntap item:3");
+  // Only the battery door opens: neither the dial above it nor the rest of the back does.
+  driver.run("tap 772,383\ntap imc3\nsettle\nexpect label.imc3 a1\ntap imc3.door\nsettle");
   driver.run("expect level.ipuzzle3 1\ntap closeBtn\ntap zoom4\nexpect frame.mc4.a1 1");
   setWheels("mc4", ansarr4);
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items 8");
