@@ -92,6 +92,7 @@ class GameMc_11 : public Room {
                  .countResumes = false},
         .ending = {.exitOpen = puzzle6 >= DoorOpen},
         .starTimes = {600, 900, 1200},
+        .sounds = {.pickUp = "collectobj"},
     };
   }
 

@@ -198,6 +198,23 @@ TEST_F(Level10, LeavingRightAfterTheLastPressLeavesTheRoomUsable) {
   )");
 }
 
+TEST_F(Level10, TheEmptiedBoxLeavesTheBarWhenItsCloseUpCloses) {
+  playUntil("ipuzzle2", 1);
+  driver.run(R"(
+    tap item:2
+    tap imc2.obj3
+    settle
+    expect scene iner2
+    expect items 3,2
+    tap closeBtn
+    settle
+    expect items 3
+    restart
+    level 10
+    expect items 3
+  )");
+}
+
 TEST_F(Level10, TheKeyInTheLockOpensTheDoorAndEveryReturnToTheRoomShowsTheGoalDone) {
   playUntil("ipuzzle2", 2);
   driver.run(R"(

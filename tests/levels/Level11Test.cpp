@@ -1,6 +1,7 @@
 // Level 11 in the running game: the cards on the tin box, the door's code against its clues, and
 // the ways out of the cards once the box is open.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -77,21 +78,13 @@ TEST(Level11Art, EachPairOfCardsShowsOneFaceOfItsOwn) {
   EXPECT_EQ(std::ssize(distinct), MemoryCards::kPairs);
 }
 
-// Open, the pencil case waits for the magnet: its outline lies where the magnet comes to rest, and
-// no tap cue invites a tap that cannot work. Only the closed cap asks for one.
-TEST(Level11Art, TheOpenCaseShowsTheMagnetsPlaceAndInvitesNoTap) {
+// Open, the pencil case waits for the magnet: its outline lies where the magnet comes to rest.
+// The cap says by its look that it comes off, so no drawn hand stands on the case at any frame.
+TEST(Level11Art, TheOpenCaseShowsTheMagnetsPlaceAndDrawsNoHand) {
   const pugi::xml_document document = art("iner2.svg");
   const pugi::xml_node view = document.select_node("//*[@name='imc2']").node();
   ASSERT_TRUE(view);
-  std::vector<std::string> cueFrames;
-  for (const auto& found : view.select_nodes(".//*[@href='#level-tap-cue']")) {
-    std::string frames;
-    for (pugi::xml_node node = found.node(); node != view; node = node.parent()) {
-      if (node.attribute("at")) frames += node.attribute("at").value();
-    }
-    cueFrames.push_back(frames);
-  }
-  EXPECT_EQ(cueFrames, std::vector<std::string>{"a1"});
+  EXPECT_FALSE(view.select_node(".//*[@href='#level-tap-cue']"));
   const pugi::xml_node outline = view.select_node(".//*[@href='#magnetOutline']").node();
   const pugi::xml_node magnet = view.select_node(".//*[@href='#magnet']").node();
   ASSERT_TRUE(outline);
@@ -196,6 +189,26 @@ TEST_F(Level11, AnOpenBoxLeadsNoMoreIntoItsCards) {
   EXPECT_FALSE(driver.canReach("zoom41"));
   driver.run("tap imc1.iobj1\nsettle\nexpect level.ipuzzle1 2\ntap closeBtn\nsettle");
   driver.run("expect scene main1\nexpect items 2");
+}
+
+// The pair test comes 400 ms after the second tap, so a card's turn must be short for the second
+// face of a wrong pair to be read before every card goes down again.
+TEST_F(Level11, AWrongPairsSecondFaceStandsAQuarterOfASecondBeforeTheCardsGoDown) {
+  playUntil("puzzle1", 2);
+  driver.run("tap item:1\ntap zoom41\nsettle\ntap puz41.N1\nsettle\ntap puz41.S2\nwait 140");
+  const std::string face = driver.get("frame.puz41.N1");
+  EXPECT_EQ(driver.get("frame.puz41.S2"), face) << "the second card has finished its turn";
+  driver.run("wait 240");
+  EXPECT_EQ(driver.get("frame.puz41.S2"), face) << "and still shows its face";
+  driver.run("wait 40\nexpect frame.puz41.S2 1\nexpect frame.puz41.N1 1");
+}
+
+TEST_F(Level11, EveryPickUpPlaysItsOwnSound) {
+  driver.audio().takeStarted();
+  playUntil("puzzle1", 2);
+  const std::vector<std::string> heard = driver.audio().takeStarted();
+  EXPECT_THAT(heard, testing::Contains("collectobj"));
+  EXPECT_THAT(heard, testing::Not(testing::Contains("collect")));
 }
 
 TEST_F(Level11, TheExerciseBookTurnsItsPagesByItsCorners) {
