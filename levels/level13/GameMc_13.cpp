@@ -112,12 +112,12 @@ class GameMc_13 : public Room {
     };
   }
 
-  // The hall. The mailbox covers the cabinet until it has given its key; then it stands aside.
-  // What was done up close shows here, too small to read.
+  // The hall. The mailbox hangs on the cabinet's doors until it has given its key; then it stands
+  // swung aside. What was done up close shows here, too small to read.
   void main1Handler() {
     enterRoom();
     const bool mailboxEmpty = puzzle1 >= HeartKeyTaken;
-    showWhen(mailboxEmpty, {"mc6", "m1", "mcc"});
+    showWhen(mailboxEmpty, {"m1", "mcc"});
     hideWhen(mailboxEmpty, {"zoom1", "mc1"});
     showWhen(puzzle6 >= MoonKeyTaken, {"jk"});
     showWhen(allKeysIn && puzzle6 < WheelsSet, {"zoom41"});
@@ -374,6 +374,10 @@ class GameMc_13 : public Room {
   }
 
   void OncompleteFunction1() override {
+    // Its key landed, the empty mailbox swings aside onto the cabinet's plates.
+    if (puzzle1 >= HeartKeyTaken && (inScene("zoom1") && at("mc1", "a4")).holds()) {
+      playLocked(clip("mc1"));
+    }
     if (puzzle6 == MoonKeyTaken) showObjectives();
   }
 

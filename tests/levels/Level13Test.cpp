@@ -178,6 +178,24 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   driver.run("tap downbtn\ntap zoom1\nsettle\nexpect label.mc1 a3");
 }
 
+// The hall shows the cabinet behind the mailbox from the start, and the emptied mailbox swings
+// aside in its own close-up, so that the cabinet of the goal is never another thing.
+TEST_F(Level13, TheEmptiedMailboxSwingsAsideBeforeTheCabinetsEyes) {
+  driver.run("expect shown.mc6 true\nexpect shown.mc1 true\nexpect shown.m1 false");
+  playUntil("puzzle1", 3);
+  driver.run("tap zoom1\ntap mc1.obj1\nsettle\nexpect level.puzzle1 4");
+  driver.run("expect scene zoom1\nexpect label.mc1 a5\ntap downbtn");
+  driver.run("expect shown.mc6 true\nexpect shown.mc1 false\nexpect shown.m1 true");
+}
+
+// A second tap where the back button sat in a close-up opens nothing in the hall.
+TEST_F(Level13, TheBackButtonsPlaceInTheHallIsNoHotSpot) {
+  driver.run("tap zoom5\ntap downbtn\nexpect scene main1");
+  for (const char* place : {"65,655", "30,620", "100,690"}) {
+    driver.run(fmt::format("tap {}\nsettle\nexpect scene main1", place));
+  }
+}
+
 TEST_F(Level13, EachKeyFitsOnlyThePlateOfItsSignAndTheFifthLightsTheWheels) {
   playUntil("puzzle1", 4);
   driver.run(

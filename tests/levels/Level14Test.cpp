@@ -72,6 +72,15 @@ class Level14 : public LevelTest {
   }
 };
 
+// A second tap where the back button sat in a close-up opens nothing in the studio: the bag on
+// the chair below it answers only above that place.
+TEST_F(Level14, TheBackButtonsPlaceInTheStudioIsNoHotSpot) {
+  driver.run("tap zoom2\ntap downbtn\nexpect scene main1");
+  for (const char* place : {"65,655", "100,620", "104,690"}) {
+    driver.run(fmt::format("tap {}\nsettle\nexpect scene main1", place));
+  }
+}
+
 TEST_F(Level14, TheBoxRefusesItsCodeUntilTheVideoCamerasScreenWasSeen) {
   playUntil("puzzle2", 2);
   driver.run("tap item:2\ntap imc2\nsettle\nexpect label.imc2 a2");
