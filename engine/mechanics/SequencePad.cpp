@@ -62,7 +62,10 @@ struct PadView {
 
   void rightPress(int number) {
     show(number, Pressed, pad.pressed);
-    if (pad.clue.holds()) showMeter(static_cast<int>(sequence.presses().size()) * pad.meterStep);
+    // Frame 1 is the empty meter, so the first right press already lights the first step.
+    if (pad.clue.holds()) {
+      showMeter(1 + static_cast<int>(sequence.presses().size()) * pad.meterStep);
+    }
   }
 
   Room& room;

@@ -41,8 +41,8 @@ struct SequencePad {
   Condition clue = always();  // until this holds, the whole answer is refused
   // Until this holds, a press does nothing at all and shows nothing.
   Condition heard = always();
-  // A clip of the pad that shows the right presses so far, `meterStep` frames each, once the clue
-  // holds; frame 1 when there are none, and its last frame once the answer is met.
+  // A clip of the pad that shows the right presses so far once the clue holds: frame 1 when there
+  // are none, `meterStep` frames further for each, and its last frame once the answer is met.
   std::string meter;
   int meterStep = 1;
   std::string sound;  // with every press

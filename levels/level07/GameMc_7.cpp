@@ -44,7 +44,7 @@ class GameMc_7 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(iner1),
                    TESSIVAR_SCENE(iner2), TESSIVAR_SCENE(iner3)},
         .spots = {"zoom1", "zoom3", "zoom2", "zoom4"},
-        .items = {{.id = Wallet, .closeUp = "iner1", .spent = ipuzzle2 >= BoxOpen},
+        .items = {{.id = Wallet, .closeUp = "iner1"},
                   {Stick},
                   {.id = Box, .closeUp = "iner2", .spent = puzzle4 >= PadSolved},
                   {.id = Badge, .closeUp = "iner3", .spent = puzzle4 >= PadSolved}},
@@ -198,7 +198,7 @@ class GameMc_7 : public Room {
 
   std::vector<HintRule> hintRules() {
     const auto inRoom = [](Spot spot) { return hint::spot(spot).in("main1"); };
-    // Once the box is open the wallet has gone from the bar, and nothing points at it any more.
+    // Once the box is open the card has done its work, and nothing points at the wallet any more.
     const Condition walletUnread = puzzle1 >= ContainerEmptied && !ipuzzle1 && ipuzzle2 < BoxOpen;
     return {
         {"main1", walletUnread, hint::item(Wallet).id(13)},

@@ -53,7 +53,10 @@ class GameMc_9 : public Room {
                                     puzzle5.isSet()},
                      .finished = puzzle5.isSet()},
         .starTimes = {900, 1200, 1500},
-        .sounds = {.click = "clicknew1", .pickUp = "objcollect", .suffix = "_1"},
+        .sounds = {.click = "clicknew1",
+                   .pickUp = "objcollect",
+                   .hotSpot = "clicknew1",
+                   .suffix = "_1"},
     };
   }
 

@@ -116,8 +116,10 @@ TEST_F(Pad, RefusesTheAnswerUntilTheClueWasSeenAndMeetsItOnceAfter) {
   EXPECT_EQ(frame("pad.n2"), 3) << "the press after a refused answer is wrong";
 
   clueSeen = true;
-  enter({2, 1});
-  EXPECT_EQ(frame("pad.meter"), 2);
+  enter({2});
+  EXPECT_EQ(frame("pad.meter"), 2) << "the first right press lights the meter";
+  enter({1});
+  EXPECT_EQ(frame("pad.meter"), 3);
   enter({3});
   EXPECT_EQ(solutions, 1);
   EXPECT_EQ(frame("pad.meter"), 5);

@@ -131,19 +131,19 @@ TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
   driver.run("tap zoom2\ntap mc2\nsettle\ntap mc2\nsettle\nexpect level.ans1 true");
   driver.run("expect frame.mc2.fish 2\ntap downbtn\ntap zoom3\nexpect shown.Mtxt false");
   press({1, 2});
-  driver.run("expect frame.mc3.a2 2\nexpect frame.loadMc 10");
+  driver.run("expect frame.mc3.a2 2\nexpect frame.loadMc 11");
 
   // A wrong press is seen on its button, empties the meter, and begins no new try.
   press({1});
   driver.run("expect frame.mc3.a1 3\nexpect frame.loadMc 1");
   press({1});
-  driver.run("expect frame.loadMc 5");
+  driver.run("expect frame.loadMc 6");
   press({3});
   driver.run("expect frame.mc3.a3 3\nexpect frame.loadMc 1");
 
   // Leaving breaks the try off.
   press({1, 2, 3});
-  driver.run("expect frame.loadMc 15\ntap downbtn\ntap zoom3\nexpect frame.loadMc 1");
+  driver.run("expect frame.loadMc 16\ntap downbtn\ntap zoom3\nexpect frame.loadMc 1");
 }
 
 TEST_F(Level10, TheSolvedPadSpendsTheNoteAndOpensOnTheStarOnlyInTheFirstGame) {

@@ -131,9 +131,16 @@ TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLast
   driver.tap("mc4.n1");
   driver.run("expect frame.mc4.n1 3\nwait 800\nexpect frame.mc4.n1 1");
 
+  // Seen, the meter lights a lamp from the first right press: frame k + 1 after k of them.
   driver.run("tap item:4\nexpect level.ipuzzle3 1\ntap closeBtn\nexpect scene zoom4");
-  enterTheRound();
+  for (std::size_t press = 0; press < kPadOrder.size(); ++press) {
+    driver.tap(fmt::format("mc4.n{}", kPadOrder[press]));
+    if (press + 1 < kPadOrder.size()) {
+      driver.run(fmt::format("expect frame.mc4.loadMc {}", press + 2));
+    }
+  }
   driver.run(R"(
+    expect frame.mc4.loadMc 14
     expect level.puzzle4 2
     expect locked true
     expect items none
@@ -156,6 +163,47 @@ TEST_F(Level7, TakingTheBadgeLeavesTheBoxOpenAndEmpty) {
     expect level.ipuzzle2 5
     expect label.imc2 a6
     expect items 4,3
+  )");
+}
+
+// The card only helps with the board; a wallet found after the box has opened stays in the bar.
+TEST_F(Level7, AWalletTakenAfterTheBoxHasOpenedLandsInTheFirstSlotAndStays) {
+  takeTheStick();
+  driver.run(R"(
+    tap zoom3
+    tap obj3
+    settle
+    tap downbtn
+    tap item:3
+    tap imc2
+    settle
+    drag item:2 imc2
+    settle
+    tap imc2.puz22.q3
+    tap imc2.puz22.q2
+    settle
+    tap imc2.puz22.q10
+    tap imc2.puz22.q8
+    settle
+    tap imc2.puz22.q17
+    tap imc2.puz22.q16
+    settle
+    tap imc2.puz22.q18
+    tap imc2.puz22.q19
+    settle
+    expect level.ipuzzle2 4
+    tap closeBtn
+  )");
+  takeTheWallet();
+  driver.run(R"(
+    expect level.ipuzzle2 4
+    expect items 1,3
+    tap item:1
+    expect scene iner1
+    tap closeBtn
+    restart
+    level 7
+    expect items 1,3
   )");
 }
 

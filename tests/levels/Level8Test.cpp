@@ -85,6 +85,9 @@ TEST_F(Level8, LeavingJustAfterTheWinningTurnStillOpensTheBox) {
   driver.run("tap zoom4\ntap mc4\nsettle");
   const std::size_t last = copyTheViewer();
   ASSERT_GT(last, 0U);
+  std::vector<std::string> code;
+  for (int dial = 1; dial <= 16; ++dial)
+    code.push_back(driver.get(fmt::format("frame.mc4.a{}", dial)));
   // The last turn was the winning one; go back as soon as a tap is taken again.
   driver.run(R"(
     expect level.puzzle4 2
@@ -98,6 +101,11 @@ TEST_F(Level8, LeavingJustAfterTheWinningTurnStillOpensTheBox) {
     expect label.mc4 a3
     expect shown.mc4.obj4 true
   )");
+  // The open box keeps the code that opened it.
+  for (int dial = 1; dial <= 16; ++dial) {
+    EXPECT_EQ(driver.get(fmt::format("frame.mc4.a{}", dial)), code[dial - 1]) << "dial " << dial;
+  }
+  EXPECT_NE(std::ranges::count(code, "1"), 16);
 }
 
 // A newcomer taps the big books first: anywhere on the shelf leads to the red book.

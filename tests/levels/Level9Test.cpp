@@ -1,5 +1,6 @@
 // Level 9 in the running game: the cake against the ring it opens, and the ring's own rules.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -68,6 +69,13 @@ TEST_F(Level9, OnlyRingNeighboursTradeAndTheRightRingWaitsForTheCake) {
   expectFaces(kRingStart);
   solveRing();
   driver.run("expect level.puzzle4 2\nexpect items none\nexpect label.mc2 a3");
+}
+
+TEST_F(Level9, AHotSpotClicksAsItOpensItsView) {
+  driver.settle();
+  driver.audio().takeStarted();
+  driver.tap("zoom1");
+  EXPECT_THAT(driver.audio().takeStarted(), testing::ElementsAre("clicknew1_1"));
 }
 
 // The knife's mark on the string is drawn only once the box is out; a knife dropped on the fridge
