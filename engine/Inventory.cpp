@@ -63,7 +63,8 @@ void Inventory::visiblefalse(int item) {
 
 void Inventory::removeSpent() {
   for (const ItemRule& rule : core_.rules.items) {
-    if (rule.spent) visiblefalse(rule.id);
+    const bool ownCloseUpShows = rule.staysInOwnCloseUp && core_.scenes.current() == rule.closeUp;
+    if (rule.spent && !ownCloseUpShows) visiblefalse(rule.id);
   }
 }
 

@@ -25,9 +25,10 @@ struct NamedAction {
 // Item k is frame k of `items` and is called by the text "item<k>".
 struct ItemRule {
   int id = 0;
-  std::string closeUp;        // the scene that a press opens; such an item is never dragged
-  Condition spent = never();  // takes it from the bar: at the start, after a pick-up, when an
-                              // item close-up closes and in a room view
+  std::string closeUp;             // the scene that a press opens; such an item is never dragged
+  Condition spent = never();       // takes it from the bar: at the start, after a pick-up, when an
+                                   // item close-up closes and in a room view
+  bool staysInOwnCloseUp = false;  // a spent item whose close-up shows leaves as that closes
   std::optional<std::string> pickUpSound;  // if not the level's own
 };
 

@@ -40,7 +40,10 @@ class GameMc_6 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom5), TESSIVAR_SCENE(zoom6),
                    TESSIVAR_SCENE(iner1)},
         .spots = {"zoom1", "zoom2", "zoom5"},
-        .items = {{.id = BrickPhone, .closeUp = "iner1", .spent = ipuzzle1 >= PocketPhoneTaken},
+        .items = {{.id = BrickPhone,
+                   .closeUp = "iner1",
+                   .spent = ipuzzle1 >= PocketPhoneTaken,
+                   .staysInOwnCloseUp = true},
                   {PocketPhone}},
         .drops = {{.scene = "zoom5",
                    .target = "mc5",
@@ -67,7 +70,7 @@ class GameMc_6 : public Room {
   void main1Handler() {
     enterRoom();
     if (puzzle5 >= DeviceDone) goToAfter(300ms, "zoom12");
-    viewer();
+    viewer(false);
     box(false);
     ladder("mc3", puzzle2).rest("a1").rest("a2", [this] {
       hideWhen(puzzle3.isSet(), {"mc3.obj1"});
@@ -77,11 +80,15 @@ class GameMc_6 : public Room {
     hideWhen(puzzle3.isSet(), {"zoom2"});
   }
 
-  // Every tap pulls the viewer's lever: the shutter blinks and the next slide drops in.
-  void viewer() {
+  // Every tap pulls the viewer's lever: the shutter blinks and the next slide drops in. In the room
+  // a tap on the viewer opens its close-up while that hot spot is there, and works its lever after.
+  void viewer(bool closeView) {
+    const Condition leverInReach = closeView ? always() : puzzle2 >= BoxUnlocked;
     Ladder slides = ladder("mc1", puzzle1);
     for (int slide = 1; slide < kSlides; ++slide) {
-      slides.rest("a" + std::to_string(slide), [this] { armViewer(); });
+      slides.rest("a" + std::to_string(slide), [this, leverInReach] {
+        if (leverInReach) armViewer();
+      });
     }
     slides.rest("a" + std::to_string(kSlides));
   }
@@ -101,7 +108,7 @@ class GameMc_6 : public Room {
 
   void zoom1Handler() {
     enterCloseUp("main1");
-    viewer();
+    viewer(true);
   }
 
   // Four dials; the latch springs up once they are right, and a tap on it lifts the lid.
@@ -148,19 +155,23 @@ class GameMc_6 : public Room {
         .take("a4", "obj2", PocketPhone);
   }
 
-  // The panel beside the door: the phone goes in its cradle, its button rings the door.
+  // The panel beside the door: the phone goes in its cradle, its button rings the door, and the
+  // door is seen to swing open before the objective shows it done.
   void device(bool closeView) {
     ladder("mc5", puzzle5)
         .rest("a1")
         .rest("a2", [this] { onTap(clip("mc5.gg"), [this] { startDevice(); }); })
         .rest("a3",
-              [this] {
+              [this, closeView] {
                 puzzle5 = DeviceDone;
                 playLocked(clip("mc5"));
+                if (closeView) clip("door").play();
               })
         .cue("s1", "ringing")
         .rest("a4", [this, closeView] {
-          if (closeView) showObjectives();
+          if (!closeView) return;
+          clip("door").gotoAndStop("a2");
+          showObjectives();
         });
   }
 

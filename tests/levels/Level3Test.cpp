@@ -91,12 +91,14 @@ TEST_F(Level3, ASmoothedPaperIsTakenByATapOnAnyCornerOfIt) {
 }
 
 // The close-up of a smoothed paper shows where it goes, and keeps showing it once the paper is
-// in the bar, so that an empty cushion is never all that is left.
+// in the bar, beside the shape that the paper left in the cushion, so that an empty cushion is
+// never all that is left.
 TEST_F(Level3, ASmoothedPaperShowsTheBoardItBelongsOnBeforeAndAfterItIsTaken) {
   playUntil("puzzlea1", 1);
   driver.run(R"(
     tap item:1
     expect shown.onBoard false
+    expect shown.pressed false
     tap imc1
     settle
     expect shown.onBoard true
@@ -104,6 +106,7 @@ TEST_F(Level3, ASmoothedPaperShowsTheBoardItBelongsOnBeforeAndAfterItIsTaken) {
     settle
     expect shown.imc1 false
     expect shown.onBoard true
+    expect shown.pressed true
     tap closeBtn
     tap item:2
     tap imc2

@@ -120,6 +120,37 @@ TEST_F(Level6, TheDeviceSellsNoHintAtTheViewerOnceTheBoxIsOpen) {
   )");
 }
 
+TEST_F(Level6, TheRoomsViewerOpensItsCloseUpUntilTheBoxIsUnlocked) {
+  EXPECT_FALSE(driver.canReach("mc1"));
+  driver.run("tap 420,360\nexpect scene zoom1\nexpect label.mc1 a1");
+}
+
+TEST_F(Level6, TheOldPhoneStaysInTheBarUntilItsCloseUpCloses) {
+  playUntil("ipuzzle1", 3);
+  driver.run(R"(
+    tap item:1
+    tap imc1.obj2
+    settle
+    expect level.ipuzzle1 4
+    expect scene iner1
+    expect items 2,1
+    tap closeBtn
+    expect items 2
+  )");
+}
+
+TEST_F(Level6, ThePanelOpensTheDoorBeforeTheObjectiveShows) {
+  playUntil("puzzle5", 1);
+  driver.run(R"(
+    tap zoom5
+    tap mc5.gg
+    until label.door a2
+    expect scene zoom5
+    until scene zoom45
+    expect frame.obj1e 2
+  )");
+}
+
 TEST_F(Level6, AGameLeftWhileThePanelRingsGoesOnToTheEnding) {
   playUntil("puzzle5", 1);
   driver.run(R"(
