@@ -44,11 +44,12 @@ class GameMc_10 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(iner1),
                    TESSIVAR_SCENE(iner2)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4"},
-        .items =
-            {{.id = Paper, .closeUp = "iner1", .spent = puzzle3 >= PadSolved},
-             // The emptied box stays in the bar while its close-up shows, and leaves as it closes.
-             {.id = Box, .closeUp = "iner2", .spent = ipuzzle2 >= KeyTaken && !inScene("iner2")},
-             {Key}},
+        .items = {{.id = Paper, .closeUp = "iner1", .spent = puzzle3 >= PadSolved},
+                  {.id = Box,
+                   .closeUp = "iner2",
+                   .spent = ipuzzle2 >= KeyTaken,
+                   .staysInOwnCloseUp = true},
+                  {Key}},
         .drops = {{.scene = "zoom4",
                    .target = "mc4",
                    .at = "a1",
