@@ -47,6 +47,24 @@ constexpr Button kSettingsButtons[] = {
 // The variants for the later sets wire only the first of them.
 constexpr std::size_t kCommonSettingsButtons = 4;
 
+// The buttons that lead out of the game, and `ctxt2`, the caption of the last five.
+constexpr std::pair<const char*, ShellAction> kWaysOut[] = {
+    {"rate_btn", ShellAction::rateusFun},      {"share_btn", ShellAction::share_btnFun},
+    {"support", ShellAction::ContactFun2},     {"ctxt2", ShellAction::ContactFun2},
+    {"mailquv", ShellAction::EmailQuv1c},      {"fbquv", ShellAction::FbQuv1c},
+    {"instaquv", ShellAction::InstaQuv1c},     {"tweetquv", ShellAction::TweetQuv1c},
+    {"watsappquv", ShellAction::WatsappQuv1c},
+};
+
+// A way out that leads nowhere here is not shown at all.
+void hideDeadEnds(const Clip& panel, const CommonCode& bridge) {
+  for (const auto& [name, action] : kWaysOut) {
+    if (const Clip button = panel.find(name)) {
+      button.setVisible(bridge.rootAccess->leadsAnywhere(action));
+    }
+  }
+}
+
 void wire(const Clip& panel, CommonCode& bridge, const Button& button) {
   panel[button.name].on(stage::On::Press, "bridge",
                         [&bridge, button] { (bridge.*button.operation)(); });
@@ -82,6 +100,7 @@ void settingsPanel(const Clip& panel, CommonCode& bridge, std::span<const Button
     close_setting();
     bridge.funRateUs();
   });
+  hideDeadEnds(panel, bridge);
 }
 
 void skipPanel(const Clip& panel, CommonCode& bridge,

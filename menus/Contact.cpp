@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "menus/CommonButtons.h"
 #include "menus/SupportMail.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
@@ -53,12 +54,17 @@ void Contact::open(ShellAction action) {
 }
 
 void Contact::wireLinks(const stage::Clip& holder, const stage::Action& first) {
+  std::vector<stage::Clip> row;
   for (const Link& link : kLinks) {
-    holder[link.button].on(On::Click, "open", [this, first, action = link.action] {
+    const stage::Clip button = holder[link.button];
+    button.on(On::Click, "open", [this, first, action = link.action] {
       first();
       open(action);
     });
+    links_.showIfUseful(button, link.action);
+    row.push_back(button);
   }
+  shell::closeUp(row, shell::RowAlign::Centre);
 }
 
 // Sharing goes by the clipboard, which the player cannot see, so a notice says what happened.

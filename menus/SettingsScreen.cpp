@@ -2,6 +2,7 @@
 #include "menus/SettingsScreen.h"
 
 #include "menus/Contact.h"
+#include "shell/Notices.h"
 #include "shell/PrivacyNotice.h"
 
 namespace menus {
@@ -51,6 +52,7 @@ void SettingsScreen::wireButtons() {
   wire("LoadcloudSave", [&peers] { peers.services->CheckSnapShots(); });
   if (context_.state.consent_showed) wire("test_btn", [&peers] { peers.economy->ShowFun(); });
   contact_.wireLinks(panel_, [this] { context_.sounds.btnSoundFun(); });
+  contact_.links().showIfUseful(panel_["rate_mc"], engine::ShellAction::rateusFun);
 }
 
 void SettingsScreen::effectfun() {

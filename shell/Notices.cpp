@@ -1,6 +1,10 @@
 // Short messages to the player, and the ways out of the game that may need one.
 #include "shell/Notices.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "platform/Links.h"
 #include "platform/Settings.h"
 
@@ -14,6 +18,58 @@ void showNotice(const Context& context, std::string textKey) {
 
 void closeNotice(const Context& context) {
   context.screens.layer(Layer::Popups).find("notice").remove();
+}
+
+void closeUp(const std::vector<stage::Clip>& row, RowAlign align) {
+  std::vector<stage::Clip> shown;
+  std::ranges::copy_if(row, std::back_inserter(shown), &stage::Clip::visible);
+  if (shown.size() == row.size() || shown.empty()) return;
+  const double first = row.front().position().x;
+  const double last = row.back().position().x;
+  const double pitch = (last - first) / static_cast<double>(row.size() - 1);
+  const double span = pitch * static_cast<double>(shown.size() - 1);
+  const double start = align == RowAlign::Start ? first
+                       : align == RowAlign::End ? last - span
+                                                : (first + last - span) / 2;
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    shown[index].setPosition(
+        {start + pitch * static_cast<double>(index), shown[index].position().y});
+  }
+}
+
+bool OutgoingLinks::isSet(const std::string& url) { return platform::isHttpsUrl(url); }
+
+bool OutgoingLinks::leadsAnywhere(engine::ShellAction action) const {
+  using enum engine::ShellAction;
+  const platform::Settings::Pages& pages = host_.settings.pages;
+  switch (action) {
+    case rateusFun:
+    case share_btnFun: return isSet(pages.store);
+    case EmailQuv1c: return !host_.settings.support.address.empty();
+    case FbQuv1c: return isSet(pages.social);
+    case InstaQuv1c: return isSet(pages.photos);
+    case TweetQuv1c: return isSet(pages.shortMessages);
+    case WatsappQuv1c: return isSet(pages.chat);
+    case ContactFun2:
+      return std::ranges::any_of(
+          std::array{EmailQuv1c, FbQuv1c, InstaQuv1c, TweetQuv1c, WatsappQuv1c},
+          [this](engine::ShellAction link) { return leadsAnywhere(link); });
+    case btnSoundFun:
+    case walkthroughFun:
+    case PuzzleVideoFun:
+    case exitFun:
+    case store_reset:
+    case coin_reset:
+    case StarCheckFun:
+    case playAgainFun: return true;
+  }
+  return true;
+}
+
+bool OutgoingLinks::showIfUseful(const stage::Clip& button, engine::ShellAction action) const {
+  const bool useful = leadsAnywhere(action);
+  button.setVisible(useful);
+  return useful;
 }
 
 bool OutgoingLinks::open(const std::string& url) { return reported(host_.links.openUrl(url)); }
