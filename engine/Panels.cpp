@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/CommonCode.h"
+#include "stage/Row.h"
 #include "stage/Stage.h"
 
 namespace engine {
@@ -47,22 +49,32 @@ constexpr Button kSettingsButtons[] = {
 // The variants for the later sets wire only the first of them.
 constexpr std::size_t kCommonSettingsButtons = 4;
 
-// The buttons that lead out of the game, and `ctxt2`, the caption of the last five.
+// The buttons that lead out of the game, and `ctxt2` and `contactRule`, the caption of the last
+// five and the rule above them.
 constexpr std::pair<const char*, ShellAction> kWaysOut[] = {
     {"rate_btn", ShellAction::rateusFun},      {"share_btn", ShellAction::share_btnFun},
     {"support", ShellAction::ContactFun2},     {"ctxt2", ShellAction::ContactFun2},
-    {"mailquv", ShellAction::EmailQuv1c},      {"fbquv", ShellAction::FbQuv1c},
-    {"instaquv", ShellAction::InstaQuv1c},     {"tweetquv", ShellAction::TweetQuv1c},
-    {"watsappquv", ShellAction::WatsappQuv1c},
+    {"contactRule", ShellAction::ContactFun2}, {"mailquv", ShellAction::EmailQuv1c},
+    {"fbquv", ShellAction::FbQuv1c},           {"instaquv", ShellAction::InstaQuv1c},
+    {"tweetquv", ShellAction::TweetQuv1c},     {"watsappquv", ShellAction::WatsappQuv1c},
 };
 
-// A way out that leads nowhere here is not shown at all.
+// A way out that leads nowhere here is not shown at all, and its row closes up.
 void hideDeadEnds(const Clip& panel, const CommonCode& bridge) {
   for (const auto& [name, action] : kWaysOut) {
     if (const Clip button = panel.find(name)) {
       button.setVisible(bridge.rootAccess->leadsAnywhere(action));
     }
   }
+  const auto closeUp = [&panel](std::initializer_list<const char*> names, stage::RowAlign align) {
+    std::vector<Clip> row;
+    for (const char* name : names) {
+      if (const Clip button = panel.find(name)) row.push_back(button);
+    }
+    stage::closeUp(row, align);
+  };
+  closeUp({"storebtn", "rate_btn", "share_btn", "support", "exit_btn1"}, stage::RowAlign::Centre);
+  closeUp({"mailquv", "fbquv", "instaquv", "tweetquv", "watsappquv"}, stage::RowAlign::Start);
 }
 
 void wire(const Clip& panel, CommonCode& bridge, const Button& button) {

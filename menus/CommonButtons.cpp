@@ -2,6 +2,7 @@
 #include "menus/CommonButtons.h"
 
 #include "shell/Notices.h"
+#include "stage/Row.h"
 
 namespace menus {
 
@@ -24,8 +25,8 @@ void addCommonButtons(const shell::Context& context, const shell::OutgoingLinks&
   const bool hasNews = context.peers.services->isNewGameLaunched() && !context.state.get_now;
   const stage::Clip outreach = context.screens.place(shell::Layer::Screen, "outreach", "outreach");
   wireOutreachButtons(context, links, outreach, hasNews);
-  shell::closeUp({outreach["support"], outreach["share_btn"], outreach["news_btn"]},
-                 shell::RowAlign::End);
+  stage::closeUp({outreach["support"], outreach["share_btn"], outreach["news_btn"]},
+                 stage::RowAlign::End);
 
   context.coinTexts.add(panel["coinT.cointxt"]);
   panel["coinT"].on(On::Click, "onEarnFun", [context] { context.peers.economy->earnCoins(0); });

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "shell/LevelFlow.h"
 #include "shell/Notices.h"
+#include "stage/Row.h"
 
 namespace menus {
 namespace {
@@ -34,8 +35,8 @@ void CompletionPanel::fill(const stage::Clip& panel, const engine::Result& resul
   links_.showIfUseful(panel["share_btn"], share_btnFun);
   links_.showIfUseful(panel["support"], ContactFun2);
   panel["more_btn"].setVisible(shell::OutgoingLinks::isSet(host_.settings.pages.developer));
-  shell::closeUp({panel["rate_btn"], panel["share_btn"], panel["support"], panel["more_btn"]},
-                 shell::RowAlign::Start);
+  stage::closeUp({panel["rate_btn"], panel["share_btn"], panel["support"], panel["more_btn"]},
+                 stage::RowAlign::Start);
 }
 
 void CompletionPanel::showNextPoster(const stage::Clip& promo1) {

@@ -8,6 +8,7 @@
 #include "platform/Links.h"
 #include "platform/Settings.h"
 #include "shell/Notices.h"
+#include "stage/Row.h"
 
 namespace menus {
 namespace {
@@ -64,7 +65,7 @@ void Contact::wireLinks(const stage::Clip& holder, const stage::Action& first) {
     links_.showIfUseful(button, link.action);
     row.push_back(button);
   }
-  shell::closeUp(row, shell::RowAlign::Centre);
+  stage::closeUp(row, stage::RowAlign::Centre);
 }
 
 // Sharing goes by the clipboard, which the player cannot see, so a notice says what happened.

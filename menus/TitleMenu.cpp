@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "shell/ExitPanel.h"
 #include "shell/Notices.h"
+#include "stage/Row.h"
 
 namespace menus {
 namespace {
@@ -35,9 +36,9 @@ void TitleMenu::enter() {
   wire("earnbtn", [&peers] { peers.economy->earnCoins(0); });
   wireOutreachButtons(context_, links_, panel_, peers.services->isNewGameLaunched());
   panel_["moreGames"].setVisible(shell::OutgoingLinks::isSet(host_.settings.pages.developer));
-  shell::closeUp({panel_["Achievebtn"], panel_["Leadbtn"], panel_["moreGames"], panel_["share_btn"],
+  stage::closeUp({panel_["Achievebtn"], panel_["Leadbtn"], panel_["moreGames"], panel_["share_btn"],
                   panel_["support"], panel_["credit"]},
-                 shell::RowAlign::Start);
+                 stage::RowAlign::Start);
 }
 
 void TitleMenu::wire(const char* button, stage::Action action) {

@@ -10,6 +10,7 @@
 #include "services/NewGamePromotion.h"
 #include "services/NewsBadge.h"
 #include "services/Updates.h"
+#include "stage/Row.h"
 
 namespace services {
 namespace {
@@ -68,7 +69,7 @@ void NewsPanel::news_btnFun() {
     row.push_back(button);
   }
   news_panel_["reach"].setVisible(links_.leadsAnywhere(ShellAction::ContactFun2));
-  shell::closeUp(row, shell::RowAlign::Centre);
+  stage::closeUp(row, stage::RowAlign::Centre);
   setUp();
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "platform/Links.h"
 #include "platform/Settings.h"
@@ -18,23 +17,6 @@ void showNotice(const Context& context, std::string textKey) {
 
 void closeNotice(const Context& context) {
   context.screens.layer(Layer::Popups).find("notice").remove();
-}
-
-void closeUp(const std::vector<stage::Clip>& row, RowAlign align) {
-  std::vector<stage::Clip> shown;
-  std::ranges::copy_if(row, std::back_inserter(shown), &stage::Clip::visible);
-  if (shown.size() == row.size() || shown.empty()) return;
-  const double first = row.front().position().x;
-  const double last = row.back().position().x;
-  const double pitch = (last - first) / static_cast<double>(row.size() - 1);
-  const double span = pitch * static_cast<double>(shown.size() - 1);
-  const double start = align == RowAlign::Start ? first
-                       : align == RowAlign::End ? last - span
-                                                : (first + last - span) / 2;
-  for (std::size_t index = 0; index < shown.size(); ++index) {
-    shown[index].setPosition(
-        {start + pitch * static_cast<double>(index), shown[index].position().y});
-  }
 }
 
 bool OutgoingLinks::isSet(const std::string& url) { return platform::isHttpsUrl(url); }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "shell/Context.h"
 
@@ -11,13 +10,6 @@ namespace shell {
 // Shows the text of that key, in place of any earlier notice, until the player closes it.
 void showNotice(const Context& context, std::string textKey);
 void closeNotice(const Context& context);
-
-// Where the shown buttons of a row gather once the others are hidden.
-enum class RowAlign { Start, Centre, End };
-
-// Moves the shown buttons of a row, which stand at an even pitch from left to right, together,
-// so that a hidden one leaves no gap.
-void closeUp(const std::vector<stage::Clip>& row, RowAlign align);
 
 // Opens links. A button whose link is not set up is hidden, so that none is dead; a link that
 // still fails to open, as one from a document may, is told to the player.
