@@ -153,6 +153,13 @@ TEST(WaysOut, AreShownOnlyWhereTheirLinksAreSet) {
       EXPECT_EQ(static_cast<bool>(game.shown(way.button)), linked)
           << way.view << ": " << way.button;
     }
+    // The title's row of round buttons closes up round those that are hidden.
+    game.run("title");
+    std::vector<double> row;
+    for (const char* button : {"Achievebtn", "Leadbtn", "credit"}) {
+      row.push_back(game.shown(button).position().x);
+    }
+    EXPECT_DOUBLE_EQ(row[2] - row[1], (linked ? 4 : 1) * (row[1] - row[0]));
   }
 }
 
