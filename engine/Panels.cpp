@@ -95,6 +95,11 @@ void headsUpDisplay(const Clip& panel, CommonCode& bridge, const char* priceText
                     const char* price) {
   wire(panel, bridge, {"walk_btn", &CommonCode::gotowalkthrough});
   panel[priceText].setText(price);
+  // A level without a walkthrough video shows neither its button nor its price.
+  const bool hasVideo = bridge.rootAccess->leadsAnywhere(ShellAction::walkthroughFun);
+  for (const char* part : {"walk_btn", "wtxt"}) {
+    if (const Clip shown = panel.find(part)) shown.setVisible(hasVideo);
+  }
   showPrices(panel, bridge, {"htxt"});
   for (const char* number : {"ProgressMc.Level_Txt", "Level_Mc.Level_Txt"}) {
     panel.find(number).setText(std::to_string(bridge.current_Level));

@@ -36,8 +36,12 @@ bool OutgoingLinks::leadsAnywhere(engine::ShellAction action) const {
       return std::ranges::any_of(
           std::array{EmailQuv1c, FbQuv1c, InstaQuv1c, TweetQuv1c, WatsappQuv1c},
           [this](engine::ShellAction link) { return leadsAnywhere(link); });
+    case walkthroughFun: {
+      const auto& videos = host_.settings.walkthroughs;
+      const auto video = videos.find(context_.state.ssst);
+      return video != videos.end() && isSet(video->second);
+    }
     case btnSoundFun:
-    case walkthroughFun:
     case PuzzleVideoFun:
     case exitFun:
     case store_reset:

@@ -20,7 +20,8 @@ class OutgoingLinks {
   // Whether the page can be opened at all.
   static bool isSet(const std::string& url);
   // Whether the action leads anywhere: rating and sharing need the store page, each contact button
-  // its own page or the support address, and the contact page any one of those.
+  // its own page or the support address, the contact page any one of those, and the walkthrough
+  // the video of the level that is played.
   bool leadsAnywhere(engine::ShellAction action) const;
   // Shows `button` only where its action leads anywhere, and gives whether it does.
   bool showIfUseful(const stage::Clip& button, engine::ShellAction action) const;

@@ -138,10 +138,13 @@ TEST(WaysOut, AreShownOnlyWhereTheirLinksAreSet) {
       {kFinished, "more_btn"},
       {kFinished, "promo1"},
       {kFinished, "FeedPanel"},
+      {"level 5", "walk_btn"},
   };
   drive::Options shipped;
   shipped.settings = platform::loadSettings();
-  for (const auto& [options, linked] : {std::pair{shipped, false}, {withLinks(), true}}) {
+  drive::Options linkedUp = withLinks();
+  linkedUp.settings.walkthroughs[5] = "https://example.org/level-5";
+  for (const auto& [options, linked] : {std::pair{shipped, false}, {linkedUp, true}}) {
     drive::Driver game{options};
     for (const WayOut& way : kWaysOut) {
       const bool finishes = std::string_view(way.view) == kFinished;
