@@ -12,6 +12,9 @@ endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/packages/ DESTINATION share/tessivar)
 
 install(FILES app/desktop/tessivar.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
+install(FILES app/desktop/tessivar.metainfo.xml DESTINATION share/metainfo
+        RENAME org.tessivar.ombrel.metainfo.xml)
 # The entry names the executable by its full path, which is only known when installing.
 install(CODE "
   get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)

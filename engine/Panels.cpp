@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/CommonCode.h"
+#include "stage/Row.h"
 #include "stage/Stage.h"
 
 namespace engine {
@@ -47,6 +49,34 @@ constexpr Button kSettingsButtons[] = {
 // The variants for the later sets wire only the first of them.
 constexpr std::size_t kCommonSettingsButtons = 4;
 
+// The buttons that lead out of the game, and `ctxt2` and `contactRule`, the caption of the last
+// five and the rule above them.
+constexpr std::pair<const char*, ShellAction> kWaysOut[] = {
+    {"rate_btn", ShellAction::rateusFun},      {"share_btn", ShellAction::share_btnFun},
+    {"support", ShellAction::ContactFun2},     {"ctxt2", ShellAction::ContactFun2},
+    {"contactRule", ShellAction::ContactFun2}, {"mailquv", ShellAction::EmailQuv1c},
+    {"fbquv", ShellAction::FbQuv1c},           {"instaquv", ShellAction::InstaQuv1c},
+    {"tweetquv", ShellAction::TweetQuv1c},     {"watsappquv", ShellAction::WatsappQuv1c},
+};
+
+// A way out that leads nowhere here is not shown at all, and its row closes up.
+void hideDeadEnds(const Clip& panel, const CommonCode& bridge) {
+  for (const auto& [name, action] : kWaysOut) {
+    if (const Clip button = panel.find(name)) {
+      button.setVisible(bridge.rootAccess->leadsAnywhere(action));
+    }
+  }
+  const auto closeUp = [&panel](std::initializer_list<const char*> names, stage::RowAlign align) {
+    std::vector<Clip> row;
+    for (const char* name : names) {
+      if (const Clip button = panel.find(name)) row.push_back(button);
+    }
+    stage::closeUp(row, align);
+  };
+  closeUp({"storebtn", "rate_btn", "share_btn", "support", "exit_btn1"}, stage::RowAlign::Centre);
+  closeUp({"mailquv", "fbquv", "instaquv", "tweetquv", "watsappquv"}, stage::RowAlign::Start);
+}
+
 void wire(const Clip& panel, CommonCode& bridge, const Button& button) {
   panel[button.name].on(stage::On::Press, "bridge",
                         [&bridge, button] { (bridge.*button.operation)(); });
@@ -65,6 +95,11 @@ void headsUpDisplay(const Clip& panel, CommonCode& bridge, const char* priceText
                     const char* price) {
   wire(panel, bridge, {"walk_btn", &CommonCode::gotowalkthrough});
   panel[priceText].setText(price);
+  // A level without a walkthrough video shows neither its button nor its price.
+  const bool hasVideo = bridge.rootAccess->leadsAnywhere(ShellAction::walkthroughFun);
+  for (const char* part : {"walk_btn", "wtxt"}) {
+    if (const Clip shown = panel.find(part)) shown.setVisible(hasVideo);
+  }
   showPrices(panel, bridge, {"htxt"});
   for (const char* number : {"ProgressMc.Level_Txt", "Level_Mc.Level_Txt"}) {
     panel.find(number).setText(std::to_string(bridge.current_Level));
@@ -82,6 +117,7 @@ void settingsPanel(const Clip& panel, CommonCode& bridge, std::span<const Button
     close_setting();
     bridge.funRateUs();
   });
+  hideDeadEnds(panel, bridge);
 }
 
 void skipPanel(const Clip& panel, CommonCode& bridge,

@@ -66,6 +66,9 @@ class RootAccess {
   // Makes a clip of a loaded package by its class name.
   virtual stage::Clip getClass(std::string_view name) = 0;
   virtual void perform(ShellAction action) = 0;
+  // Whether the action leads anywhere: a link that is not set up does not, and its button is
+  // hidden.
+  virtual bool leadsAnywhere(ShellAction action) const = 0;
   // Leaves and unloads the level.
   virtual void MainMenu(Leave where) = 0;
 

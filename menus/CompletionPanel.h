@@ -20,7 +20,9 @@ class CompletionPanel {
 
  private:
   void showNextPoster(const stage::Clip& promo1);
-  // A press on the poster of that number.
+  // The page behind the poster of that number, if any.
+  std::string posterLink(int poster) const;
+  // A press on that poster.
   void newpromocongfun(int poster);
   // The next button.
   void mcNextagnfn();

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "menus/CommonButtons.h"
 #include "menus/SupportMail.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
 #include "shell/Notices.h"
+#include "stage/Row.h"
 
 namespace menus {
 namespace {
@@ -53,12 +55,17 @@ void Contact::open(ShellAction action) {
 }
 
 void Contact::wireLinks(const stage::Clip& holder, const stage::Action& first) {
+  std::vector<stage::Clip> row;
   for (const Link& link : kLinks) {
-    holder[link.button].on(On::Click, "open", [this, first, action = link.action] {
+    const stage::Clip button = holder[link.button];
+    button.on(On::Click, "open", [this, first, action = link.action] {
       first();
       open(action);
     });
+    links_.showIfUseful(button, link.action);
+    row.push_back(button);
   }
+  stage::closeUp(row, stage::RowAlign::Centre);
 }
 
 // Sharing goes by the clipboard, which the player cannot see, so a notice says what happened.

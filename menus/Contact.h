@@ -18,13 +18,16 @@ class Contact {
   void ContactFun2();
   // Opens the support mail or one of the maker's four pages, without asking first.
   void open(engine::ShellAction action);
-  // Wires the five link buttons in `holder`. `first` runs before a link opens.
+  // Wires the five link buttons in `holder`, and hides those that lead nowhere. `first` runs
+  // before a link opens.
   void wireLinks(
       const stage::Clip& holder, const stage::Action& first = [] {});
 
   void share_btnFun();
   // Opens the game's store page.
   void Ratingfun1();
+
+  const shell::OutgoingLinks& links() const { return links_; }
 
  private:
   shell::Context context_;

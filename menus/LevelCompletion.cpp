@@ -6,6 +6,7 @@
 #include "menus/RateRequest.h"
 #include "shell/LevelPackages.h"
 #include "shell/Lifecycle.h"
+#include "shell/Notices.h"
 
 namespace menus {
 namespace {
@@ -21,11 +22,13 @@ constexpr int kCompleted = 3;
 }  // namespace
 
 LevelCompletion::LevelCompletion(const shell::Context& context, CompletionPanel& panel,
-                                 shell::LevelPackages& packages, const shell::Lifecycle& lifecycle)
+                                 shell::LevelPackages& packages, const shell::Lifecycle& lifecycle,
+                                 const shell::OutgoingLinks& links)
     : context_(context),
       panel_(panel),
       packages_(packages),
       lifecycle_(lifecycle),
+      links_(links),
       reward_(context),
       uploads_(context.stage) {}
 
@@ -40,7 +43,7 @@ void LevelCompletion::shared_object(int level, const engine::Result& result) {
   panel_.fill(context_.level->mcGameCong(), result);
   context_.peers.services->xmlfun();
   reward_.offer(level);
-  RateStrategy(context_, level);
+  if (links_.leadsAnywhere(engine::ShellAction::rateusFun)) RateStrategy(context_, level);
 
   context_.peers.economy->checkCompletionAchievements();
   // All of the above had to know of a paid skip.

@@ -7,6 +7,7 @@
 namespace shell {
 class LevelPackages;
 class Lifecycle;
+class OutgoingLinks;
 }  // namespace shell
 
 namespace menus {
@@ -16,7 +17,8 @@ class CompletionPanel;
 class LevelCompletion {
  public:
   LevelCompletion(const shell::Context& context, CompletionPanel& panel,
-                  shell::LevelPackages& packages, const shell::Lifecycle& lifecycle);
+                  shell::LevelPackages& packages, const shell::Lifecycle& lifecycle,
+                  const shell::OutgoingLinks& links);
 
   void shared_object(int level, const engine::Result& result);
   // The level is about to start again in place.
@@ -32,6 +34,7 @@ class LevelCompletion {
   CompletionPanel& panel_;
   shell::LevelPackages& packages_;
   const shell::Lifecycle& lifecycle_;
+  const shell::OutgoingLinks& links_;
   LevelReward reward_;
   stage::TaskId musicStart_ = stage::TaskId::None;
   stage::Scope uploads_;  // outlives the screen

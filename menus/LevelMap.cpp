@@ -5,14 +5,16 @@
 #include "menus/LevelSets.h"
 #include "platform/Settings.h"
 #include "shell/LevelFlow.h"
+#include "shell/Notices.h"
 
 namespace menus {
 
 using stage::Clip;
 using stage::On;
 
-LevelMap::LevelMap(const shell::Context& context, const shell::Host& host, shell::LevelFlow& flow)
-    : context_(context), host_(host), flow_(flow), strip_(context) {
+LevelMap::LevelMap(const shell::Context& context, const shell::Host& host, shell::LevelFlow& flow,
+                   const shell::OutgoingLinks& links)
+    : context_(context), host_(host), flow_(flow), links_(links), strip_(context) {
   context_.screens.onEnter(shell::Screen::LevelMap, [this] { build(); });
 }
 
@@ -24,7 +26,7 @@ void LevelMap::build() {
   const int set = state.game_no;
   const Clip map = context_.screens.place(shell::Layer::Screen, "levels_panel_mc", "TGame1");
   map.gotoAndStop(set);
-  addCommonButtons(context_, map);
+  addCommonButtons(context_, links_, map);
   strip_.attach(map);
   for (int page = 1; page <= kPagesPerSet; ++page) strip_.addPage(page, makePage(set, page));
   const bool holdsLastLevel = shell::isLevel(state.ssst) && setOf(state.ssst) == set;
@@ -39,7 +41,9 @@ Clip LevelMap::makePage(int set, int page) {
   for (int level = levels.first; level <= levels.last; ++level) {
     setUpTile(clip["door" + std::to_string(level - levels.first + 1)], level);
   }
-  clip.find("m" + setNumber).on(On::Click, "promopanel", [this, set] { promopanel(set); });
+  const Clip tile = clip.find("m" + setNumber);
+  tile.on(On::Click, "promopanel", [this, set] { promopanel(set); });
+  tile.setVisible(shell::OutgoingLinks::isSet(promotionOf(set)));
   return clip;
 }
 
@@ -68,9 +72,11 @@ void LevelMap::onSlideChange(int level) {
   if (!locked) flow_.GameLoaded();
 }
 
-void LevelMap::promopanel(int set) const {
+std::string LevelMap::promotionOf(int set) const {
   const std::vector<std::string>& links = host_.settings.promotions.tiles;
-  context_.peers.services->askFun1(set <= std::ssize(links) ? links[set - 1] : "");
+  return set <= std::ssize(links) ? links[set - 1] : "";
 }
+
+void LevelMap::promopanel(int set) const { context_.peers.services->askFun1(promotionOf(set)); }
 
 }  // namespace menus

@@ -6,13 +6,15 @@
 
 namespace shell {
 class LevelFlow;
-}
+class OutgoingLinks;
+}  // namespace shell
 
 namespace menus {
 
 class LevelMap {
  public:
-  LevelMap(const shell::Context& context, const shell::Host& host, shell::LevelFlow& flow);
+  LevelMap(const shell::Context& context, const shell::Host& host, shell::LevelFlow& flow,
+           const shell::OutgoingLinks& links);
 
  private:
   // The frames of a tile.
@@ -24,12 +26,15 @@ class LevelMap {
   TileState stateOf(int level) const;
   // A tap on the level's tile.
   void onSlideChange(int level);
-  // A tap on the set's promotion tile.
+  // The page behind the set's promotion tile, if any.
+  std::string promotionOf(int set) const;
+  // A tap on that tile.
   void promopanel(int set) const;
 
   shell::Context context_;
   const shell::Host& host_;
   shell::LevelFlow& flow_;
+  const shell::OutgoingLinks& links_;
   PageStrip strip_;
 };
 

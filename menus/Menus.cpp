@@ -7,12 +7,13 @@ namespace menus {
 
 Menus::Menus(shell::Shell& shell)
     : contact_(shell.context, shell.host, shell.links),
-      title_(shell.context, shell.exitPanel),
-      chooser_(shell.context),
-      map_(shell.context, shell.host, shell.flow),
+      title_(shell.context, shell.host, shell.exitPanel, shell.links),
+      chooser_(shell.context, shell.links),
+      map_(shell.context, shell.host, shell.flow, shell.links),
       settings_(shell.context, contact_, shell.privacy),
       language_(shell.context),
       completionPanel_(shell.context, shell.host, shell.flow, shell.links),
-      completion_(shell.context, completionPanel_, shell.levelPackages, shell.lifecycle) {}
+      completion_(shell.context, completionPanel_, shell.levelPackages, shell.lifecycle,
+                  shell.links) {}
 
 }  // namespace menus

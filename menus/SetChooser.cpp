@@ -6,14 +6,15 @@
 
 namespace menus {
 
-SetChooser::SetChooser(const shell::Context& context) : context_(context) {
+SetChooser::SetChooser(const shell::Context& context, const shell::OutgoingLinks& links)
+    : context_(context), links_(links) {
   context_.screens.onEnter(shell::Screen::SetChooser, [this] { init_game_select(); });
 }
 
 void SetChooser::init_game_select() {
   const stage::Clip chooser =
       context_.screens.place(shell::Layer::Screen, "game_select", "game_select");
-  addCommonButtons(context_, chooser);
+  addCommonButtons(context_, links_, chooser);
   for (int set = 1; set <= kSetCount; ++set) {
     const std::string number = std::to_string(set);
     const LevelRange levels = levelsOf(set);

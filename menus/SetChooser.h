@@ -3,17 +3,22 @@
 
 #include "shell/Context.h"
 
+namespace shell {
+class OutgoingLinks;
+}
+
 namespace menus {
 
 class SetChooser {
  public:
-  explicit SetChooser(const shell::Context& context);
+  SetChooser(const shell::Context& context, const shell::OutgoingLinks& links);
 
  private:
   void init_game_select();
   void game_selection(int set);
 
   shell::Context context_;
+  const shell::OutgoingLinks& links_;
 };
 
 }  // namespace menus

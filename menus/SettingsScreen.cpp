@@ -2,7 +2,9 @@
 #include "menus/SettingsScreen.h"
 
 #include "menus/Contact.h"
+#include "shell/Notices.h"
 #include "shell/PrivacyNotice.h"
+#include "stage/Row.h"
 
 namespace menus {
 
@@ -51,6 +53,12 @@ void SettingsScreen::wireButtons() {
   wire("LoadcloudSave", [&peers] { peers.services->CheckSnapShots(); });
   if (context_.state.consent_showed) wire("test_btn", [&peers] { peers.economy->ShowFun(); });
   contact_.wireLinks(panel_, [this] { context_.sounds.btnSoundFun(); });
+  const shell::OutgoingLinks& links = contact_.links();
+  links.showIfUseful(panel_["rate_mc"], engine::ShellAction::rateusFun);
+  stage::closeUp({panel_["LangBtn"], panel_["rate_mc"]}, stage::RowAlign::Centre);
+  for (const char* part : {"contactRule", "contactCaption"}) {
+    links.showIfUseful(panel_[part], engine::ShellAction::ContactFun2);
+  }
 }
 
 void SettingsScreen::effectfun() {

@@ -2,7 +2,10 @@
 #include "menus/TitleMenu.h"
 
 #include "menus/CommonButtons.h"
+#include "platform/Settings.h"
 #include "shell/ExitPanel.h"
+#include "shell/Notices.h"
+#include "stage/Row.h"
 
 namespace menus {
 namespace {
@@ -14,8 +17,9 @@ constexpr stage::Millis kStartDelay{100};
 
 }  // namespace
 
-TitleMenu::TitleMenu(const shell::Context& context, shell::ExitPanel& exitPanel)
-    : context_(context), exitPanel_(exitPanel) {
+TitleMenu::TitleMenu(const shell::Context& context, const shell::Host& host,
+                     shell::ExitPanel& exitPanel, const shell::OutgoingLinks& links)
+    : context_(context), host_(host), exitPanel_(exitPanel), links_(links) {
   context_.screens.onEnter(Screen::Title, [this] { enter(); });
 }
 
@@ -30,7 +34,11 @@ void TitleMenu::enter() {
   wire("exitbtn", [this] { exitPanel_.exitFromGame(); });
   wire("setting_mc", [this] { context_.screens.go(Screen::Settings); });
   wire("earnbtn", [&peers] { peers.economy->earnCoins(0); });
-  wireOutreachButtons(context_, panel_, peers.services->isNewGameLaunched());
+  wireOutreachButtons(context_, links_, panel_, peers.services->isNewGameLaunched());
+  panel_["moreGames"].setVisible(shell::OutgoingLinks::isSet(host_.settings.pages.developer));
+  stage::closeUp({panel_["Achievebtn"], panel_["Leadbtn"], panel_["moreGames"], panel_["share_btn"],
+                  panel_["support"], panel_["credit"]},
+                 stage::RowAlign::Start);
 }
 
 void TitleMenu::wire(const char* button, stage::Action action) {

@@ -5,13 +5,15 @@
 
 namespace shell {
 class ExitPanel;
-}
+class OutgoingLinks;
+}  // namespace shell
 
 namespace menus {
 
 class TitleMenu {
  public:
-  TitleMenu(const shell::Context& context, shell::ExitPanel& exitPanel);
+  TitleMenu(const shell::Context& context, const shell::Host& host, shell::ExitPanel& exitPanel,
+            const shell::OutgoingLinks& links);
 
  private:
   void enter();
@@ -22,7 +24,9 @@ class TitleMenu {
   void creditbook();
 
   shell::Context context_;
+  const shell::Host& host_;
   shell::ExitPanel& exitPanel_;
+  const shell::OutgoingLinks& links_;
   stage::Clip panel_;
 };
 

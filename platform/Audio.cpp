@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -141,13 +142,19 @@ class MixerAudio : public Audio {
   std::size_t effectBytes_ = 0;
 };
 
+// ALSA, which SDL loads, reports every step of a search for a device that is not there; the game
+// says in one line what came of it.
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+
 }  // namespace
 
 std::unique_ptr<Audio> openAudio() {
+  snd_lib_error_set_handler(ignoreAlsa);
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
-    return std::make_unique<MixerAudio>();
-  }
+  const bool opened = started && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+  snd_lib_error_set_handler(nullptr);
+  if (opened) return std::make_unique<MixerAudio>();
   log("Playing without sound: {}", SDL_GetError());
   if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return std::make_unique<SilentAudio>();

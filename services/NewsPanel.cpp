@@ -10,6 +10,7 @@
 #include "services/NewGamePromotion.h"
 #include "services/NewsBadge.h"
 #include "services/Updates.h"
+#include "stage/Row.h"
 
 namespace services {
 namespace {
@@ -43,6 +44,7 @@ NewsPanel::NewsPanel(const shell::Context& context, const platform::Settings& se
                      shell::OutgoingLinks& links, Events& events, const NewGamePromotion& promotion,
                      Updates& updates)
     : context_(context),
+      settings_(settings),
       links_(links),
       events_(events),
       promotion_(promotion),
@@ -58,11 +60,16 @@ void NewsPanel::news_btnFun() {
     news_panel_.remove();
     context_.sounds.btnSoundFun();
   });
+  std::vector<stage::Clip> row;
   for (const auto& [name, action] : kContacts) {
-    news_panel_["reach.via"][name].on(On::Click, "contact", [this, link = action] {
-      context_.peers.menus->openContactLink(link);
-    });
+    const stage::Clip button = news_panel_["reach.via"][name];
+    button.on(On::Click, "contact",
+              [this, link = action] { context_.peers.menus->openContactLink(link); });
+    links_.showIfUseful(button, action);
+    row.push_back(button);
   }
+  news_panel_["reach"].setVisible(links_.leadsAnywhere(ShellAction::ContactFun2));
+  stage::closeUp(row, stage::RowAlign::Centre);
   setUp();
 }
 
@@ -90,6 +97,7 @@ void NewsPanel::showUpdateNotice() {
   newupdate["updtxt"].gotoAndStop(isNewer ? 2 : 1);
   newupdate["updatemc"].setAlpha(isNewer ? 1 : kDimmed);
   newupdate["updatemc"].setInputEnabled(isNewer);
+  newupdate["updatemc"].setVisible(shell::OutgoingLinks::isSet(settings_.pages.store));
   newupdate["updatemc"].on(On::Press, "updatenewversion", [this] {
     context_.sounds.btnSoundFun();
     updates_.openStorePage();

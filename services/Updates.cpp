@@ -53,6 +53,7 @@ void Updates::showUpdatePanel() {
   const stage::Clip panel = context_.screens.place(Layer::Panels, "updatepanel", "updatepanel");
   panel["txt2"].setArguments({std::to_string(kReward)});
   panel["goStoreBtn"].on(On::Click, "Func", [this] { openStorePage(); });
+  panel["goStoreBtn"].setVisible(shell::OutgoingLinks::isSet(host_.settings.pages.store));
   panel["closeBtn"].on(On::Click, "closeBtnFun", [panel] { panel.remove(); });
   context_.state.IsUpdateClicked = true;
   context_.store.MainStorage();

@@ -3,14 +3,17 @@
 
 #include "shell/ExitPanel.h"
 #include "shell/LevelFlow.h"
+#include "shell/Notices.h"
 
 namespace shell {
 
-LevelAccess::LevelAccess(const Context& context, LevelFlow& flow, ExitPanel& exitPanel)
+LevelAccess::LevelAccess(const Context& context, LevelFlow& flow, ExitPanel& exitPanel,
+                         const OutgoingLinks& links)
     : context_(context),
       state_(context.state),
       flow_(flow),
       exitPanel_(exitPanel),
+      links_(links),
       collectables_(context) {
   context_.level.commonObj.rootAccess = this;
 }
@@ -37,6 +40,10 @@ void LevelAccess::perform(engine::ShellAction action) {
     case TweetQuv1c:
     case WatsappQuv1c: return menus().openContactLink(action);
   }
+}
+
+bool LevelAccess::leadsAnywhere(engine::ShellAction action) const {
+  return links_.leadsAnywhere(action);
 }
 
 void LevelAccess::MainMenu(engine::Leave where) { flow_.MainMenu(where); }

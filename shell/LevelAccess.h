@@ -9,14 +9,17 @@ namespace shell {
 
 class ExitPanel;
 class LevelFlow;
+class OutgoingLinks;
 
 class LevelAccess final : public engine::RootAccess {
  public:
   // Makes itself the bridge's `rootAccess`.
-  LevelAccess(const Context& context, LevelFlow& flow, ExitPanel& exitPanel);
+  LevelAccess(const Context& context, LevelFlow& flow, ExitPanel& exitPanel,
+              const OutgoingLinks& links);
 
   stage::Clip getClass(std::string_view name) override;
   void perform(engine::ShellAction action) override;
+  bool leadsAnywhere(engine::ShellAction action) const override;
   void MainMenu(engine::Leave where) override;
 
   void storeData1(const record::Value& levelRecord) override;
@@ -58,6 +61,7 @@ class LevelAccess final : public engine::RootAccess {
   SharedState& state_;
   LevelFlow& flow_;
   ExitPanel& exitPanel_;
+  const OutgoingLinks& links_;
   Collectables collectables_;
 };
 

@@ -1,6 +1,7 @@
 // Where a level's package comes from: the game's own files, the cache, or the server.
 #include "shell/LevelPackages.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -93,6 +94,11 @@ void LevelPackages::checkSignature(const std::string& document, const std::strin
   }
   std::optional<Releases> releases = parse(document);
   if (!releases) return;
+  const std::optional<Releases> earlier = keptReleases();
+  if (!counts(*releases) || (earlier && !isNoOlderThan(*releases, *earlier))) {
+    return platform::log("{} announces an older version of a level than this game has seen",
+                         kVersionDocument);
+  }
   std::string kept = signature;
   if (!kept.ends_with('\n')) kept += '\n';
   host_.storage.write(kKeptDocument, kept + document);
@@ -106,12 +112,21 @@ void LevelPackages::LevelUpdatecheck(Releases releases) {
   }
 }
 
-std::optional<std::string> LevelPackages::announcedDigest(int level) const {
-  const auto digestIn = [level](const Releases& releases) -> std::optional<std::string> {
-    if (!releases.contains(level)) return std::nullopt;
-    return releases.at(level).sha256;
-  };
-  if (!releases_.empty()) return digestIn(releases_);
+bool LevelPackages::isNoOlderThan(const Releases& releases, const Releases& earlier) {
+  return std::ranges::all_of(releases, [&earlier](const auto& entry) {
+    const auto& [level, release] = entry;
+    return !earlier.contains(level) || release.version >= earlier.at(level).version;
+  });
+}
+
+bool LevelPackages::counts(const Releases& releases) const {
+  return std::ranges::all_of(releases, [this](const auto& entry) {
+    const auto& [level, release] = entry;
+    return release.version >= state_.packageVersion(level);
+  });
+}
+
+std::optional<LevelPackages::Releases> LevelPackages::keptReleases() const {
   const platform::FileContents kept = host_.storage.read(kKeptDocument, kMaxDocumentSize);
   const std::size_t lineEnd = kept.bytes.find('\n');
   if (!kept || lineEnd == kept.bytes.npos) return std::nullopt;
@@ -120,8 +135,17 @@ std::optional<std::string> LevelPackages::announcedDigest(int level) const {
                               host_.settings.servers.levelsKey)) {
     return std::nullopt;
   }
-  const std::optional<Releases> releases = parse(document);
-  return releases ? digestIn(*releases) : std::nullopt;
+  return parse(document);
+}
+
+std::optional<std::string> LevelPackages::announcedDigest(int level) const {
+  const auto digestIn = [level](const Releases& releases) -> std::optional<std::string> {
+    if (!releases.contains(level)) return std::nullopt;
+    return releases.at(level).sha256;
+  };
+  if (!releases_.empty()) return digestIn(releases_);
+  const std::optional<Releases> kept = keptReleases();
+  return kept && counts(*kept) ? digestIn(*kept) : std::nullopt;
 }
 
 void LevelPackages::DownloadFile(int level, Listener listener) {

@@ -13,8 +13,9 @@
 namespace shell {
 
 // A package from the server is trusted only as far as the version document vouches for it, and
-// that document only when the key in the settings has signed it. The last signed document is kept
-// beside the cache, so that a cached package is checked at every load, offline too.
+// that document only when the key in the settings has signed it and it takes no level back to an
+// older version: none lower than the kept document's or than the record's. The last document that
+// counted is kept beside the cache, so that a cached package is checked at every load, offline too.
 class LevelPackages {
  public:
   struct Listener {
@@ -47,6 +48,12 @@ class LevelPackages {
 
   static std::optional<Releases> parse(const std::string& document);
   bool isChecking() const;
+  // Whether no level of `releases` has a lower version than in `earlier`.
+  static bool isNoOlderThan(const Releases& releases, const Releases& earlier);
+  // Whether no level of `releases` has a lower version than the record's.
+  bool counts(const Releases& releases) const;
+  // The kept document's, if the key has signed it.
+  std::optional<Releases> keptReleases() const;
   void checkSignature(const std::string& document, const std::string& signature);
   void LevelUpdatecheck(Releases releases);
   // The digest of the level's package in this run's document or, failing that, the kept one.

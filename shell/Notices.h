@@ -11,10 +11,20 @@ namespace shell {
 void showNotice(const Context& context, std::string textKey);
 void closeNotice(const Context& context);
 
-// Opens links, and tells the player when one is not set up, so that no button feels dead.
+// Opens links. A button whose link is not set up is hidden, so that none is dead; a link that
+// still fails to open, as one from a document may, is told to the player.
 class OutgoingLinks {
  public:
   OutgoingLinks(const Context& context, const Host& host) : context_(context), host_(host) {}
+
+  // Whether the page can be opened at all.
+  static bool isSet(const std::string& url);
+  // Whether the action leads anywhere: rating and sharing need the store page, each contact button
+  // its own page or the support address, the contact page any one of those, and the walkthrough
+  // the video of the level that is played.
+  bool leadsAnywhere(engine::ShellAction action) const;
+  // Shows `button` only where its action leads anywhere, and gives whether it does.
+  bool showIfUseful(const stage::Clip& button, engine::ShellAction action) const;
 
   // Each gives whether anything was opened.
   bool open(const std::string& url);

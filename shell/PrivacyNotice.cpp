@@ -40,6 +40,7 @@ void PrivacyNotice::ShowPrivacyPop() {
   privacy_["prev"].on(On::Click, "PrevPage", [this] { turnPage("prev", "nxt", kPageWidth); });
   privacy_["cls"].on(On::Click, "ClsPopup", [this] { privacy_.remove(); });
   privacy_["pages.mc.ct"].on(On::Click, "PrivacyCtFun", [this] { links_.mailSupport("", ""); });
+  links_.showIfUseful(privacy_["pages.mc.ct"], engine::ShellAction::EmailQuv1c);
 }
 
 void PrivacyNotice::turnPage(const char* pressed, const char* other, double distance) {

@@ -48,7 +48,7 @@ struct Shell {
   LevelFlow flow{context};
   GamePage gamePage{context, levelPackages, lifecycle};
   ExitPanel exitPanel{context, flow, lifecycle};
-  LevelAccess levelAccess{context, flow, exitPanel};
+  LevelAccess levelAccess{context, flow, exitPanel, links};
   DebugControls debug{context};
 };
 

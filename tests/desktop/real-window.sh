@@ -42,6 +42,23 @@ refusesInADialog() {
 }
 
 refuses "no display" env -u DISPLAY "$game" --data-dir "$data"
+
+# Without a sound device the game says so in one line, and the sound library says nothing more,
+# whichever driver is asked for.
+if [[ ! -e /dev/snd ]]; then
+  for driver in alsa default; do
+    if [[ $driver == alsa ]]; then audio=(env SDL_AUDIODRIVER=alsa); else audio=(env -u SDL_AUDIODRIVER); fi
+    "${audio[@]}" "$game" --data-dir "$data" 2>"$data/said" &
+    running=$!
+    timeout 30 xdotool search --sync --onlyvisible --name "Tessivar Ombrel" >/dev/null
+    kill -TERM $running
+    wait $running
+    if [[ $(grep -c . "$data/said") != 1 || $(<"$data/said") != *"without sound"* ]]; then
+      echo "expected one line on the missing sound device ($driver), got: $(<"$data/said")"
+      exit 1
+    fi
+  done
+fi
 refusesInADialog "missing.toml" "$game" --data-dir "$data" --settings "$data/missing.toml"
 
 for signal in TERM INT HUP; do

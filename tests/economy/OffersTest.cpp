@@ -268,7 +268,7 @@ TEST_F(InLevel, ALevelThatEndsBehindAnOfferTakesItAway) {
 
 TEST_F(InLevel, AVideoWithoutASafeLinkIsNotSold) {
   enter(2, 15);
-  driver.run("tap walk_btn\ntap notice.btnClose");
+  EXPECT_FALSE(driver.shown("walk_btn")) << "a walkthrough without a safe link has no button";
   enter(4, 15);
   for (const char* view : {"zoom41", "zoom43"}) {
     goToScene(view);

@@ -25,6 +25,7 @@ struct NotingShell : RootAccess {
     return stage.make(name);
   }
   void perform(ShellAction action) override { actions.push_back(action); }
+  bool leadsAnywhere(ShellAction action) const override { return !deadEnds.contains(action); }
   void MainMenu(Leave where) override { left.push_back(where); }
   void storeData1(const record::Value& levelRecord) override { stored = levelRecord; }
   void shared_object(int, const Result& result) override { results.push_back(result); }
@@ -61,6 +62,7 @@ struct NotingShell : RootAccess {
   stage::Stage& stage;
   std::set<std::string> made;
   std::vector<ShellAction> actions;
+  std::set<ShellAction> deadEnds;
   std::vector<Leave> left;
   record::Value stored;
   std::vector<Result> results;

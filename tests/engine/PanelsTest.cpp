@@ -69,5 +69,20 @@ TEST_F(Panels, PassEachTapToTheShellOnce) {
                                       Leave::ToTitle, Leave::ToLevels));
 }
 
+TEST_F(Panels, HideTheWaysOutThatLeadNowhere) {
+  using enum ShellAction;
+  shell.deadEnds = {rateusFun, ContactFun2, EmailQuv1c, TweetQuv1c, walkthroughFun};
+  make("Settings_panel", 2);
+  for (const char* name : {"rate_btn", "support", "ctxt2", "mailquv", "tweetquv"}) {
+    EXPECT_FALSE(shown(name)) << name;
+  }
+  for (const char* name : {"share_btn", "fbquv", "instaquv", "watsappquv", "home_btn"}) {
+    EXPECT_TRUE(shown(name)) << name;
+  }
+  make("fGamePlayUI2", 102);
+  EXPECT_FALSE(shown("walk_btn"));
+  EXPECT_FALSE(shown("wtxt"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -170,16 +170,18 @@ TEST_F(CompletionTest, OtherCompletedLevelsLeaveTheCache) {
 
 TEST_F(CompletionTest, PostersTakeTurnsAndThePromotionComesWithTheThirdLevel) {
   EXPECT_CALL(services, newgamepromotionHandler).WillOnce([&] { EXPECT_EQ(state().ssst, 33); });
-  for (const int level : {31, 32, 33}) {
+  for (const int level : {31, 32}) {
     complete(level);
     game.tap("promo1.btn");
   }
   EXPECT_THAT(game.links().opened, ElementsAre("https://example.org/a", "https://example.org/b"));
-  game.run("tap notice.btnClose");
+  complete(33);
+  EXPECT_FALSE(game.shown("promo1")) << "the third poster has no page";
 
   state().fpromo1 = 12;
   complete(34);
-  game.run("expect frame.promo1 12\nexpect main.fpromo1 1");
+  EXPECT_EQ(game.shell().level->mcGameCong()["promo1"].currentFrame(), 12);
+  game.run("expect main.fpromo1 1");
 }
 
 }  // namespace

@@ -79,14 +79,12 @@ TEST_F(LevelMapTest, ALockedTileLeadsNowhere) {
   game.run("expect label.a1 open\nexpect label.a2 locked\ntap a2\nexpect screen gameselection");
 }
 
-TEST_F(LevelMapTest, APromotionTileAsksAboutTheLinkOfItsSet) {
-  testing::InSequence inOrder;
+TEST_F(LevelMapTest, APromotionTileAsksAboutTheLinkOfItsSetAndIsHiddenWithoutOne) {
   EXPECT_CALL(services, askFun1("https://example.org/2"));
-  EXPECT_CALL(services, askFun1(""));
-  for (const int set : {2, 3}) {
-    showMap(set);
-    game.tap(fmt::format("m{}", set));
-  }
+  showMap(2);
+  game.tap("m2");
+  showMap(3);
+  EXPECT_FALSE(game.shown("m3"));
 }
 
 TEST_F(LevelMapTest, OnlyTheTitleKeepsTheNewsBadgeOnceTheLinkIsTaken) {

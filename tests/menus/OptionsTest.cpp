@@ -1,5 +1,6 @@
 // The title's buttons, the settings and language screens, and the ways to reach the maker.
 #include "menus/SupportMail.h"
+#include "platform/Settings.h"
 #include "tests/menus/MenuTest.h"
 
 namespace menus {
@@ -107,17 +108,62 @@ TEST_F(OptionsTest, SharingSaysWhatItDid) {
   EXPECT_THAT(game.get("text.notice.txt"), HasSubstr("clipboard"));
 }
 
-TEST(LinksThatAreNotSetUp, OpenNothingAndSaySo) {
-  drive::Driver game;
-  game.run("title");
-  for (const char* taps :
-       {"tap share_btn", "tap moreGames", "tap setting_mc\ntap rate_mc", "tap mailquv"}) {
-    game.run(taps);
-    EXPECT_THAT(game.get("text.notice.txt"), HasSubstr("not available")) << taps;
-    game.tap("notice.btnClose");
+// Each button that leads out of the game is shown only where its page or address is set: with the
+// settings that ship, which set none, and with all of them set.
+TEST(WaysOut, AreShownOnlyWhereTheirLinksAreSet) {
+  struct WayOut {
+    const char* view;  // the script that shows it
+    const char* button;
+  };
+  constexpr const char* kChooser = "title\ntap start_mc\nsettle";
+  constexpr const char* kFinished = "the fifth level finished";
+  constexpr WayOut kWaysOut[] = {
+      {"title", "moreGames"},
+      {"title", "share_btn"},
+      {"title", "support"},
+      {"title\ntap setting_mc", "rate_mc"},
+      {"title\ntap setting_mc", "mailquv"},
+      {"title\ntap setting_mc", "fbquv"},
+      {"title\ntap setting_mc", "instaquv"},
+      {"title\ntap setting_mc", "tweetquv"},
+      {"title\ntap setting_mc", "watsappquv"},
+      {"title\ntap setting_mc\ntap pribtn", "ct"},
+      {"title\ntap news_btn", "reach"},
+      {kChooser, "share_btn"},
+      {kChooser, "support"},
+      {"title\ntap start_mc\nsettle\ntap game1", "m1"},
+      {kFinished, "rate_btn"},
+      {kFinished, "share_btn"},
+      {kFinished, "support"},
+      {kFinished, "more_btn"},
+      {kFinished, "promo1"},
+      {kFinished, "FeedPanel"},
+      {"level 5", "walk_btn"},
+  };
+  drive::Options shipped;
+  shipped.settings = platform::loadSettings();
+  drive::Options linkedUp = withLinks();
+  linkedUp.settings.walkthroughs[5] = "https://example.org/level-5";
+  for (const auto& [options, linked] : {std::pair{shipped, false}, {linkedUp, true}}) {
+    drive::Driver game{options};
+    for (const WayOut& way : kWaysOut) {
+      const bool finishes = std::string_view(way.view) == kFinished;
+      game.run("restart");
+      game.run(finishes ? "level 5" : way.view);
+      if (finishes) {
+        game.stage().dispatch([&] { game.shell().level->gameMc().gotoAndStop("cong"); });
+      }
+      EXPECT_EQ(static_cast<bool>(game.shown(way.button)), linked)
+          << way.view << ": " << way.button;
+    }
+    // The title's row of round buttons closes up round those that are hidden.
+    game.run("title");
+    std::vector<double> row;
+    for (const char* button : {"Achievebtn", "Leadbtn", "credit"}) {
+      row.push_back(game.shown(button).position().x);
+    }
+    EXPECT_DOUBLE_EQ(row[2] - row[1], (linked ? 4 : 1) * (row[1] - row[0]));
   }
-  EXPECT_THAT(game.links().opened, IsEmpty());
-  EXPECT_THAT(game.links().shared, IsEmpty());
 }
 
 }  // namespace

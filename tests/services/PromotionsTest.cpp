@@ -184,6 +184,17 @@ TEST_F(Promotions, AnAnnouncedUpdateIsRewardedOnce) {
   game_.run("expect shown.rewardPanel false\nexpect main.totalCoins 20");
 }
 
+TEST_F(Promotions, WithoutAStorePageAnUpdateIsOnlyToldOf) {
+  drive::Options noStore = options();
+  noStore.settings.pages.store.clear();
+  drive::Driver game(noStore);
+  announceVersion("1.5");
+  game.run("title");
+  game.waitUntil("the document", [&] { return static_cast<bool>(game.shown("updatepanel")); });
+  EXPECT_FALSE(game.shown("goStoreBtn"));
+  game.run("tap updatepanel.closeBtn\ntap news_btn\nexpect shown.updatemc false");
+}
+
 TEST_F(Promotions, TheUpdateRewardWaitsForTheNewGamePopup) {
   announceNewGame(example(kPopup));
   restartTo();

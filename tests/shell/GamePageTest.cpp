@@ -290,6 +290,42 @@ TEST_F(GamePageTest, OnlyANewerVersionReplacesTheCachedPackage) {
   game->run("expect main.L27 2\nlevel 27\nexpect main.L27 3");
 }
 
+// A document that the key really signed still does not count when it takes a level back to an
+// older version than the kept document or the record has: the older package, and its code, would
+// run again. Online the server goes back to version 1; offline its document lies beside its
+// package.
+TEST_F(GamePageTest, NoSignedDocumentTakesALevelBack) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  const std::string kept = data.read(kKeptDocument);
+
+  publish(plantedLevel(), 1);
+  start();
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_EQ(downloads(), 1);
+
+  const std::string older = documentOf(plantedLevel(), 1);
+  data.write(kKeptDocument, key.sign(older) + '\n' + older);
+  data.write(kFile, plantedLevel());
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("choose 27");
+  expectFailure();
+  game->run("tap refresBtn");
+  expectFailure();
+  EXPECT_FALSE(std::getenv(kMark));
+
+  publish(level27(), 2);
+  retryAndPlay();
+  game->run("expect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
 TEST_F(GamePageTest, ARetryDropsACachedPackageThatDoesNotLoad) {
   for (const std::string& package : {level27().substr(0, 999), levelOfAnotherEngine()}) {
     data.write(kFile, package);

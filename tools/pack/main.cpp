@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/pack/Icon.h"
 #include "tools/pack/Packer.h"
 #include "tools/pack/Preview.h"
 #include "tools/pack/Versions.h"
@@ -21,6 +22,7 @@ struct Options {
   std::string frame = "1";
   std::string previous;
   std::string key;
+  int size = 0;
 };
 
 // librsvg takes a fresh canvas for every filter step. Getting each from the system and handing it
@@ -89,6 +91,12 @@ int main(int argc, char** argv) {
   command->add_option("png", options.output, "The picture to write")->required();
   command->add_option("frame", options.frame, "The frame or label that every clip stands on");
   command->callback([&] { preview(options); });
+
+  command = app.add_subcommand("icon", "Draw a whole SVG file as a square PNG");
+  command->add_option("svg", options.input)->required();
+  command->add_option("png", options.output)->required();
+  command->add_option("--size", options.size, "Its width and height")->required();
+  command->callback([&] { pack::writeIcon(options.input, options.size, options.output); });
 
   command =
       app.add_subcommand("versions", "Write the signed version document into a folder of packages");
