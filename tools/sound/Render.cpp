@@ -25,7 +25,7 @@ constexpr double kSilence = -90;
 constexpr double kHighestAttack = kCeiling + 5;
 // A synthesised wave and a filter's first response start at full height: a click that would set
 // the peak, and so hold the whole sound down. This is shorter than any attack that is heard as one.
-constexpr double kLayerFadeIn = 0.005;
+constexpr double kLayerFadeIn = 0.002;
 
 // Every layer is brought to one loudness first, so that its gain alone says how it sits in the mix.
 Audio renderLayer(const Layer& layer) try {
