@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The effects of the first five rooms and the shared ones lie within 9.5 LU of each other.
+// The effects of the first five rooms and the shared ones lie within 9.4 LU of each other.
 constexpr double kEffectSpread = 10;
 constexpr double kShortestMusic = 40;  // seconds
 // Level is compared over a fifth of a second on either side of a bar line, as the ear hears a step.
