@@ -2,12 +2,12 @@
 #include "tools/sound/Render.h"
 
 #include <gmock/gmock.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <future>
 #include <sstream>
 
+#include "tests/sound/Decoded.h"
 #include "tools/sound/Audio.h"
 #include "tools/sound/Score.h"
 
@@ -20,20 +20,7 @@ using testing::HasSubstr;
 
 std::string compile(const std::string& text) { return render(text, "a.sound"); }
 
-Audio hear(const std::string& text) {
-  std::string bytes = compile(text);
-  OggVorbis_File file;
-  Audio audio;
-  if (ov_open(fmemopen(bytes.data(), bytes.size(), "rb"), &file, nullptr, 0) != 0) {
-    throw std::runtime_error("not Ogg Vorbis");
-  }
-  float** channels = nullptr;
-  for (long count; (count = ov_read_float(&file, &channels, 4096, nullptr)) > 0;) {
-    for (long i = 0; i < count; ++i) audio.push_back({channels[0][i], channels[1][i]});
-  }
-  ov_clear(&file);
-  return audio;
-}
+Audio hear(const std::string& text) { return decoded(compile(text)); }
 
 double decibels(float level) { return 20 * std::log10(level); }
 
@@ -76,6 +63,8 @@ TEST(SoundRender, EffectsAreLevelWithEachOtherAndMusicIsQuieter) {
   const double faint = decibels(loudness(hear("synth : 0.5 sine 440 gain -50")));
   EXPECT_NEAR(decibels(loudness(hear("reverb 50\nplay strings : C3+G3+E4"))), faint, 1);
   EXPECT_NEAR(decibels(loudness(hear("trim -6\nsynth : 0.5 square 220"))), faint - 6, 1);
+  // The wave starts at full height, and the filter turns that step into a click: it sets no peak.
+  EXPECT_NEAR(decibels(loudness(hear("synth : 1 triangle 300 highpass 2000"))), faint, 1);
   EXPECT_LT(decibels(loudness(hear("loop 1\nplay strings : C3+G3+E4"))), faint - 3);
 }
 

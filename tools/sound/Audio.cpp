@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sound {
 namespace {
@@ -56,6 +57,14 @@ void roundPeaks(Audio& audio, float ceiling) {
     return over <= 0 ? sample : std::copysign(knee + knee * std::tanh(over / knee), sample);
   };
   for (Frame& frame : audio) frame = {bend(frame.left), bend(frame.right)};
+}
+
+void fadeIn(Audio& audio, size_t frames) {
+  frames = std::min(frames, audio.size());
+  for (size_t i = 0; i < frames; ++i) {
+    const auto gain = static_cast<float>((1 - std::cos(std::numbers::pi * i / frames)) / 2);
+    audio[i] = {audio[i].left * gain, audio[i].right * gain};
+  }
 }
 
 void mixInto(Audio& mix, const Audio& layer, size_t offset) {

@@ -27,6 +27,8 @@ void amplify(Audio& audio, float gain, double pan = 0);
 void removeOffset(Audio& audio);
 // Bends the upper half of the range so that nothing passes `ceiling`, if anything does.
 void roundPeaks(Audio& audio, float ceiling);
+// Raises the first `frames` from silence, so that a wave that begins at full height does not click.
+void fadeIn(Audio& audio, size_t frames);
 void mixInto(Audio& mix, const Audio& layer, size_t offset);
 // Adds whatever rings on after `length` to the beginning, where it is heard when the loop repeats.
 void foldIntoLoop(Audio& audio, size_t length);

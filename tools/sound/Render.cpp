@@ -23,11 +23,15 @@ constexpr double kCeiling = -3;
 constexpr double kSilence = -90;
 // A knock is nearly all attack. Rounding off this much of it lets it be as loud as a chime.
 constexpr double kHighestAttack = kCeiling + 5;
+// A synthesised wave and a filter's first response start at full height: a click that would set
+// the peak, and so hold the whole sound down. This is shorter than any attack that is heard as one.
+constexpr double kLayerFadeIn = 0.002;
 
 // Every layer is brought to one loudness first, so that its gain alone says how it sits in the mix.
 Audio renderLayer(const Layer& layer) try {
   Audio audio =
       layer.instrument.empty() ? runSox(layer.soxChain) : playNotes(layer.instrument, layer.notes);
+  fadeIn(audio, framesIn(kLayerFadeIn));
   removeOffset(audio);
   const float found = loudness(audio);
   if (found < fromDecibels(kSilence)) throw std::runtime_error("the layer is silent");

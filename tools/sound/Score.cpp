@@ -65,7 +65,9 @@ class ScoreReader {
     if (keyword == "let" && head.size() == 1) {
       phrases_["$" + head.front()] = body;
     } else if (keyword == "play" && !head.empty()) {
-      addLayer({.line = statement.line, .instrument = head.front(), .notes = readNotes(body, bar_)},
+      addLayer({.line = statement.line,
+                .instrument = head.front(),
+                .notes = readNotes(body, score_.bar)},
                {head.begin() + 1, head.end()});
     } else if (keyword == "synth") {
       Layer layer{.line = statement.line, .soxChain = body};
@@ -83,9 +85,9 @@ class ScoreReader {
     if (!score_.layers.empty()) throw std::runtime_error("settings come before the layers");
     if (name == "bar") {
       if (score_.loop) throw std::runtime_error("'bar' comes before 'loop'");
-      bar_ = readNumber(value, kShortest, kLongest);
+      score_.bar = readNumber(value, kShortest, kLongest);
     } else if (name == "loop") {
-      score_.loop = bar_ * readNumber(value, 1, kLongest);
+      score_.loop = score_.bar * readNumber(value, 1, kLongest);
     } else if (name == "length") {
       score_.length = readNumber(value, kShortest, kLongest);
     } else if (name == "reverb") {
@@ -137,19 +139,18 @@ class ScoreReader {
     } else if (name == "at") {
       layer.starts.clear();
       for (const std::string& bars : split(value, ',')) {
-        layer.starts.push_back(bar_ * readNumber(bars, 0, kLongest));
+        layer.starts.push_back(score_.bar * readNumber(bars, 0, kLongest));
       }
     } else if (name == "octave" && hasNotes) {
       for (Note& note : layer.notes) note.key += 12 * std::lround(readNumber(value, -4, 4));
     } else if (name == "figure" && hasNotes) {
-      layer.notes = applyFigure(layer.notes, split(value, ','), bar_);
+      layer.notes = applyFigure(layer.notes, split(value, ','), score_.bar);
     } else {
       throw std::runtime_error("unknown option '" + name + "'");
     }
   }
 
   Score score_;
-  double bar_ = 1;
   std::map<std::string, Words> phrases_;
 };
 

@@ -30,6 +30,7 @@ struct Layer {
 
 struct Score {
   std::vector<Layer> layers;
+  double bar = 1;
   std::optional<double> loop;    // the length of music; an effect has none
   std::optional<double> length;  // when an effect has faded out at the latest
   double reverb = 0;
