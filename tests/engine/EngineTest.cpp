@@ -292,6 +292,30 @@ TEST_F(Engine, AHintCanWaitForTheItemCloseUpToClose) {
   EXPECT_EQ(level->scene(), "zoom1");
 }
 
+// Let go past the edge of the scene, where nothing takes input, the release reaches only the
+// stage. The next press on an item, however quick, is a press of its own.
+TEST_F(Engine, ADragEndsOnAReleaseThatNoClipHears) {
+  load<BareLevel>({{"invShownHint", Array{2, 1}}, {"invFrameHint", Array{1, 2}}});
+  const stage::Point bare{640, 730};
+  ASSERT_FALSE(stage.hitTest(bare));
+  press("i2");
+  stage.move(bare);
+  stage.release(bare);
+  EXPECT_FALSE(shown("_tween"));
+  tap("i1");
+  EXPECT_EQ(level->scene(), "iner1");
+}
+
+// The name of a pressed item moves aside for the buttons of the close-up that the press opens.
+TEST_F(Engine, AnItemsNameCoversNoButtonOfTheViewItOpens) {
+  loadHolding(2);
+  press("i1");
+  ASSERT_EQ(level->scene(), "iner1");
+  const stage::Clip name = shown("cell1.txtmc");
+  ASSERT_TRUE(name);
+  EXPECT_FALSE(name.bounds().overlaps(shown("closeBtn").bounds()));
+}
+
 TEST_F(Engine, AnItemIsUsedInsideAnotherItemsCloseUp) {
   load<BareLevel>({{"invShownHint", Array{2, 1}}, {"invFrameHint", Array{1, 2}}});
   EXPECT_EQ(saved("inven2"), R"([true,true,1,i1])");
