@@ -144,11 +144,14 @@ class Coins : public testing::TestWithParam<int> {
   std::string lastMove_;  // what was done before it
 };
 
-// The games follow one another in the same sitting, each on what the one before left behind.
+// The games follow one another in the same sitting, each played again from the end of the last
+// where the way is free.
 TEST_P(Coins, BuyOnlyWhatIsShown) {
+  driver.run(enter);
   for (int game = 0; game < kGames; ++game) {
-    driver.run(enter);
     play();
+    player.dismiss();
+    driver.run(driver.canReach("playagnbtn1") ? "tap playagnbtn1\ntap btnPlay" : enter);
   }
 }
 

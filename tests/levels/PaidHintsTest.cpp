@@ -125,14 +125,16 @@ TEST_F(PaidHints, ThatWaitForACloseUpToCloseAreSoldAsItCloses) {
 }
 
 // Level 7: the Box's hint that the Wallet's close-up puts off ends with its game. The level is
-// skipped and played again, and the new game's Wallet closes with nothing to sell.
+// skipped and played again in the same sitting, and the new game's Wallet, taken before the Box,
+// closes with nothing to sell.
 TEST_F(PaidHints, PutOffEndWithTheirGame) {
   driver.run("level 7\ntap downbtn1");
   for (int step = 0; step < 7; ++step) driver.run("step");
   ask("tap closeBtn\ntap item:1", 0);
   costs("tap settings_btn\ntap Levelskip", 5);
   driver.run(
-      "expect scene cong\nlevel 7\ntap downbtn1\ntap zoom1\ntap mc1\nsettle\ntap mc1.obj1\n"
+      "expect scene cong\ntap playagnbtn1\ntap btnPlay\ntap downbtn1\ntap zoom1\ntap "
+      "mc1\nsettle\ntap mc1.obj1\n"
       "settle\ntap downbtn\nexpect items 1");
   costs("tap item:1\ntap closeBtn", 0);
 }
