@@ -127,7 +127,7 @@ class Coins : public testing::TestWithParam<int> {
     state.totalCoins = kPurse;
     coins_ = kPurse;
     for (int each = 0; each < kSteps && !player.isComplete(); ++each) {
-      for (int moves = dice.below(kDetour); moves > 0; --moves) detour();
+      for (int moves = dice.below(kDetour); moves > 0 && !player.isComplete(); --moves) detour();
       lastMove_ = "a step of the solution";
       player.step();
       settleAfter(lastMove_);
