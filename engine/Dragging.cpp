@@ -58,9 +58,12 @@ void Dragging::startDrag(int slot) {
   picture_.show();
   picture_.startDrag();
   watch_ = core_.scope.every(kZoneTestTime, [this] { MoveFun(); });
+  // A release over nothing that takes input, or over a popup of the shell, never reaches the
+  // scene: it still ends the drag at once, or a quick next press would find the item held.
+  core_.stage.root().on(stage::On::Release, "lostRelease", [this] { upFun1(); });
 }
 
-// It also asks the pointer, for a popup of the shell may have swallowed the release.
+// It also asks the pointer, should the release never have come.
 void Dragging::MoveFun() {
   if (!core_.stage.isPressed() || core_.lock.locked() || !inAllowedZone()) upFun1();
 }
@@ -80,6 +83,7 @@ void Dragging::upFun1() {
   if (CFrameL_ == 0) return;
   CFrameL_ = 0;
   core_.scope.cancel(watch_);
+  core_.stage.root().off(stage::On::Release, "lostRelease");
   picture_.stopDrag();
   picture_.hide();
   globalMc_.setAlpha(1);

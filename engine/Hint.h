@@ -27,7 +27,8 @@ struct Hint {
   // A hand flies from the item to the marker on this frame of `InvenHintpath_mc`, again and again.
   Hint hand(int frame) const;
   Hint handOnce(int frame) const;
-  // Points at the close button of the item close-up, and shows the hint once that is closed.
+  // In an item close-up, points at its close button for free; the close button then asks for the
+  // hint, which is sold and shown in the scene that opens. Leaving another way drops it.
   Hint afterClosing() const;
   // Also does this when the row is chosen, before the hint is shown or offered.
   Hint then(std::function<void()> action) const;

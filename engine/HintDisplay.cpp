@@ -32,10 +32,6 @@ void HintDisplay::build() {
 }
 
 void HintDisplay::showHint(const Hint& hint) {
-  if (hint.waitsForClosing && core_.scenes.inItemCloseUp()) {
-    waiting_ = hint;
-    return DownVisible();
-  }
   if (hint.backGoLabel.empty()) return showHere(hint);
 
   const auto goAndShow = [this, hint] {
@@ -46,6 +42,12 @@ void HintDisplay::showHint(const Hint& hint) {
   };
   if (hint.show == Hint::Show::Pointer) return goAndShow();
   core_.timing.after(kBeforeReturn, Input::Locked, goAndShow);
+}
+
+void HintDisplay::waitForClosing(const Hint& hint) {
+  GlowVisFalseFun();
+  waiting_ = hint;
+  DownVisible();
 }
 
 void HintDisplay::clearAll() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/Hud.h"
 #include "engine/ScrollBar.h"
@@ -20,8 +21,10 @@ class HintDisplay {
   void GlowVisFalseFun();
   // Clears every hint, also a text and one that waits.
   void clearAll();
-  // The hint that waits for the item close-up to close, if there is one.
-  std::optional<Hint> waiting() const { return waiting_; }
+  // A glow on the close button of the item close-up, and the hint kept until that closes it. Any
+  // other scene drops it.
+  void waitForClosing(const Hint& hint);
+  std::optional<Hint> takeWaiting() { return std::exchange(waiting_, std::nullopt); }
   bool handIsFlying() const { return static_cast<bool>(hand_); }
 
  private:

@@ -33,7 +33,12 @@ void Hints::BghintFun() {
   ask(hint);
 }
 
+// A paid hint is charged as it is shown, and never for what could not be shown: an item that is
+// not held, or a hint that waits for the item close-up to close. That one points at the close
+// button for nothing, and is asked for again once the button closes the close-up.
 void Hints::ask(const Hint& hint) {
+  if (hint.show == Hint::Show::Item && !inventory_.holds(hint.number)) return;
+  if (hint.waitsForClosing && core_.scenes.inItemCloseUp()) return display_.waitForClosing(hint);
   if (isFree(hint)) return show(hint);
   buy(hint);
 }

@@ -132,6 +132,14 @@ void Inventory::showNameTag(int number) const {
   if (number != 0) keepClearOfButtons(invUI_mc_["cell" + to_string(number)]);
 }
 
+void Inventory::keepNameTagClear() const {
+  if (!invUI_mc_) return;
+  for (int each = 1; each <= kSlots; ++each) {
+    const stage::Clip cell = invUI_mc_["cell" + to_string(each)];
+    if (cell["txtmc"].visible()) keepClearOfButtons(cell);
+  }
+}
+
 void Inventory::keepClearOfButtons(const stage::Clip& cell) const {
   std::vector<stage::Rect> buttons;
   findButtons(core_.gameMc, buttons);

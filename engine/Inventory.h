@@ -34,6 +34,8 @@ class Inventory {
   // Shows the name of the slot's item beside it, and no other; 0 shows none. The tag moves left
   // past any button that it would cover.
   void showNameTag(int number) const;
+  // Moves the tag that is shown clear of the buttons of a scene that has just opened.
+  void keepNameTagClear() const;
 
  private:
   void restore();

@@ -68,14 +68,15 @@ void Navigation::goBack() const {
 }
 
 void Navigation::closeItemCloseUp() const {
-  const std::optional<Hint> waiting = hints_.waiting();
+  // Taken before the scene changes, which drops it.
+  const std::optional<Hint> waiting = hints_.takeWaiting();
   prepare("closeBtn");
   core_.gameMc["Invbox"].hide();
   const std::string back = core_.scenes.lastFrame;
   core_.scenes.goTo(core_.scenes.exists(back) ? back : core_.scenes.currentlabel());
   inventory_.removeSpent();
   core_.hooks->itemCloseUpClosed();
-  if (waiting) hints_.showHint(*waiting);
+  if (waiting) hintButton_.ask(*waiting);
 }
 
 void Navigation::openHotSpot(const std::string& label) const {

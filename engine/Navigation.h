@@ -1,14 +1,14 @@
 // Routes every tap on the scene by the name of what was tapped.
 #pragma once
 
-#include "engine/HintDisplay.h"
+#include "engine/Hints.h"
 
 namespace engine {
 
 class Navigation {
  public:
-  Navigation(Core& core, Hud& hud, Inventory& inventory, HintDisplay& hints)
-      : core_(core), hud_(hud), inventory_(inventory), hints_(hints) {}
+  Navigation(Core& core, Hud& hud, Inventory& inventory, HintDisplay& hints, Hints& hintButton)
+      : core_(core), hud_(hud), inventory_(inventory), hints_(hints), hintButton_(hintButton) {}
 
   void attach();
   void detach() const { core_.gameMc.off(stage::On::Click, "zoomFun"); }
@@ -27,6 +27,7 @@ class Navigation {
   Hud& hud_;
   Inventory& inventory_;
   HintDisplay& hints_;
+  Hints& hintButton_;
 };
 
 }  // namespace engine

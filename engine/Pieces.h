@@ -23,7 +23,7 @@ struct Pieces : Core {
   HintDisplay hintDisplay{*this, hud, inventory, scrollBar};
   Hints hints{*this, hud, inventory, hintDisplay};
   Dragging dragging{*this, hud, inventory, hintDisplay};
-  Navigation navigation{*this, hud, inventory, hintDisplay};
+  Navigation navigation{*this, hud, inventory, hintDisplay, hints};
   PuzzleViews puzzleViews{*this, hud, hints, hintDisplay, navigation};
   SettingsPanel settings{*this, hud, hintDisplay};
   HiddenStar star{*this, hud};

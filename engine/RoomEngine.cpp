@@ -85,6 +85,8 @@ class RoomEngine : public Level, private Pieces {
       navigation.markRoutes();
       handler();
       hooks->sceneEntered();
+      // A press on an item may have opened this scene under its name.
+      inventory.keepNameTagClear();
     });
   }
 

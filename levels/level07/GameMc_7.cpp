@@ -1,7 +1,5 @@
 // Level 7: the lost-property office, whose door to the platforms answers only to the porter's
 // badge.
-#include <utility>
-
 #include "engine/Room.h"
 #include "engine/mechanics/SequencePad.h"
 #include "engine/mechanics/SwapBoard.h"
@@ -34,9 +32,8 @@ class GameMc_7 : public Room {
   Variable ipuzzle2 = counter("ipuzzle2");  // the Box: BoxStep
   Variable ipuzzle3 = counter("ipuzzle3");  // the Badge was looked at
   Variable ipuzzle5 = counter("ipuzzle5");  // the Badge is taken
-  // Hints that a close-up puts off until it closes: the Wallet's is kept, the Box's is not.
+  // The Wallet's hint, which the Box's close-up puts off until any close-up closes.
   Variable clu1 = counter("clu1");
-  bool puzzlesolved20 = false;
 
   Rules rules() override {
     return {
@@ -181,14 +178,10 @@ class GameMc_7 : public Room {
     if (ipuzzle2 >= BoxOpen && at("imc2", "a5")) clip("imc2").gotoAndStop("a6");
   }
 
-  // The hints put off are asked for as the close-up closes, the Wallet's first.
   void itemCloseUpClosed() override {
-    if (clu1.isSet()) {
-      clu1 = 0;
-      puzzlesolved20 = false;
-      if (holds(Wallet)) askForHint(hint::item(Wallet).id(2));
-    }
-    if (std::exchange(puzzlesolved20, false)) askForHint(hint::item(Box).id(13));
+    if (!clu1.isSet()) return;
+    clu1 = 0;
+    askForHint(hint::item(Wallet).id(2));
   }
 
   void objectiveContinue() override {
@@ -236,7 +229,8 @@ class GameMc_7 : public Room {
         {"iner1", !ipuzzle1, hint::pointer(5)},
         {"iner1", !puzzle3, inRoom(BoxOnCounter).id(22)},
         {"iner1", puzzle2 < ContainerEmptied, inRoom(Locker).id(4)},
-        {"iner1", ipuzzle2 < BoardSolved, hint::back().then([this] { puzzlesolved20 = true; })},
+        {"iner1", ipuzzle2 < BoardSolved && clu1.isSet(), hint::back()},  // to the Wallet's hint
+        {"iner1", ipuzzle2 < BoardSolved, hint::item(Box).afterClosing().id(13)},
         {"iner1", always(), hint::nothing()},
 
         {"iner2", !ipuzzle2, hint::pointer(6)},

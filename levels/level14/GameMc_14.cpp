@@ -235,19 +235,21 @@ class GameMc_14 : public Room {
     enum Text { BoxCode = 11, CaseCode, Picture };
     enum Hand { ToStandOrDoor = 12, IntoCamera };
     const auto back = [](Spot spot, int id) { return hint::spot(spot).in("main1").id(id); };
-    // Once the case is open the Camera is spent, and nothing points at it any more.
+    // Once the case is open the Camera is spent, and nothing points at it any more, nor at what
+    // leads to its Battery: the Video camera, the Box and where they lie.
     const Condition cameraWanted = puzzle4 < CaseUnlocked;
     const Condition threeTaken = puzzle1.isSet() && puzzle3.isSet() && puzzle2 >= BoxTaken;
 
     std::vector<HintRule> rules = {
-        {"main1", threeTaken && !ipuzzle1, hint::item(VideoCamera).id(11)},
-        {"main1", threeTaken && ipuzzle1.isSet() && ipuzzle2 < BatteryTaken,
+        {"main1", threeTaken && !ipuzzle1 && cameraWanted, hint::item(VideoCamera).id(11)},
+        {"main1", threeTaken && ipuzzle1.isSet() && ipuzzle2 < BatteryTaken && cameraWanted,
          hint::item(Box).id(21)},
         // A Camera left with the Battery in but its screen not yet lit is opened again.
         {"main1",
          puzzle3.isSet() && ipuzzle2 >= BatteryTaken && ipuzzle3 < ScreenLit && cameraWanted,
          hint::item(Camera).id(31)},
-        {"main1", puzzle1.isSet() && puzzle3.isSet() && puzzle2 < BoxTaken, hint::spot(Bag).id(32)},
+        {"main1", puzzle1.isSet() && puzzle3.isSet() && puzzle2 < BoxTaken && cameraWanted,
+         back(Bag, 32)},
         {"main1", shown("zoom1"), hint::spot(Tripod)},
         {"main1", shown("zoom3") && !puzzle3, hint::spot(Desk)},
         {"main1", shown("zoom2"), hint::spot(Bag)},
@@ -298,11 +300,11 @@ class GameMc_14 : public Room {
           std::pair{"zoom7", doorWaits}}) {
       const std::string name = view;
       std::vector<std::pair<Condition, Hint>> steps = {
-          {waits && !puzzle1, back(Tripod, 1)},
-          {waits && !ipuzzle1, hint::item(VideoCamera).id(11)},
-          {waits && puzzle2 < BoxTaken, back(Bag, 32)},
-          {waits && ipuzzle2 < BatteryTaken, hint::item(Box).id(21)},
-          {waits && !puzzle3, back(Desk, 22)},
+          {waits && !puzzle1 && cameraWanted, back(Tripod, 1)},
+          {waits && !ipuzzle1 && cameraWanted, hint::item(VideoCamera).id(11)},
+          {waits && puzzle2 < BoxTaken && cameraWanted, back(Bag, 32)},
+          {waits && ipuzzle2 < BatteryTaken && cameraWanted, hint::item(Box).id(21)},
+          {waits && !puzzle3 && cameraWanted, back(Desk, 22)},
           {waits && ipuzzle3 < ScreenLit && cameraWanted, hint::item(Camera).id(31)},
           {waits && puzzle4 < AwardTaken, back(Case, 42)},
       };

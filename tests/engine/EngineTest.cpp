@@ -273,23 +273,50 @@ TEST_F(Engine, AHintFollowsItsItemIntoTheWindow) {
   EXPECT_TRUE(shown("i1.mj.slotGlow"));
 }
 
+// It points at the close button for nothing, and is offered only once that has closed the view.
 TEST_F(Engine, AHintCanWaitForTheItemCloseUpToClose) {
   loadHolding(2);
   tap("i1");
   tap("Bg_hint");
-  answer(true);
-  wait(1s);
+  EXPECT_THAT(shell.offered, IsEmpty());
   EXPECT_TRUE(shown("closeBtn").bounds().contains(shown("hintGlow").toStage({})));
   tap("closeBtn");
+  EXPECT_THAT(shell.offered, ElementsAre(9));
+  answer(true);
   wait(100ms);
   EXPECT_TRUE(shown("BGHintpath_mc.mcHintVis.hintGlow"));
 
-  // A close-up that is left another way takes its hint with it.
+  // A close-up that is left another way takes its hint with it, unsold.
   for (const char* button : {"i1", "Bg_hint"}) tap(button);
-  answer(true);
   for (const char* button : {"levelobj", "downbtn1", "zoom1", "i1", "closeBtn"}) tap(button);
   wait(100ms);
   EXPECT_EQ(level->scene(), "zoom1");
+  EXPECT_THAT(shell.offered, ElementsAre(9));
+  EXPECT_FALSE(shown("hintGlow"));
+}
+
+// Let go past the edge of the scene, where nothing takes input, the release reaches only the
+// stage. The next press on an item, however quick, is a press of its own.
+TEST_F(Engine, ADragEndsOnAReleaseThatNoClipHears) {
+  load<BareLevel>({{"invShownHint", Array{2, 1}}, {"invFrameHint", Array{1, 2}}});
+  const stage::Point bare{640, 730};
+  ASSERT_FALSE(stage.hitTest(bare));
+  press("i2");
+  stage.move(bare);
+  stage.release(bare);
+  EXPECT_FALSE(shown("_tween"));
+  tap("i1");
+  EXPECT_EQ(level->scene(), "iner1");
+}
+
+// The name of a pressed item moves aside for the buttons of the close-up that the press opens.
+TEST_F(Engine, AnItemsNameCoversNoButtonOfTheViewItOpens) {
+  loadHolding(2);
+  press("i1");
+  ASSERT_EQ(level->scene(), "iner1");
+  const stage::Clip name = shown("cell1.txtmc");
+  ASSERT_TRUE(name);
+  EXPECT_FALSE(name.bounds().overlaps(shown("closeBtn").bounds()));
 }
 
 TEST_F(Engine, AnItemIsUsedInsideAnotherItemsCloseUp) {

@@ -166,8 +166,10 @@ TEST_F(Level5, AnItemsNameTagStaysClearOfTheCloseButton) {
   EXPECT_FALSE(tag.overlaps(driver.shown("closeBtn").bounds()));
   EXPECT_GT(tag.width, 200) << "the whole tag is shown";
   EXPECT_EQ(driver.get("text.cell1.txtObject"), "Knife");
+  // Pressed in the room, the Knife opens its close-up under the tag all the same.
   driver.run("release\nsettle\ntap closeBtn\nsettle\npress item:1");
-  EXPECT_GT(driver.shown("cell1.txtmc").bounds().x, 880) << "beside its slot in the room";
+  ASSERT_EQ(driver.get("scene"), "iner1");
+  EXPECT_FALSE(driver.shown("cell1.txtmc").bounds().overlaps(driver.shown("closeBtn").bounds()));
 }
 
 TEST_F(Level5, TheStarIsFoundInTheFirstGameOnly) {

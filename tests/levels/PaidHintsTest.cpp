@@ -2,22 +2,32 @@
 // makes the second one free.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "shell/Shell.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LevelPlayer.h"
 
 namespace {
 
 class PaidHints : public testing::Test {
  protected:
   // Asks for a hint after these commands, and checks what it has cost.
-  void ask(const std::string& commands, int price) {
+  void ask(const std::string& commands, int price) { costs(commands + "\ntap Bg_hint", price); }
+
+  // Runs the commands, accepts what they offer, and checks what that has cost.
+  void costs(const std::string& commands, int price) {
     SCOPED_TRACE(commands);
-    driver.run(commands);
     const int before = driver.shell().state.totalCoins;
-    driver.tap("Bg_hint");
+    driver.run(commands);
     if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
     driver.settle();
     EXPECT_EQ(before - driver.shell().state.totalCoins, price);
+  }
+
+  bool glowsOnCloseButton() {
+    const stage::Clip glow = driver.shown("DownHintpath_mc.hintGlow");
+    return glow && driver.shown("closeBtn").bounds().contains(glow.toStage({}));
   }
 
   drive::Driver driver;
@@ -92,6 +102,58 @@ TEST_F(PaidHints, OfLevel7) {
   ask("tap item:1\ntap imc1\nsettle", 1);              // back to the box on the counter
   ask("tap zoom3\ntap obj3\nsettle\ntap downbtn", 0);  // the way to the locker again
   driver.run("expect main.ZSarrShownHint [713,722]");
+}
+
+// In an item close-up such a hint first points at the close button, for nothing. The close
+// button sells it and shows it.
+TEST_F(PaidHints, ThatWaitForACloseUpToCloseAreSoldAsItCloses) {
+  const char* const openCase =
+      "tap downbtn\ntap zoom3\ntap mc3\nsettle\ntap mc3.obj3\nsettle\ntap downbtn\n"
+      "tap item:3\ntap imc2\nsettle";
+  ask(fmt::format("level 11\ntap downbtn1\nstep\nstep\n{}", openCase), 0);
+  EXPECT_TRUE(glowsOnCloseButton());
+  costs("tap closeBtn", 1);
+  EXPECT_EQ(driver.get("shown.slotGlow"), "true");
+
+  // Level 7: the Wallet's close-up points back to the Box while its board is not solved.
+  driver.run("restart\nlevel 7\ntap downbtn1");
+  for (int step = 0; step < 7; ++step) driver.run("step");
+  ask("tap closeBtn\ntap item:1", 0);
+  EXPECT_TRUE(glowsOnCloseButton());
+  costs("tap closeBtn", 1);
+  EXPECT_EQ(driver.get("shown.slotGlow"), "true");
+}
+
+// Level 7: the Box's hint that the Wallet's close-up puts off ends with its game. The level is
+// skipped and played again in the same sitting, and the new game's Wallet, taken before the Box,
+// closes with nothing to sell.
+TEST_F(PaidHints, PutOffEndWithTheirGame) {
+  driver.run("level 7\ntap downbtn1");
+  for (int step = 0; step < 7; ++step) driver.run("step");
+  ask("tap closeBtn\ntap item:1", 0);
+  costs("tap settings_btn\ntap Levelskip", 5);
+  driver.run(
+      "expect scene cong\ntap playagnbtn1\ntap btnPlay\ntap downbtn1\ntap zoom1\ntap "
+      "mc1\nsettle\ntap mc1.obj1\n"
+      "settle\ntap downbtn\nexpect items 1");
+  costs("tap item:1\ntap closeBtn", 0);
+}
+
+// Level 14: the room's glow on the bag is the same that the close-ups sell, under one key.
+TEST_F(PaidHints, OfLevel14SellTheBagOnce) {
+  ask("level 14\ntap downbtn1\nstep\nstep\ntap downbtn", 1);
+  EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "3");
+  ask("tap item:1\ntap imc1\nsettle", 0);
+  EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "3");
+}
+
+// Level 14: a case opened before the Battery was used leaves the Video camera, the Box and the
+// Camera with nothing to do, and the hints lead on to the case.
+TEST_F(PaidHints, OfLevel14LeaveTheBatteryOnceTheCaseIsOpen) {
+  driver.run("level 14\ntap downbtn1\nstep");
+  drive::LevelPlayer(driver).level().data().asObject().set("puzzle4", 2);
+  ask("restart\nlevel 14\ntap downbtn\ntap zoom5", 1);
+  EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "4");
 }
 
 }  // namespace
