@@ -17,11 +17,12 @@ namespace {
 // Four full screens at the packer's resolution.
 constexpr std::size_t kMaxPixels = 3840 * 2160;
 constexpr std::size_t kMaxHelperThreads = 3;
-// The decoder unpacks a picture's transparency whole, at up to eight bytes a pixel beside the four
+// The decoder unpacks a picture's transparency whole, at about seven bytes a pixel beside the four
 // of the picture. An opaque one it decodes a few rows at a time.
-constexpr std::size_t kScratchPerTransparentPixel = 8;
-// What the decoders may take at once. A picture that needs more is decoded alone.
-constexpr std::size_t kMaxScratchBytes = 16 << 20;
+constexpr std::size_t kScratchPerTransparentPixel = 7;
+// What the decoders may take at once: two or three full screens' worth, so that the pictures of a
+// rich scene are still decoded side by side. A picture that needs more is decoded alone.
+constexpr std::size_t kMaxScratchBytes = 48 << 20;
 
 const std::uint8_t* dataOf(const std::string& bytes) {
   return reinterpret_cast<const std::uint8_t*>(bytes.data());
