@@ -5,9 +5,13 @@
 #include <pixman.h>
 #include <png.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/Owned.h"
 
@@ -47,18 +51,70 @@ bool isWholeShift(const pixman_transform_t& t) {
          pixman_fixed_frac(m[0][2]) == 0 && pixman_fixed_frac(m[1][2]) == 0;
 }
 
+// Fixed, so that the bands do not depend on the number of threads.
+constexpr int kBandRows = 32;
+constexpr unsigned kMaxHelperThreads = 3;
+// Below this many pixels to lay, a thread would take longer to start than to help.
+constexpr long kPixelsWorthSharing = 400'000;
+
 }  // namespace
 
 void Canvas::fill(Area area, Bitmap::Pixel colour) {
+  fillPart(area, colour);
+  changed_ = changed_.united(area.intersected(this->area()));
+}
+
+void Canvas::draw(const Bitmap& source, const Transform& toCanvas, Area clip, double alpha) {
+  drawPart(source, toCanvas, clip, alpha);
+  if (!source.empty() && inverseOf(toCanvas)) changed_ = changed_.united(clip.intersected(area()));
+}
+
+void Canvas::compose(std::span<const Step> steps) {
+  Area all;
+  long pixels = 0;
+  for (const Step& step : steps) {
+    const Area clip = step.clip.intersected(area());
+    all = all.united(clip);
+    pixels += static_cast<long>(clip.width()) * clip.height();
+  }
+  if (all.empty()) return;
+  const int bandCount = (all.height() + kBandRows - 1) / kBandRows;
+  std::atomic<int> next = 0;
+  const auto work = [&] {
+    for (int band; (band = next++) < bandCount;) {
+      const int top = all.top + band * kBandRows;
+      const Area rows{all.left, top, all.right, std::min(top + kBandRows, all.bottom)};
+      for (const Step& step : steps) {
+        const Area clip = step.clip.intersected(rows);
+        if (!step.source) {
+          fillPart(clip, step.colour);
+        } else {
+          drawPart(*step.source, step.toCanvas, clip, step.alpha);
+        }
+      }
+    }
+  };
+  const unsigned helperCount =
+      pixels < kPixelsWorthSharing
+          ? 0
+          : std::min({kMaxHelperThreads, std::thread::hardware_concurrency() - 1,
+                      static_cast<unsigned>(bandCount - 1)});
+  std::vector<std::jthread> helpers(helperCount);
+  for (std::jthread& helper : helpers) helper = std::jthread(work);
+  work();
+  helpers.clear();
+  changed_ = changed_.united(all);
+}
+
+void Canvas::fillPart(Area area, Bitmap::Pixel colour) {
   area = area.intersected(this->area());
   if (area.empty()) return;
   for (int y = area.top; y < area.bottom; ++y) {
     std::fill_n(&bitmap_.at(area.left, y), area.width(), colour);
   }
-  changed_ = changed_.united(area);
 }
 
-void Canvas::draw(const Bitmap& source, const Transform& toCanvas, Area clip, double alpha) {
+void Canvas::drawPart(const Bitmap& source, const Transform& toCanvas, Area clip, double alpha) {
   clip = clip.intersected(area());
   const auto toSource = inverseOf(toCanvas);
   if (clip.empty() || source.empty() || !toSource) return;
@@ -77,7 +133,6 @@ void Canvas::draw(const Bitmap& source, const Transform& toCanvas, Area clip, do
   pixman_image_set_repeat(from.get(), turned ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
   pixman_image_composite32(PIXMAN_OP_OVER, from.get(), fadeMask(alpha).get(), viewOf(bitmap_).get(),
                            x, y, 0, 0, clip.left, clip.top, clip.width(), clip.height());
-  changed_ = changed_.united(clip);
 }
 
 void Canvas::savePng(const std::filesystem::path& file) const {

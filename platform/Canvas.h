@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "platform/Bitmap.h"
@@ -32,6 +33,19 @@ class Canvas {
   // has smooth edges.
   void draw(const Bitmap& source, const Transform& toCanvas, Area clip, double alpha = 1);
 
+  // A fill where it has no source, else a draw.
+  struct Step {
+    const Bitmap* source = nullptr;
+    Transform toCanvas;
+    Area clip;
+    double alpha = 1;
+    Bitmap::Pixel colour = 0;
+  };
+  // Takes the steps in order, with the very pixels that fill() and draw() would give. A large task
+  // is shared by a few threads, each taking bands of whole rows: the filter reads each row of the
+  // canvas afresh from the transform, whatever row a band starts on.
+  void compose(std::span<const Step> steps);
+
   // The box around all that was drawn since the last call.
   Area takeChanged() { return std::exchange(changed_, {}); }
 
@@ -39,6 +53,9 @@ class Canvas {
   void savePng(const std::filesystem::path& file) const;
 
  private:
+  void fillPart(Area area, Bitmap::Pixel colour);
+  void drawPart(const Bitmap& source, const Transform& toCanvas, Area clip, double alpha);
+
   Bitmap bitmap_;
   Area changed_;
 };

@@ -18,6 +18,8 @@ class Descriptor {
 
   explicit operator bool() const { return number_ >= 0; }
   int get() const { return number_; }
+  // Hands the file over to another owner.
+  int release() { return std::exchange(number_, -1); }
 
  private:
   int number_;

@@ -97,16 +97,19 @@ void GamePage::gameload() {
   context_.sounds.soundOff();
   fillBridge();
   try {
-    platform::FileContents package;
+    const int level = context_.state.ssst;
+    stage::PackagePtr package;
     if (downloaded_) {
-      package = {.status = platform::FileContents::Status::Read,
-                 .bytes = *std::exchange(downloaded_, std::nullopt)};
+      package = stage::Package::open(*std::exchange(downloaded_, std::nullopt));
+    } else if (isShipped(level)) {
+      package = packages_.openShipped(level);
+      if (!package) return showNotInThisVersion();
     } else {
-      package = packages_.read(context_.state.ssst);
+      platform::FileContents cached = packages_.read(level);
+      if (!cached) throw std::runtime_error(cached.error);
+      package = stage::Package::open(std::move(cached.bytes));
     }
-    if (package.missing() && isShipped(context_.state.ssst)) return showNotInThisVersion();
-    if (!package) throw std::runtime_error(package.error);
-    context_.level.load(std::move(package.bytes));
+    context_.level.load(std::move(package));
   } catch (const std::runtime_error& error) {
     platform::log("cannot load level {}: {}", context_.state.ssst.get(), error.what());
     return showFailure(true);

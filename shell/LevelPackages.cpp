@@ -40,8 +40,13 @@ std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& d
 
 bool LevelPackages::isCached(int level) const { return host_.storage.exists(fileOf(level)); }
 
+stage::PackagePtr LevelPackages::openShipped(int level) const {
+  const std::string name = levelPackageName(level);
+  if (!std::filesystem::exists(host_.gameFolder / packageFile(name))) return nullptr;
+  return openShippedPackage(host_, name);
+}
+
 platform::FileContents LevelPackages::read(int level) const {
-  if (isShipped(level)) return readShippedPackage(host_, levelPackageName(level));
   platform::FileContents package = host_.storage.read(fileOf(level), kMaxPackageSize);
   if (!package) return package;
   const std::optional<std::string> digest = announcedDigest(level);

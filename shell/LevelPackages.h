@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "shell/Context.h"
+#include "stage/Package.h"
 
 namespace shell {
 
@@ -27,7 +28,10 @@ class LevelPackages {
   LevelPackages(SharedState& state, const Host& host) : state_(state), host_(host) {}
 
   bool isCached(int level) const;
-  // The bytes of a shipped package, or of a cached one that the signed document announces.
+  // A shipped level's package, read from its file as it is needed; nothing if the file is missing.
+  // Throws stage::PackageError.
+  stage::PackagePtr openShipped(int level) const;
+  // The bytes of a cached package that the signed document announces.
   platform::FileContents read(int level) const;
   // Drops the level's package from the cache. A shipped level has none.
   void DeleteFile(int level);

@@ -37,9 +37,9 @@ LoadedLevel::~LoadedLevel() {
 
 engine::Level* LoadedLevel::operator->() const { return parts_->level.get(); }
 
-void LoadedLevel::load(std::string packageBytes) {
+void LoadedLevel::load(stage::PackagePtr package) {
   auto parts = std::make_shared<Parts>();
-  parts->package = stage::Package::open(std::move(packageBytes));
+  parts->package = std::move(package);
   const std::optional<std::string> code = parts->package->moduleBytes();
   if (!code || !parts->package->art().classes.contains("gameMc")) {
     throw std::runtime_error("it is not a level");

@@ -7,6 +7,7 @@
 #include "engine/CommonCode.h"
 #include "engine/Level.h"
 #include "stage/Clip.h"
+#include "stage/Package.h"
 #include "stage/Sounds.h"
 
 namespace shell {
@@ -21,9 +22,9 @@ class LoadedLevel {
   explicit operator bool() const { return parts_ != nullptr; }
   engine::Level* operator->() const;
 
-  // Makes the level of a package file. Throws std::runtime_error and changes nothing if the
-  // package is damaged, is no level or was built for another engine.
-  void load(std::string packageBytes);
+  // Makes the level of a package. Throws std::runtime_error and changes nothing if the package is
+  // no level or was built for another engine.
+  void load(stage::PackagePtr package);
   // Takes the level off the stage at once. Its code goes when the running handlers have returned,
   // since one of them may be the level's own.
   void unload();

@@ -24,8 +24,8 @@ std::string packageFile(std::string_view packageName) {
   return fmt::format("{}{}", packageName, stage::kPackageExtension);
 }
 
-platform::FileContents readShippedPackage(const Host& host, std::string_view packageName) {
-  return platform::readFile(host.gameFolder / packageFile(packageName), kMaxPackageSize);
+stage::PackagePtr openShippedPackage(const Host& host, std::string_view packageName) {
+  return stage::Package::openFile(host.gameFolder / packageFile(packageName));
 }
 
 UiPackages::UiPackages(const Context& context, const Host& host) : context_(context), host_(host) {
@@ -35,9 +35,7 @@ UiPackages::UiPackages(const Context& context, const Host& host) : context_(cont
 
 void UiPackages::load(std::string_view packageName) {
   try {
-    platform::FileContents file = readShippedPackage(host_, packageName);
-    if (!file) throw stage::PackageError(file.error);
-    context_.stage.library().add(stage::Package::open(std::move(file.bytes)));
+    context_.stage.library().add(openShippedPackage(host_, packageName));
   } catch (const stage::PackageError& error) {
     throw std::runtime_error(fmt::format("The game's file {} cannot be loaded: {}.",
                                          packageFile(packageName), error.what()));

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Files.h"
 #include "shell/Context.h"
+#include "stage/Package.h"
 
 namespace shell {
 
@@ -14,7 +14,9 @@ inline constexpr std::size_t kMaxPackageSize = 64 << 20;
 
 // The name of a package's file, wherever it lies.
 std::string packageFile(std::string_view packageName);
-platform::FileContents readShippedPackage(const Host& host, std::string_view packageName);
+// A package that ships with the game, read from its file as it is needed. Throws
+// stage::PackageError.
+stage::PackagePtr openShippedPackage(const Host& host, std::string_view packageName);
 
 // Loads the eight UI packages on the preloader screen, and then shows the title.
 class UiPackages {

@@ -1,12 +1,18 @@
-// Reads the entries of a package from its bytes in memory.
+// Reads the entries of a package from its bytes in memory or from its file.
 #include "stage/Package.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
+#include "platform/Descriptor.h"
 #include "platform/Owned.h"
 #include "stage/Manifest.h"
 
@@ -22,12 +28,20 @@ constexpr std::size_t kMaxUnpackedSize = 128 << 20;
 class Package::Archive {
  public:
   explicit Archive(std::string bytes) : bytes_(std::move(bytes)) {
-    zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, nullptr);
-    if (source) zip_.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
-    if (!zip_) {
-      zip_source_free(source);
-      throw PackageError("the package is not a whole zip file");
-    }
+    openFrom(zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, nullptr));
+  }
+
+  // Takes the file over. A pipe or a device would never end, or wait for another program.
+  explicit Archive(platform::Descriptor file) {
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw PackageError(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw PackageError("the package is not a plain file");
+    FILE* stream = ::fdopen(file.get(), "rb");
+    if (!stream) throw PackageError(std::strerror(errno));
+    file.release();
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, nullptr);
+    if (!source) std::fclose(stream);
+    openFrom(source);
   }
 
   bool has(std::string_view name) const {
@@ -67,13 +81,32 @@ class Package::Archive {
     return bytes;
   }
 
-  std::string bytes_;
+  // Takes the source over, also on failure.
+  void openFrom(zip_source_t* source) {
+    if (source) zip_.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    if (!zip_) {
+      if (source) zip_source_free(source);
+      throw PackageError("the package is not a whole zip file");
+    }
+  }
+
+  std::string bytes_;  // empty for a package read from its file
   platform::Owned<zip_t, zip_discard> zip_;
   mutable std::mutex mutex_;  // pictures may be decoded side by side
 };
 
 PackagePtr Package::open(std::string bytes) {
-  auto archive = std::make_unique<Archive>(std::move(bytes));
+  return open(std::make_unique<Archive>(std::move(bytes)));
+}
+
+PackagePtr Package::openFile(const std::filesystem::path& file) {
+  // Without O_NONBLOCK, opening a pipe would wait for its other end.
+  platform::Descriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!opened) throw PackageError(std::strerror(errno));
+  return open(std::make_unique<Archive>(std::move(opened)));
+}
+
+PackagePtr Package::open(std::unique_ptr<Archive> archive) {
   const auto manifest = archive->read(kManifestEntry, kMaxManifestSize);
   if (!manifest) throw PackageError("the package's manifest is missing, damaged or too large");
   // Found only when it is first drawn, a damaged picture would be a hole in a room, with no retry.

@@ -1,6 +1,7 @@
 // One zip of art, texts, sounds and, for a level, code.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,10 @@ class Package {
  public:
   // Checks and opens the bytes of a package file. Throws PackageError, whatever is wrong with them.
   static std::shared_ptr<const Package> open(std::string bytes);
+  // The same for a package file, which is read as its entries are needed, so that the package
+  // takes no memory of its own. It goes on reading the file that it opened, even when that is
+  // replaced or removed.
+  static std::shared_ptr<const Package> openFile(const std::filesystem::path& file);
   // A package that holds nothing but definitions.
   explicit Package(Art art);
   ~Package();
@@ -37,6 +42,8 @@ class Package {
 
  private:
   class Archive;
+
+  static std::shared_ptr<const Package> open(std::unique_ptr<Archive> archive);
 
   Art art_;
   std::unique_ptr<Archive> archive_;

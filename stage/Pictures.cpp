@@ -4,7 +4,8 @@
 #include <webp/decode.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -16,6 +17,12 @@ namespace {
 // Four full screens at the packer's resolution.
 constexpr std::size_t kMaxPixels = 3840 * 2160;
 constexpr std::size_t kMaxHelperThreads = 3;
+// The decoder unpacks a picture's transparency whole, at about seven bytes a pixel beside the four
+// of the picture. An opaque one it decodes a few rows at a time.
+constexpr std::size_t kScratchPerTransparentPixel = 7;
+// What the decoders may take at once: two or three full screens' worth, so that the pictures of a
+// rich scene are still decoded side by side. A picture that needs more is decoded alone.
+constexpr std::size_t kMaxScratchBytes = 48 << 20;
 
 const std::uint8_t* dataOf(const std::string& bytes) {
   return reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -37,6 +44,7 @@ std::optional<Pictures::Header> readHeader(const Sprite& sprite, std::string key
     return std::nullopt;
   }
   Pictures::Header header{std::move(key), features.width, features.height, !features.has_alpha};
+  if (!header.opaque) header.scratchBytes = pixelCount(header) * kScratchPerTransparentPixel;
   if (pixelCount(header) > kMaxPixels) {
     platform::log("The picture {} is too large: {}x{}", sprite.picture->file, header.width,
                   header.height);
@@ -95,9 +103,24 @@ bool Pictures::prepare(std::span<const Sprite* const> sprites) {
   // The slowest first, so that none of them is begun last.
   std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.bytes.size(); });
 
-  std::atomic<std::size_t> next = 0;
+  // Each takes the next job once the decoders' scratch leaves room for it.
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::size_t next = 0;
+  std::size_t scratch = 0;
   const auto work = [&] {
-    for (std::size_t index; (index = next++) < jobs.size();) jobs[index].run();
+    std::unique_lock lock(mutex);
+    while (next < jobs.size()) {
+      Job& job = jobs[next++];
+      const std::size_t needed = job.header.scratchBytes;
+      finished.wait(lock, [&] { return scratch == 0 || scratch + needed <= kMaxScratchBytes; });
+      scratch += needed;
+      lock.unlock();
+      job.run();
+      lock.lock();
+      scratch -= needed;
+      finished.notify_all();
+    }
   };
   std::vector<std::jthread> helpers(std::min(jobs.size() - 1, kMaxHelperThreads));
   for (std::jthread& helper : helpers) helper = std::jthread(work);

@@ -22,6 +22,7 @@ class Pictures {
     int width = 0;
     int height = 0;
     bool opaque = false;
+    std::size_t scratchBytes = 0;  // what the decoder takes besides the pixels, while it works
   };
 
   explicit Pictures(RasterCache& cache) : cache_(cache) {}

@@ -114,8 +114,18 @@ class Renderer::Compositor {
 
     // A damaged picture drops out of the stack, which may uncover others.
     if (!preparePictures(strokes)) return draw(list);
-    for (const Area& area : damage) canvas_.fill(area, kBackground);
-    for (const Stroke& stroke : strokes) paint(stroke, damage);
+    std::vector<Canvas::Step> steps;
+    for (const Area& area : damage) steps.push_back({.clip = area, .colour = kBackground});
+    std::vector<RasterPtr> sources;  // kept until they are drawn
+    for (const Stroke& stroke : strokes) {
+      const Source source = readySource(stroke);
+      for (const Area& area : damage) {
+        steps.push_back({&source.raster->bitmap, transformOf(source.toCanvas),
+                         area.intersected(stroke.layer.shown), stroke.layer.alpha});
+      }
+      sources.push_back(source.raster);
+    }
+    canvas_.compose(steps);
     drawn_ = std::move(stack.layers);
     return !damage.empty();
   }
@@ -215,14 +225,6 @@ class Renderer::Compositor {
       }
     }
     return pictures_.prepare(wanted);
-  }
-
-  void paint(const Stroke& stroke, const std::vector<Area>& damage) {
-    const Source source = readySource(stroke);
-    for (const Area& area : damage) {
-      canvas_.draw(source.raster->bitmap, transformOf(source.toCanvas),
-                   area.intersected(stroke.layer.shown), stroke.layer.alpha);
-    }
   }
 
   // The pixels to lay on the canvas, effects and all.

@@ -193,5 +193,36 @@ TEST_F(RendererTest, LeavesOutDamagedAndHugePicturesAndAbsurdSprites) {
   EXPECT_EQ(std::ranges::count(canvas.bitmap().pixels(), kBlue), 1280 * 720);
 }
 
+// A large composition is shared by threads, band by band, and must not show where the bands meet.
+TEST(Canvas, ComposesTheVeryPixelsOfItsStepsTakenOneByOne) {
+  std::mt19937 random(7);
+  Bitmap source(301, 187);
+  for (Bitmap::Pixel& pixel : source.pixels()) {
+    const Bitmap::Pixel alpha = random() % 256;
+    pixel = alpha << 24 | (random() % (alpha + 1)) << 16 | (random() % (alpha + 1)) << 8 |
+            random() % (alpha + 1);
+  }
+  const std::vector<Canvas::Step> steps = {
+      {.clip = {3, 5, 1270, 717}, .colour = kBlack},
+      {&source, {.a = 4.3, .d = 3.7, .tx = -11.3, .ty = 6.6}, {0, 7, 1280, 701}},
+      {&source, {.a = .9, .b = .8, .c = -.8, .d = .9, .tx = 600, .ty = -40}, {100, 33, 1200, 719}},
+      {&source, {.a = 2, .d = 2, .tx = 40, .ty = 90}, {40, 91, 900, 480}, .4},
+      {&source, {.tx = 500, .ty = 301}, {0, 0, 1280, 720}},
+      {.clip = {640, 350, 700, 370}, .colour = kBlue},
+  };
+  Canvas oneByOne(1280, 720);
+  for (const Canvas::Step& step : steps) {
+    if (step.source) {
+      oneByOne.draw(*step.source, step.toCanvas, step.clip, step.alpha);
+    } else {
+      oneByOne.fill(step.clip, step.colour);
+    }
+  }
+  Canvas composed(1280, 720);
+  composed.compose(steps);
+  EXPECT_EQ(largestDifference(composed.bitmap(), oneByOne.bitmap()), 0);
+  EXPECT_EQ(composed.takeChanged(), oneByOne.takeChanged());
+}
+
 }  // namespace
 }  // namespace stage

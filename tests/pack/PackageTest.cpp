@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Module.h"
 #include "stage/Manifest.h"
+#include "tests/support/TempFolder.h"
 #include "tools/pack/Zip.h"
 
 namespace stage {
@@ -94,6 +95,31 @@ TEST(Package, RefusesADamagedEntryBeforeItIsNeeded) {
   EXPECT_EQ(Package::open(bytes)->pictureBytes(picture), "the pixels");
   ++bytes[bytes.find("the pixels")];
   EXPECT_THAT([&] { Package::open(bytes); }, ThrowsMessage<PackageError>(HasSubstr("damaged")));
+}
+
+// The file is checked whole when it is opened, and later read entry by entry.
+TEST(Package, ReadFromItsFileKeepsReadingTheFileItOpened) {
+  const support::TempFolder folder;
+  const std::string bytes = packageOf(writeManifest(soundArt()));
+  const Picture picture = *soundArt().parts[0].picture;
+  const PackagePtr package = Package::openFile(folder.write("p.zip", bytes));
+  std::filesystem::remove(folder / "p.zip");
+  folder.write("p.zip", "replaced");
+  EXPECT_EQ(package->pictureBytes(picture), "the pixels");
+  EXPECT_EQ(package->soundBytes("none"), std::nullopt);
+
+  std::string damaged = bytes;
+  ++damaged[damaged.find("the pixels")];
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {folder.write("cut.zip", bytes.substr(0, bytes.size() / 2)), "not a whole zip file"},
+      {folder.write("damaged.zip", damaged), "damaged"},
+      {folder / "missing.zip", "No such file"},
+      {folder.path(), "not a plain file"},
+  };
+  for (const auto& [file, complaint] : cases) {
+    EXPECT_THAT([&] { Package::openFile(file); }, ThrowsMessage<PackageError>(HasSubstr(complaint)))
+        << file;
+  }
 }
 
 std::string counterCode() {

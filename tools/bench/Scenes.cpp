@@ -36,7 +36,7 @@ const std::vector<Scene>& allScenes() {
 }
 
 SceneStage::SceneStage(const std::filesystem::path& package) : Stage(platform::logLine) {
-  library().add(stage::Package::open(platform::readFile(package, shell::kMaxPackageSize).bytes));
+  library().add(stage::Package::openFile(package));
   scenes_ = root().addChild(make("gameMc"));
 }
 

@@ -60,11 +60,21 @@ void windowAtRest(benchmark::State& state) {
 }
 BENCHMARK(windowAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
-// One sitting from the first start through every level, drawn ten times a second.
-void windowThroughTheGame(benchmark::State& state) try {
+// One sitting from the first start through every level, drawn ten times a second. The canvas, the
+// stamps and the cache follow the size of the window.
+void throughTheGame(benchmark::State& state, const platform::Window::Options& options) try {
   platform::trimHeap();
   std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak of earlier benchmarks
-  platform::Window window({.title = "Benchmark", .width = 1280, .height = 720});
+  platform::Window window(options);
+  for (int wait = 0; wait < 10 && window.canvas().width() != options.width; ++wait) {
+    window.waitForEvents(50ms);
+  }
+  if (window.canvas().width() != options.width || window.canvas().height() != options.height) {
+    static const std::string kWrongScreen =
+        fmt::format("the screen is not {}x{}: xvfb-run -s '-screen 0 {}x{}x24'", options.width,
+                    options.height, options.width, options.height);
+    return state.SkipWithError(kWrongScreen.c_str());
+  }
   stage::Renderer renderer(window.canvas());
   drive::Driver driver;
   stage::Scope scope(driver.stage());
@@ -83,7 +93,17 @@ void windowThroughTheGame(benchmark::State& state) try {
 } catch (const std::runtime_error& error) {
   state.SkipWithError(error.what());
 }
+
+void windowThroughTheGame(benchmark::State& state) {
+  throughTheGame(state, {.title = "Benchmark", .width = 1280, .height = 720});
+}
 BENCHMARK(windowThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// On a screen of that size only.
+void fullScreenThroughTheGame(benchmark::State& state) {
+  throughTheGame(state, {.title = "Benchmark", .width = 1920, .height = 1080, .fullscreen = true});
+}
+BENCHMARK(fullScreenThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
