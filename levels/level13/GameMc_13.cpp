@@ -158,7 +158,8 @@ class GameMc_13 : public Room {
   }
 
   // The mailbox: its front drops on a tap and shows three lamps; counted out right, they unlatch
-  // its inner door, behind which lies the heart key.
+  // its inner door, behind which lies the heart key. Emptied, it swings aside, and the view is the
+  // cabinet's own, where its plates take their keys.
   void zoom1Handler() {
     enterCloseUp("main1");
     ladder("mc1", puzzle1)
@@ -167,7 +168,7 @@ class GameMc_13 : public Room {
         .tap("a3", "mailbox")
         .then([this] { visiblefalse(CluePaper); })
         .take("a4", "obj1", HeartKey)
-        .rest("a5");
+        .rest("a5", [this] { goTo("zoom6"); });
   }
 
   stage::Clip lamp(int number) const { return clip("mc1.q" + std::to_string(number)); }

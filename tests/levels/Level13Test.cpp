@@ -179,13 +179,25 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
 }
 
 // The hall shows the cabinet behind the mailbox from the start, and the emptied mailbox swings
-// aside in its own close-up, so that the cabinet of the goal is never another thing.
+// aside in its own close-up, so that the cabinet of the goal is never another thing. Its plates
+// then show large, and they are the cabinet's own: the view moves on to it, where they take keys.
 TEST_F(Level13, TheEmptiedMailboxSwingsAsideBeforeTheCabinetsEyes) {
   driver.run("expect shown.mc6 true\nexpect shown.mc1 true\nexpect shown.m1 false");
   playUntil("puzzle1", 3);
-  driver.run("tap zoom1\ntap mc1.obj1\nsettle\nexpect level.puzzle1 4");
-  driver.run("expect scene zoom1\nexpect label.mc1 a5\ntap downbtn");
-  driver.run("expect shown.mc6 true\nexpect shown.mc1 false\nexpect shown.m1 true");
+  driver.run("tap zoom1\ntap mc1.obj1\nuntil level.puzzle1 4\nwait 100\nexpect scene zoom1");
+  driver.run(
+      "expect locked true\nsettle\nexpect level.puzzle1 4\nexpect scene zoom6\nexpect locked "
+      "false");
+  driver.run("drag item:5 mc6.lock3\nsettle\nexpect level.puzzle8 1");
+  driver.run("tap downbtn\nexpect shown.mc6 true\nexpect shown.mc1 false\nexpect shown.m1 true");
+}
+
+// A game left while the mailbox swings comes back to the cabinet's close-up.
+TEST_F(Level13, AGameLeftAsTheMailboxSwingsResumesAtTheCabinet) {
+  playUntil("puzzle1", 3);
+  driver.run("tap zoom1\ntap mc1.obj1\nuntil level.puzzle1 4\nwait 100\nexpect scene zoom1");
+  driver.run("expect locked true\nrestart\nlevel 13");
+  driver.run("settle\nexpect scene zoom6\nexpect label.mc6 a1");
 }
 
 // A second tap where the back button sat in a close-up opens nothing in the hall.
