@@ -132,7 +132,7 @@ class Level13 : public LevelTest {
 };
 
 TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
-  driver.run("tap zoom1\ntap mc1\nsettle\nexpect label.mc1 a2");
+  driver.run("tap zoom1\ntap mc1.front\nsettle\nexpect label.mc1 a2");
   tapLamp(1, 4);
   driver.run(
       "expect frame.mc1.q1 1\nexpect frame.mc1.marks 1\nexpect level.puzzle1a undefined\ntap "
@@ -154,6 +154,16 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
   tapLamp(3, 2);
   driver.run("expect level.puzzle1 2\nsettle\nexpect label.mc1 a3\nexpect items 4,3,2,1");
   EXPECT_FALSE(driver.canReach("mc1.q1")) << "a run at the inner door would set the lamps back";
+}
+
+// Each of the mailbox's doors opens where it is drawn, and only when it is its turn: the front
+// first, then the inner door below it with its latch.
+TEST_F(Level13, TheMailboxOpensOnlyWhereItsDoorIs) {
+  driver.run("tap zoom1\ntap 709,519\nsettle\nexpect label.mc1 a1");
+  driver.run("tap 585,312\nsettle\nexpect label.mc1 a2");
+  playUntil("puzzle1", 2);
+  driver.run("tap zoom1\nsettle\nexpect label.mc1 a3\ntap 585,290\nsettle\nexpect label.mc1 a3");
+  driver.run("tap 709,519\nsettle\nexpect label.mc1 a4");
 }
 
 // Runs finished on an earlier visit count; with a lamp dark the inner door waits for the next.
