@@ -163,6 +163,7 @@ class GameMc_7 : public Room {
                     .answer = kBoardAnswer,
                     .reach = sameRow,
                     .picks = {.first = Plain, .second = Marked},
+                    .glow = stage::Glow{.colour = 0x0000FF, .blur = 10, .inner = true},
                     .slide = 500ms,
                     .locksScene = true,
                     .sound = "puz1",
