@@ -123,6 +123,7 @@ TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
   }
 }
 
+// Opened, the door is seen to swing in the room before the objective shows it done.
 TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLastPress) {
   playUntil("ipuzzle5", 1);
   driver.run("expect level.ipuzzle2 5\ntap zoom4");
@@ -144,11 +145,14 @@ TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLast
     expect level.puzzle4 2
     expect locked true
     expect items none
-    settle
-    expect scene zoom45
+    until scene main1
+    expect locked true
+    until label.m1 a2
+    expect scene main1
+    until scene zoom45
     expect frame.obj1e 2
     tap downbtn1
-    until scene zoom12
+    expect scene zoom12
   )");
 }
 
