@@ -123,6 +123,13 @@ TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
   }
 }
 
+// The door itself is the first thing a player tries: its leaf leads to the pad as the pad does.
+TEST_F(Level7, ATapOnTheDoorOpensThePad) {
+  for (const char* place : {"960,450", "1005,332", "910,200"}) {
+    driver.run(fmt::format("tap {}\nexpect scene zoom4\ntap downbtn\nexpect scene main1", place));
+  }
+}
+
 // Opened, the door is seen to swing in the room before the objective shows it done.
 TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLastPress) {
   playUntil("ipuzzle5", 1);
