@@ -26,8 +26,8 @@ Tiles::Move Tiles::press(std::size_t tile) {
 namespace {
 
 constexpr double kChosenScale = 1.08;
-constexpr double kRefusedScale = 0.92;
-constexpr stage::Millis kRefusedTime{250};
+constexpr double kRefusedScale = 0.84;
+constexpr stage::Millis kRefusedTime{300};
 constexpr std::string_view kKeepPress = "keepPressDuringSlide";
 
 class BoardView : public std::enable_shared_from_this<BoardView> {

@@ -75,7 +75,7 @@ TEST_F(Board, LocksTheSceneWhileTilesSlideAndMakesAPressOnATileAfterwards) {
   tap("board.q3");
   EXPECT_FALSE(chosen(3)) << "a swap cannot start on a marked tile";
   EXPECT_LT(tile(3).pose().scaleX, 1) << "and the board shows it turned the press down";
-  wait(300ms);
+  wait(400ms);
   EXPECT_EQ(tile(3).pose().scaleX, 1);
   tap("board.q1");
   tap("board.q3");
