@@ -13,7 +13,7 @@ namespace engine {
 Tiles::Move Tiles::press(std::size_t tile) {
   if (chosen_ == tile) return Move::None;
   if (!chosen_) {
-    if (!shows(tile, picks_.first)) return Move::None;
+    if (!shows(tile, picks_.first)) return Move::Refused;
     chosen_ = tile;
     return Move::Chosen;
   }
@@ -26,6 +26,8 @@ Tiles::Move Tiles::press(std::size_t tile) {
 namespace {
 
 constexpr double kChosenScale = 1.08;
+constexpr double kRefusedScale = 0.84;
+constexpr stage::Millis kRefusedTime{300};
 constexpr std::string_view kKeepPress = "keepPressDuringSlide";
 
 class BoardView : public std::enable_shared_from_this<BoardView> {
@@ -62,6 +64,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     const std::optional<std::size_t> first = tiles_.chosen();
     switch (tiles_.press(index)) {
       case Tiles::Move::None: break;
+      case Tiles::Move::Refused: refuse(index); break;
       case Tiles::Move::Chosen: lift(index); break;
       case Tiles::Move::Dropped: showAtRest(); break;
       case Tiles::Move::Swapped: exchange(*first, index); break;
@@ -73,6 +76,16 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     const stage::Clip chosen = clip_.addChild(tile(index));
     chosen.setGlow(board_.glow);
     if (board_.glow) chosen.setScale(kChosenScale);
+  }
+
+  // It sinks into the board a moment, so that the press reads as heard and turned down.
+  void refuse(std::size_t index) const {
+    tile(index).setScale(kRefusedScale);
+    room_.after(kRefusedTime, [self = weak_from_this(), index] {
+      const auto view = self.lock();
+      if (!view || !view->clip_ || view->sliding_ || view->tiles_.chosen() == index) return;
+      view->tile(index).setScale(1);
+    });
   }
 
   void exchange(std::size_t first, std::size_t second) {

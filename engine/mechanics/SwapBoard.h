@@ -20,11 +20,13 @@ class Tiles {
   using Faces = std::vector<int>;
   // Whether the tile chosen first may be exchanged with the second.
   using Reach = std::function<bool(std::size_t first, std::size_t second)>;
-  // What a press has done: nothing, chosen a first tile, let go of it, or exchanged the two.
-  enum class Move { None, Chosen, Dropped, Swapped };
+  // What a press has done: nothing, refused a tile that cannot be chosen first, chosen a first
+  // tile, let go of it, or exchanged the two.
+  enum class Move { None, Refused, Chosen, Dropped, Swapped };
 
   // The faces that a first and a second choice must show; any face where none is given. A press
-  // on another face chooses nothing, and lets go of a first choice.
+  // on another face chooses nothing (it is refused when nothing was chosen), and lets go of a
+  // first choice.
   struct Picks {
     std::optional<int> first;
     std::optional<int> second;
@@ -57,7 +59,8 @@ struct SwapBoard {
   Condition clue = always();  // until this holds, the right arrangement does nothing
   Tiles::Reach reach;
   Tiles::Picks picks;
-  std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud
+  std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud;
+                                                    // a refused one sinks a moment
   stage::Millis slide{700};
   // The whole scene takes no input while two tiles slide, not only the board. Either way the
   // presses on tiles during the slide are kept, and made in their order once the tiles are at rest.

@@ -78,8 +78,10 @@ class GameMc_7 : public Room {
     locker();
     // The door's own small pad only shows whether it has let the player through.
     clip("m1.m2.mc4").gotoAndStop(puzzle4.isSet() ? "a2" : "a1");
+    // Once the pad has let the player through, the door is seen to swing open, and then the
+    // objective shows as done.
     ladder("m1").play("a1", puzzle4.isSet(), "door_open").rest("a2", [this] {
-      goToAfter(200ms, "zoom12");
+      showObjectives(200ms);
     });
   }
 
@@ -118,7 +120,7 @@ class GameMc_7 : public Room {
                                  .solved = [this] { padSolved(); }});
               })
         .passWhen(puzzle4.isSet())
-        .rest("a2", [this] { showObjectives(); });
+        .rest("a2", [this] { goToAfter(600ms, "main1"); });
   }
 
   void padSolved() const {
@@ -160,6 +162,7 @@ class GameMc_7 : public Room {
                     .answer = kBoardAnswer,
                     .reach = sameRow,
                     .picks = {.first = Plain, .second = Marked},
+                    .glow = stage::Glow{.colour = 0x0000FF, .blur = 10, .inner = true},
                     .slide = 500ms,
                     .locksScene = true,
                     .sound = "puz1",
@@ -185,7 +188,7 @@ class GameMc_7 : public Room {
   }
 
   void objectiveContinue() override {
-    if (puzzle4 >= PadSolved) return goTo("main1");
+    if (puzzle4 >= PadSolved) return goTo("zoom12");
     Room::objectiveContinue();
   }
 

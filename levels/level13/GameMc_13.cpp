@@ -158,16 +158,29 @@ class GameMc_13 : public Room {
   }
 
   // The mailbox: its front drops on a tap and shows three lamps; counted out right, they unlatch
-  // its inner door, behind which lies the heart key.
+  // its inner door, behind which lies the heart key. Emptied, it swings aside, and the view is the
+  // cabinet's own, where its plates take their keys.
   void zoom1Handler() {
     enterCloseUp("main1");
     ladder("mc1", puzzle1)
-        .tap("a1", "mailbox")
+        .rest("a1", [this] { openOnTap("front"); })
         .rest("a2", [this] { armLamps(); })
-        .tap("a3", "mailbox")
+        .rest("a3", [this] { openOnTap("inner"); })
         .then([this] { visiblefalse(CluePaper); })
         .take("a4", "obj1", HeartKey)
-        .rest("a5");
+        .rest("a5", [this] { goTo("zoom6"); });
+  }
+
+  // Only the door that opens takes the tap: the front first, then the inner door.
+  void openOnTap(const std::string& door) const {
+    const stage::Clip mailbox = clip("mc1");
+    const stage::Clip panel = clip("mc1." + door);
+    onTap(panel, [this, mailbox, panel] {
+      disarm(panel);
+      playsound("mailbox");
+      puzzle1.increase();
+      playLocked(mailbox);
+    });
   }
 
   stage::Clip lamp(int number) const { return clip("mc1.q" + std::to_string(number)); }

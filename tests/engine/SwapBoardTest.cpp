@@ -19,7 +19,7 @@ TEST(Tiles, ATileOutOfReachDropsTheChoiceAndIsNotChosenItself) {
 TEST(Tiles, PicksByFaceStartOnTheFirstFaceAndEndOnTheSecond) {
   using enum Tiles::Move;
   Tiles tiles({1, 2, 1, 2}, {}, {.first = 1, .second = 2});
-  EXPECT_EQ(tiles.press(1), None) << "a swap cannot start on the second face";
+  EXPECT_EQ(tiles.press(1), Refused) << "a swap cannot start on the second face";
   EXPECT_FALSE(tiles.chosen());
   EXPECT_EQ(tiles.press(0), Chosen);
   EXPECT_EQ(tiles.press(0), None);
@@ -74,6 +74,9 @@ class Board : public Bench {
 TEST_F(Board, LocksTheSceneWhileTilesSlideAndMakesAPressOnATileAfterwards) {
   tap("board.q3");
   EXPECT_FALSE(chosen(3)) << "a swap cannot start on a marked tile";
+  EXPECT_LT(tile(3).pose().scaleX, 1) << "and the board shows it turned the press down";
+  wait(400ms);
+  EXPECT_EQ(tile(3).pose().scaleX, 1);
   tap("board.q1");
   tap("board.q3");
   EXPECT_TRUE(level->locked()) << "not even the back button takes a tap";

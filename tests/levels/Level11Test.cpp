@@ -78,19 +78,20 @@ TEST(Level11Art, EachPairOfCardsShowsOneFaceOfItsOwn) {
   EXPECT_EQ(std::ssize(distinct), MemoryCards::kPairs);
 }
 
-// Open, the pencil case waits for the magnet: its outline lies where the magnet comes to rest.
-// The cap says by its look that it comes off, so no drawn hand stands on the case at any frame.
-TEST(Level11Art, TheOpenCaseShowsTheMagnetsPlaceAndDrawsNoHand) {
+// Open, the pencil case shows what the magnet is for: the stuck pencil's end in the hollow is a
+// steel ferrule that glints. No outline of the magnet gives the step away, and the cap says by its
+// look that it comes off, so no drawn hand stands on the case at any frame.
+TEST(Level11Art, TheOpenCaseShowsASteelEndForTheMagnetAndDrawsNoHand) {
   const pugi::xml_document document = art("iner2.svg");
   const pugi::xml_node view = document.select_node("//*[@name='imc2']").node();
   ASSERT_TRUE(view);
   EXPECT_FALSE(view.select_node(".//*[@href='#level-tap-cue']"));
-  const pugi::xml_node outline = view.select_node(".//*[@href='#magnetOutline']").node();
-  const pugi::xml_node magnet = view.select_node(".//*[@href='#magnet']").node();
-  ASSERT_TRUE(outline);
-  ASSERT_TRUE(magnet);
-  EXPECT_STREQ(outline.attribute("at").value(), "a2");
-  EXPECT_STREQ(outline.attribute("transform").value(), magnet.attribute("transform").value());
+  EXPECT_FALSE(document.select_node("//*[@stroke-dasharray]")) << "no outline waits for the magnet";
+  const pugi::xml_node ferrule = view.select_node(".//*[@name='ferrule']").node();
+  ASSERT_TRUE(ferrule);
+  EXPECT_STREQ(ferrule.attribute("at").value(), "a2");
+  EXPECT_TRUE(ferrule.select_node(".//*[@fill='url(#silver)']")) << "the end is steel";
+  EXPECT_TRUE(ferrule.select_node(".//*[@href='#sparkle']")) << "and it glints";
 }
 
 TEST(MemoryCardsRules, SevenPairsInOneRunWinAndAnySlipStartsAgain) {

@@ -132,7 +132,7 @@ class Level13 : public LevelTest {
 };
 
 TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
-  driver.run("tap zoom1\ntap mc1\nsettle\nexpect label.mc1 a2");
+  driver.run("tap zoom1\ntap mc1.front\nsettle\nexpect label.mc1 a2");
   tapLamp(1, 4);
   driver.run(
       "expect frame.mc1.q1 1\nexpect frame.mc1.marks 1\nexpect level.puzzle1a undefined\ntap "
@@ -154,6 +154,16 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
   tapLamp(3, 2);
   driver.run("expect level.puzzle1 2\nsettle\nexpect label.mc1 a3\nexpect items 4,3,2,1");
   EXPECT_FALSE(driver.canReach("mc1.q1")) << "a run at the inner door would set the lamps back";
+}
+
+// Each of the mailbox's doors opens where it is drawn, and only when it is its turn: the front
+// first, then the inner door below it with its latch.
+TEST_F(Level13, TheMailboxOpensOnlyWhereItsDoorIs) {
+  driver.run("tap zoom1\ntap 709,519\nsettle\nexpect label.mc1 a1");
+  driver.run("tap 585,312\nsettle\nexpect label.mc1 a2");
+  playUntil("puzzle1", 2);
+  driver.run("tap zoom1\nsettle\nexpect label.mc1 a3\ntap 585,290\nsettle\nexpect label.mc1 a3");
+  driver.run("tap 709,519\nsettle\nexpect label.mc1 a4");
 }
 
 // Runs finished on an earlier visit count; with a lamp dark the inner door waits for the next.
@@ -179,13 +189,25 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
 }
 
 // The hall shows the cabinet behind the mailbox from the start, and the emptied mailbox swings
-// aside in its own close-up, so that the cabinet of the goal is never another thing.
+// aside in its own close-up, so that the cabinet of the goal is never another thing. Its plates
+// then show large, and they are the cabinet's own: the view moves on to it, where they take keys.
 TEST_F(Level13, TheEmptiedMailboxSwingsAsideBeforeTheCabinetsEyes) {
   driver.run("expect shown.mc6 true\nexpect shown.mc1 true\nexpect shown.m1 false");
   playUntil("puzzle1", 3);
-  driver.run("tap zoom1\ntap mc1.obj1\nsettle\nexpect level.puzzle1 4");
-  driver.run("expect scene zoom1\nexpect label.mc1 a5\ntap downbtn");
-  driver.run("expect shown.mc6 true\nexpect shown.mc1 false\nexpect shown.m1 true");
+  driver.run("tap zoom1\ntap mc1.obj1\nuntil level.puzzle1 4\nwait 100\nexpect scene zoom1");
+  driver.run(
+      "expect locked true\nsettle\nexpect level.puzzle1 4\nexpect scene zoom6\nexpect locked "
+      "false");
+  driver.run("drag item:5 mc6.lock3\nsettle\nexpect level.puzzle8 1");
+  driver.run("tap downbtn\nexpect shown.mc6 true\nexpect shown.mc1 false\nexpect shown.m1 true");
+}
+
+// A game left while the mailbox swings comes back to the cabinet's close-up.
+TEST_F(Level13, AGameLeftAsTheMailboxSwingsResumesAtTheCabinet) {
+  playUntil("puzzle1", 3);
+  driver.run("tap zoom1\ntap mc1.obj1\nuntil level.puzzle1 4\nwait 100\nexpect scene zoom1");
+  driver.run("expect locked true\nrestart\nlevel 13");
+  driver.run("settle\nexpect scene zoom6\nexpect label.mc6 a1");
 }
 
 // A second tap where the back button sat in a close-up opens nothing in the hall.

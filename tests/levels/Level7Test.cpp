@@ -123,6 +123,14 @@ TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
   }
 }
 
+// The door itself is the first thing a player tries: its leaf leads to the pad as the pad does.
+TEST_F(Level7, ATapOnTheDoorOpensThePad) {
+  for (const char* place : {"960,450", "1005,332", "910,200"}) {
+    driver.run(fmt::format("tap {}\nexpect scene zoom4\ntap downbtn\nexpect scene main1", place));
+  }
+}
+
+// Opened, the door is seen to swing in the room before the objective shows it done.
 TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLastPress) {
   playUntil("ipuzzle5", 1);
   driver.run("expect level.ipuzzle2 5\ntap zoom4");
@@ -144,11 +152,14 @@ TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLast
     expect level.puzzle4 2
     expect locked true
     expect items none
-    settle
-    expect scene zoom45
+    until scene main1
+    expect locked true
+    until label.m1 a2
+    expect scene main1
+    until scene zoom45
     expect frame.obj1e 2
     tap downbtn1
-    until scene zoom12
+    expect scene zoom12
   )");
 }
 
