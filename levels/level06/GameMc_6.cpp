@@ -33,6 +33,8 @@ class GameMc_6 : public Room {
   Variable puzzle3 = counter("puzzle3");    // the brick phone is taken from the box
   Variable ipuzzle1 = counter("ipuzzle1");  // PhoneStep
   Variable puzzle5 = counter("puzzle5");    // DeviceStep
+  int slidesShown = 0;                      // pulls that the viewer's picture has caught up with
+  bool changing = false;                    // its shutter is blinking
 
   Rules rules() override {
     return {
@@ -82,28 +84,44 @@ class GameMc_6 : public Room {
 
   // Every tap pulls the viewer's lever: the shutter blinks and the next slide drops in. In the room
   // a tap on the viewer opens its close-up while that hot spot is there, and works its lever after.
+  // A pull counts at once, as a wheel's tap does, also while the shutter is still blinking; the
+  // viewer keeps it and blinks on to its slide once the change has ended.
   void viewer(bool closeView) {
     const Condition leverInReach = closeView ? always() : puzzle2 >= BoxUnlocked;
+    slidesShown = puzzle1.value();
+    changing = false;
     Ladder slides = ladder("mc1", puzzle1);
     for (int slide = 1; slide < kSlides; ++slide) {
-      slides.rest("a" + std::to_string(slide), [this, leverInReach] {
-        if (leverInReach) armViewer();
-      });
+      slides
+          .rest("a" + std::to_string(slide),
+                [this, leverInReach] {
+                  changing = false;
+                  if (puzzle1.value() > slidesShown) return blink();
+                  if (leverInReach) onTap(clip("mc1"), [this] { pullLever(); });
+                })
+          .passWhen(Condition([this, shows = slide - 1] { return slidesShown > shows; }));
     }
-    slides.rest("a" + std::to_string(kSlides));
+    slides.rest("a" + std::to_string(kSlides), [this] {
+      changing = false;
+      disarm(clip("mc1"));
+    });
+  }
+
+  void pullLever() {
+    if (puzzle1.value() >= kSlides - 1) return;  // the last slide is in, or on its way
+    playsound("clicknew1");
+    puzzle1.increase();
+    if (!changing) blink();
   }
 
   // The lever always plays the shutter's blink from the first slide; the ladder then runs on to
-  // the slide that the count has reached.
-  void armViewer() const {
+  // the next slide that has not been shown.
+  void blink() {
+    changing = true;
+    ++slidesShown;
     const stage::Clip lantern = clip("mc1");
-    onTap(lantern, [this, lantern] {
-      disarm(lantern);
-      playsound("clicknew1");
-      puzzle1.increase();
-      lantern.gotoAndStop(2);  // just past the first slide, whose rung would jump ahead at once
-      playLocked(lantern);
-    });
+    lantern.gotoAndStop(2);  // just past the first slide, whose rung would jump ahead at once
+    play(lantern);
   }
 
   void zoom1Handler() {

@@ -35,8 +35,8 @@ class Level6 : public LevelTest {
 
   void tapViewer(int times) {
     driver.run("tap zoom1");
-    for (; times > 0; --times) driver.run("tap mc1\nuntil locked false");
-    driver.run("tap downbtn");
+    for (; times > 0; --times) driver.run("tap mc1");
+    driver.run("settle\ntap downbtn");
   }
 
   void turn(int dial, std::ptrdiff_t steps) {
@@ -96,12 +96,30 @@ TEST_F(Level6, TheViewerKeepsItsLastSlideAndStillCountsInTheRoom) {
     tap downbtn
     expect shown.zoom1 false
     tap mc1
-    until locked false
+    settle
     expect level.puzzle1 3
     expect label.mc1 a4
   )");
   for (int tap = 0; tap < 8; ++tap) driver.run("tap mc1\nsettle");
   driver.run("expect level.puzzle1 9\nexpect label.mc1 a10");
+}
+
+// Each blink takes about 270 ms; pulls that come sooner are kept, and the viewer blinks through
+// them one slide at a time. None counts past the last slide.
+TEST_F(Level6, PullsWhileTheShutterBlinksAreKeptAndShownOneByOne) {
+  driver.run(R"(
+    tap zoom1
+    tap mc1
+    tap mc1
+    tap mc1
+    expect level.puzzle1 3
+    wait 400
+    expect label.mc1 a1
+    settle
+    expect label.mc1 a4
+  )");
+  for (int tap = 0; tap < 8; ++tap) driver.run("tap mc1");
+  driver.run("expect level.puzzle1 9\nsettle\nexpect label.mc1 a10");
 }
 
 TEST_F(Level6, TheDeviceSellsNoHintAtTheViewerOnceTheBoxIsOpen) {
