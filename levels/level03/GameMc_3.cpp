@@ -126,12 +126,9 @@ class GameMc_3 : public Room {
         .star("star1");
   }
 
-  // One tap smooths a ball out, and the next takes the paper. From the smoothing on, a small
-  // picture of the board beside it shows where the half belongs, also once the paper is gone, and
-  // the paper leaves its shape pressed into the cushion.
+  // One tap opens a ball out, still creased, and the next smooths it flat and takes the paper.
   void unfold(const std::string& ball, const Variable& step, Item paper) {
     ladder(ball, step).tap("a1", "paperopen").rest("a2", [=, this] {
-      showWhen(true, {"onBoard", "pressed"});
       collectable(clip(ball), paper, step, PaperTaken);
     });
   }

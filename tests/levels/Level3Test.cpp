@@ -83,40 +83,11 @@ TEST_F(Level3, ABallStaysInTheBarUntilItsPaperIsTaken) {
   )");
 }
 
-TEST_F(Level3, ASmoothedPaperIsTakenByATapOnAnyCornerOfIt) {
+TEST_F(Level3, AnOpenedBallIsTakenByATapOnAnyCornerOfItsPaper) {
   playUntil("ipuzzle1", 1);
   driver.run("tap item:1\nsettle\ntap 420,575\nsettle\nexpect items 3,2");
   playUntil("ipuzzle2", 1);
   driver.run("tap item:2\nsettle\ntap 740,215\nsettle\nexpect items 4,3");
-}
-
-// The close-up of a smoothed paper shows where it goes, and keeps showing it once the paper is
-// in the bar, beside the shape that the paper left in the cushion, so that an empty cushion is
-// never all that is left.
-TEST_F(Level3, ASmoothedPaperShowsTheBoardItBelongsOnBeforeAndAfterItIsTaken) {
-  playUntil("puzzlea1", 1);
-  driver.run(R"(
-    tap item:1
-    expect shown.onBoard false
-    expect shown.pressed false
-    tap imc1
-    settle
-    expect shown.onBoard true
-    tap imc1
-    settle
-    expect shown.imc1 false
-    expect shown.onBoard true
-    expect shown.pressed true
-    tap closeBtn
-    tap item:2
-    tap imc2
-    settle
-    restart
-    level 3
-    tap item:2
-    expect label.imc2 a2
-    expect shown.onBoard true
-  )");
 }
 
 TEST_F(Level3, ThePapersGoOnTheBoardAloneInEitherOrderAndLockNothing) {
