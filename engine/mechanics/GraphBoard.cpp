@@ -43,7 +43,7 @@ std::optional<GraphBoard::Token> GraphBoard::tokenAt(int node) const {
 }
 
 bool GraphBoard::mayStop(Token token, int node) const {
-  if (token >= rules_.stops.size()) return true;
+  if (token >= rules_.stops.size() || rules_.stops[token].empty()) return true;
   return std::ranges::find(rules_.stops[token], node) != rules_.stops[token].end();
 }
 
