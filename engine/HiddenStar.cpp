@@ -36,7 +36,7 @@ void HiddenStar::find(const stage::Clip& star) const {
 void HiddenStar::starfun2() const {
   build();
   hud_.updateCoins();
-  core_.sound.startMusic();
+  core_.sound.restartMusic();
   core_.scenes.goTo("zoom13");
 }
 

@@ -25,6 +25,18 @@ void LevelSound::startMusic() {
   updateChannel();
 }
 
+void LevelSound::restartMusic() {
+  hushed_ = false;
+  startMusic();
+}
+
+void LevelSound::hush() {
+  if (!shell_.effctsound()) return;
+  hushed_ = true;
+  shell_.soundOff();
+  updateChannel();
+}
+
 void LevelSound::stopMusic() {
   musicWanted_ = false;
   updateChannel();
@@ -32,16 +44,18 @@ void LevelSound::stopMusic() {
 
 void LevelSound::setPaused(bool paused) {
   paused_ = paused;
+  if (!paused) hushed_ = false;
   updateChannel();
 }
 
 void LevelSound::gamesound() {
+  hushed_ = false;
   updateChannel();
   if (!shell_.bgsoundon()) shell_.soundOff();
 }
 
 void LevelSound::updateChannel() {
-  const bool audible = musicWanted_ && !paused_ && shell_.bgsoundon();
+  const bool audible = musicWanted_ && !hushed_ && !paused_ && shell_.bgsoundon();
   if (audible == sounds_.isPlaying(mySoundChanel_)) return;
   if (audible) {
     mySoundChanel_ = sounds_.loop("soundBg", kMusicVolume);

@@ -19,8 +19,12 @@ class LevelSound {
   // The click of a routed name, unless the level has silenced it.
   void clickFor(std::string_view button) const;
 
-  void startMusic();
+  void startMusic();    // a hush still holds
+  void restartMusic();  // and ends a hush
   void stopMusic();
+  // With effects on, every sound stops, and the music keeps silent through `startMusic` until
+  // `restartMusic`, the end of a pause or the music switch.
+  void hush();
   // Nothing sounds during a pause; afterwards the music plays if it is still wanted.
   void setPaused(bool paused);
   // Follows the music switch. There is never more than one channel.
@@ -35,6 +39,7 @@ class LevelSound {
   stage::Channel mySoundChanel_ = stage::Channel::None;
   bool musicWanted_ = false;
   bool paused_ = false;
+  bool hushed_ = false;
 };
 
 }  // namespace engine

@@ -191,6 +191,7 @@ void Room::findStarOnTap(const Clip& star) const {
 void Room::Mcfun(int message) const { pieces_.hud.Mcfun(message); }
 void Room::playsound(std::string_view name) const { pieces_.sound.playsound(name); }
 void Room::click() const { pieces_.sound.click(); }
+void Room::minigamesound() const { pieces_.sound.hush(); }
 void Room::hintloadfun() const { pieces_.hud.hintloadfun(); }
 void Room::stopHints() const { pieces_.hints.stop(); }
 

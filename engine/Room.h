@@ -100,6 +100,9 @@ class Room : public Hooks {
   void Mcfun(int message) const;  // that frame of `Mtxt`, for two seconds
   void playsound(std::string_view name) const;
   void click() const;
+  // With effects on, every sound stops, the music too, which keeps silent until a star has been
+  // counted, the music switch is thrown, the game resumes from a pause or play starts again.
+  void minigamesound() const;
   void hintloadfun() const;  // brings the progress bar up to date
   // Shows a hint, or offers it for coins, as the hint button does with the row it chooses.
   void askForHint(const Hint& hint) const;

@@ -110,7 +110,11 @@ class RoomEngine : public Level, private Pieces {
     for (const stage::Clip& button : {scrollBar.settingsButton(), hud.find("settings_btn")}) {
       button.on(stage::On::Click, "open", [this] { settings.settings_fun(); });
     }
-    onButton(hud.find("art"), [this] { shell.perform(ShellAction::StarCheckFun); });
+    for (const std::string& name : rules.star.buttons) {
+      const stage::Clip button = hud.find(name);
+      button.setInputEnabled(true);  // a clip drawn to take no taps takes them as a whole
+      onButton(button, [this] { shell.perform(ShellAction::StarCheckFun); });
+    }
     onButton(hud["coinT"], [this] { shell.perform(ShellAction::store_reset); });
     onButton(hud["levelobj"], [this] {
       hud.hideMessage();
@@ -129,7 +133,7 @@ class RoomEngine : public Level, private Pieces {
   void startgame() {
     playing_ = true;
     resume();
-    sound.startMusic();
+    sound.restartMusic();
     inventory.removeSpent();
     hooks->inerwindowfun();
     hud.updateCoins();

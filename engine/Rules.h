@@ -85,6 +85,7 @@ struct StarRule {
   std::string countedKey = "puzzle30";  // set once the count has played; empty: it always plays
   bool locksCount = false;              // no input while the count stands
   bool countResumes = true;             // the count screen is recorded as the scene to resume in
+  Names buttons = {"art"};              // the clips of the display that open the star popup
 };
 
 struct EndingRule {

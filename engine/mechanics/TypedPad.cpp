@@ -8,7 +8,10 @@
 namespace engine {
 
 void TypedText::type(char character) {
-  if (text_.size() == places_) erase();
+  if (text_.size() == places_) {
+    if (fullTakesNoMore_) return;
+    erase();
+  }
   text_ += character;
 }
 
@@ -29,49 +32,89 @@ namespace {
 
 constexpr stage::Glow kKeyGlow{.colour = 0x0000FF, .blur = 4};
 constexpr auto kGlowTime = 200ms;
+constexpr std::string_view kEllipsis = "\u2026";
+enum KeyFrame { KeyUp = 1, KeyDown };
+
+enum class Verdict { Accepted, Refused, Stands };
 
 struct PadView {
   bool hasOneField() const { return pad.fields.size() == 1; }
 
   void show() const {
     const std::string& text = typed.text();
-    if (hasOneField()) return clip[pad.fields.front()].setText(text);
+    if (hasOneField()) return clip[pad.fields.front()].setText(clipped(text));
     for (std::size_t place = 0; place < pad.fields.size(); ++place) {
       clip[pad.fields[place]].setText(place < text.size() ? text.substr(place, 1) : "");
     }
   }
 
+  std::string clipped(const std::string& text) const {
+    if (text.size() <= pad.shown || pad.shown == 0) return text;
+    return std::string(kEllipsis) + text.substr(text.size() - (pad.shown - 1));
+  }
+
   void type(const TypedPad::Key& key) {
+    if (done) return;
     room.click();
     if (pad.keysGlow) {
       clip[key.name].setGlow(kKeyGlow);
       room.after(kGlowTime, [pressed = clip[key.name]] { pressed.setGlow({}); });
     }
+    if (pad.keysStayDown) clip[key.name].gotoAndStop(KeyDown);
     typed.type(key.character);
     show();
+    if (pad.enterButton.empty() && typed.text().size() >= pad.answer.size()) enter();
   }
 
   void erase() {
+    if (done) return;
     room.click();
     typed.erase();
     show();
   }
 
   void clear() {
+    if (done) return;
+    if (pad.buttonsClick) room.click();
     typed.clear();
     show();
   }
 
+  Verdict verdict() const {
+    const bool right = typed.text() == pad.answer;
+    if (pad.clue.holds()) return right ? Verdict::Accepted : Verdict::Refused;
+    switch (pad.beforeClue) {
+      case TypedPad::BeforeClue::Refuses: return Verdict::Refused;
+      case TypedPad::BeforeClue::KeepsTheAnswer: return right ? Verdict::Stands : Verdict::Refused;
+      case TypedPad::BeforeClue::JudgesNothing: return Verdict::Stands;
+    }
+    return Verdict::Stands;
+  }
+
   void enter() {
-    if (typed.text() == pad.answer && pad.clue.holds()) return pad.accepted();
-    clear();
-    if (pad.refused) pad.refused();
+    if (done) return;
+    if (pad.buttonsClick && !pad.enterButton.empty()) room.click();
+    switch (verdict()) {
+      case Verdict::Accepted:
+        done = true;
+        if (pad.accepted) pad.accepted();
+        return;
+      case Verdict::Refused:
+        if (!pad.keepsRefused) {
+          typed.clear();
+          show();
+        }
+        if (pad.refused) pad.refused();
+        return;
+      case Verdict::Stands: return;
+    }
   }
 
   Room& room;
   stage::Clip clip;
   TypedPad pad;
-  TypedText typed = hasOneField() ? TypedText() : TypedText(pad.fields.size());
+  TypedText typed = hasOneField() ? TypedText() : TypedText(pad.fields.size(), pad.fullTakesNoMore);
+  bool done = false;  // the entry was accepted
 };
 
 }  // namespace
@@ -80,13 +123,14 @@ void openPad(Room& room, const stage::Clip& clip, const TypedPad& pad) {
   const auto view = std::make_shared<PadView>(PadView{room, clip, pad});
   view->show();
   for (const TypedPad::Key& key : pad.keys) {
+    if (pad.keysStayDown) clip[key.name].gotoAndStop(KeyUp);
     room.onPress(clip[key.name], [view, key] { view->type(key); });
   }
   if (!pad.eraseKey.empty()) room.onPress(clip[pad.eraseKey], [view] { view->erase(); });
 
   const auto arm = pad.buttonsOnPress ? &Room::onPress : &Room::onTap;
-  (room.*arm)(clip[pad.clearButton], [view] { view->clear(); });
-  (room.*arm)(clip[pad.enterButton], [view] { view->enter(); });
+  if (!pad.clearButton.empty()) (room.*arm)(clip[pad.clearButton], [view] { view->clear(); });
+  if (!pad.enterButton.empty()) (room.*arm)(clip[pad.enterButton], [view] { view->enter(); });
 }
 
 }  // namespace engine

@@ -12,10 +12,12 @@ namespace engine {
 
 class Room;
 
-// The rules: what has been typed. Once `places` are filled, a further character replaces the last.
+// The rules: what has been typed. Once `places` are filled, a further character replaces the last,
+// or with `fullTakesNoMore` types nothing.
 class TypedText {
  public:
-  explicit TypedText(std::size_t places = std::string::npos) : places_(places) {}
+  explicit TypedText(std::size_t places = std::string::npos, bool fullTakesNoMore = false)
+      : places_(places), fullTakesNoMore_(fullTakesNoMore) {}
 
   void type(char character);
   void erase();
@@ -24,6 +26,7 @@ class TypedText {
 
  private:
   std::size_t places_;
+  bool fullTakesNoMore_;
   std::string text_;
 };
 
@@ -33,19 +36,35 @@ struct TypedPad {
     std::string name;
     char character;
   };
+  // What the pad does with the right entry while the clue does not hold yet.
+  enum class BeforeClue {
+    Refuses,         // refuses it as a wrong one
+    KeepsTheAnswer,  // leaves it as it stands, and does nothing; a wrong entry is still refused
+    JudgesNothing,   // judges no entry at all: each stays as it stands
+  };
 
   std::vector<Key> keys;
-  std::string eraseKey;  // if it has one
-  std::string clearButton;
+  std::string eraseKey;     // if it has one
+  std::string clearButton;  // if it has one
+  // Without one, every key judges the entry once it is as long as the answer.
   std::string enterButton;
   bool buttonsOnPress = false;  // the two buttons act on the press, as keys do, not on the click
+  bool buttonsClick = false;    // and click as keys do
   // One text shows everything typed, however much; several hold one character each.
   std::vector<std::string> fields;
+  bool fullTakesNoMore = false;  // once the fields are full, a key types nothing
+  // A single field shows only the last characters of a longer entry, after an ellipsis, so that
+  // it never holds more than this many.
+  std::size_t shown = std::string::npos;
   bool keysGlow = false;
+  bool keysStayDown = false;  // a pressed key shows its second frame until the pad is armed again
   std::string answer;
-  Condition clue = always();  // until this holds, the right answer is refused too
-  stage::Action accepted;
-  stage::Action refused;  // runs once the display is blank again
+  Condition clue = always();
+  BeforeClue beforeClue = BeforeClue::Refuses;
+  // A refused entry stays for the player to see and clear; otherwise the display is blanked.
+  bool keepsRefused = false;
+  stage::Action accepted;  // the pad takes no more input from then on
+  stage::Action refused;   // runs once the display shows what is left of the entry
 };
 
 // The keys `prefix` + `first`, `prefix` + (`first` + 1), ..., which type these characters.

@@ -1,49 +1,53 @@
-// The moves of the token board.
+// The graph of the token board, and the turns of a token's way through it.
 #include "levels/level04/TokenBoard.h"
 
-#include <algorithm>
-
-namespace level04 {
+namespace level04::tokens {
 namespace {
 
-constexpr int kJoiningRow = TokenBoard::kRows - 1;
+constexpr int kJoiningRow = kRows - 1;
 
-int rowOf(int cell) { return (cell - 1) / TokenBoard::kColumns; }
-int columnOf(int cell) { return (cell - 1) % TokenBoard::kColumns; }
-int cellAt(int row, int column) { return row * TokenBoard::kColumns + column + 1; }
+int rowOf(int cell) { return (cell - 1) / kColumns; }
+int columnOf(int cell) { return (cell - 1) % kColumns; }
+int cellAt(int row, int column) { return row * kColumns + column + 1; }
 
 }  // namespace
 
-int TokenBoard::tokenAt(int cell) const {
-  return columns_[rowOf(cell)] == columnOf(cell) ? rowOf(cell) + 1 : 0;
-}
-
-bool TokenBoard::canMove(int from, int to) const {
-  if (tokenAt(from) == 0 || to == from || rowOf(to) != rowOf(from)) return false;
-  // Only the tokens of later rows can be in the way: in either column, or on the joining row
-  // between the two.
-  for (int row = rowOf(from) + 1; row < kRows; ++row) {
-    const int column = columns_[row];
-    if (column == columnOf(from) || column == columnOf(to)) return false;
-    if (row == kJoiningRow && (column < columnOf(from)) != (column < columnOf(to))) return false;
+engine::GraphBoard board() {
+  std::vector<engine::Graph::Link> links;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      if (row < kJoiningRow) links.push_back({cellAt(row, column), cellAt(row + 1, column)});
+      if (row == kJoiningRow && column + 1 < kColumns) {
+        links.push_back({cellAt(row, column), cellAt(row, column + 1)});
+      }
+    }
   }
-  return true;
-}
-
-bool TokenBoard::isStuck(int cell) const {
-  for (int column = 0; column < kColumns; ++column) {
-    if (canMove(cell, cellAt(rowOf(cell), column))) return false;
+  std::vector<int> starts;
+  std::vector<int> goals;
+  std::vector<std::vector<int>> stops(kRows);
+  for (int row = 0; row < kRows; ++row) {
+    starts.push_back(cellAt(row, 0));
+    goals.push_back(cellAt(row, kColumns - 1));
+    for (int column = 0; column < kColumns; ++column) stops[row].push_back(cellAt(row, column));
   }
-  return true;
+  return {engine::Graph(kCells, std::move(links)),
+          std::move(starts),
+          {.reach = engine::GraphBoard::Reach::FreeWay,
+           .goals = std::move(goals),
+           .stops = std::move(stops)}};
 }
 
-void TokenBoard::move(int to) { columns_[rowOf(to)] = columnOf(to); }
-
-bool TokenBoard::solved() const { return std::ranges::count(columns_, kColumns - 1) == kRows; }
-
-std::vector<int> TokenBoard::legs(int from, int to) {
-  if (rowOf(from) == kJoiningRow) return {to};
-  return {cellAt(kJoiningRow, columnOf(from)), cellAt(kJoiningRow, columnOf(to)), to};
+std::vector<int> legs(int from, const engine::GraphBoard::Way& way) {
+  std::vector<int> legs;
+  const auto step = [](int from, int to) {
+    return std::pair(rowOf(to) - rowOf(from), columnOf(to) - columnOf(from));
+  };
+  for (std::size_t place = 0; place + 1 < way.size(); ++place) {
+    const int before = place == 0 ? from : way[place - 1];
+    if (step(before, way[place]) != step(way[place], way[place + 1])) legs.push_back(way[place]);
+  }
+  if (!way.empty()) legs.push_back(way.back());
+  return legs;
 }
 
-}  // namespace level04
+}  // namespace level04::tokens

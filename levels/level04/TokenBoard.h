@@ -1,32 +1,21 @@
 // The rules of the token board: four tokens cross three columns that only the last row joins.
 #pragma once
 
-#include <array>
 #include <vector>
 
-namespace level04 {
+#include "engine/mechanics/GraphBoard.h"
 
-// Cells count from 1, row by row. Token k never stops outside row k.
-class TokenBoard {
- public:
-  static constexpr int kColumns = 3;
-  static constexpr int kRows = 4;
-  static constexpr int kCells = kColumns * kRows;
+namespace level04::tokens {
 
-  int tokenAt(int cell) const;  // 0 if it is empty
-  // Whether a token stands on `from` and every cell on its way to `to` is empty.
-  bool canMove(int from, int to) const;
-  bool isStuck(int cell) const;
-  void move(int to);  // the token of that cell's row
-  bool solved() const;
+constexpr int kColumns = 3;
+constexpr int kRows = 4;
+constexpr int kCells = kColumns * kRows;
 
-  // The cells at which a moving token turns, then the one at which it stops.
-  static std::vector<int> legs(int from, int to);
+// Cells count from 1, row by row, and token k - 1 starts at the head of row k, the only row in
+// which it may stop. The board is solved with every token at the end of its row.
+engine::GraphBoard board();
 
-  auto operator<=>(const TokenBoard&) const = default;
+// The cells of a way at which the token turns, then the one at which it stops.
+std::vector<int> legs(int from, const engine::GraphBoard::Way& way);
 
- private:
-  std::array<int, kRows> columns_{};  // of each token, from 0
-};
-
-}  // namespace level04
+}  // namespace level04::tokens

@@ -22,7 +22,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   BoardView(engine::Room& room, stage::Clip puz42) : room_(room), puz42_(std::move(puz42)) {}
 
   void setUp() {
-    for (int number = 1; number <= TokenBoard::kCells; ++number) {
+    for (int number = 1; number <= tokens::kCells; ++number) {
       room_.onPress(cell(number), [self = shared_from_this(), number] { self->onJKL(number); });
     }
     select(kNone);
@@ -31,16 +31,19 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
  private:
   stage::Clip cell(int number) const { return puz42_["a" + std::to_string(number)]; }
   stage::Clip marker(int number) const { return puz42_["n" + std::to_string(number)]; }
+  std::optional<engine::GraphBoard::Token> tokenAt(int number) const {
+    return number == kNone ? std::nullopt : board_.tokenAt(number);
+  }
   bool isTarget(int number) const {
-    return selected_ != kNone && board_.canMove(selected_, number);
+    return selected_ != kNone && board_.canMove(*tokenAt(selected_), number);
   }
 
   // Shows the whole board with this selection.
   void select(int selected) {
     selected_ = selected;
-    for (int number = 1; number <= TokenBoard::kCells; ++number) {
-      const int token = board_.tokenAt(number);
-      cell(number).gotoAndStop(token != 0 ? token : kEmptyFrame);
+    for (int number = 1; number <= tokens::kCells; ++number) {
+      const auto token = tokenAt(number);
+      cell(number).gotoAndStop(token ? static_cast<int>(*token) + 1 : kEmptyFrame);
       cell(number).setGlow(number == selected ? std::optional(kSelectedGlow) : std::nullopt);
       marker(number).gotoAndStop(isTarget(number) ? On : Off);
     }
@@ -50,17 +53,17 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   void onJKL(int number) {
     room_.playsound("puz2");
     if (selected_ == kNone) {
-      if (!board_.isStuck(number)) select(number);
+      if (tokenAt(number) && !board_.isStuck(*tokenAt(number))) select(number);
     } else if (isTarget(number)) {
       home_ = cell(selected_).position();
       glide(number, 0);
-    } else if (board_.tokenAt(number) == 0) {
+    } else if (!tokenAt(number)) {
       select(kNone);
     }
   }
 
   void glide(int target, std::size_t leg) {
-    const std::vector<int> legs = TokenBoard::legs(selected_, target);
+    const std::vector<int> legs = tokens::legs(selected_, *board_.way(*tokenAt(selected_), target));
     if (leg == legs.size()) return compleFun(target);
     room_.tweenLocked(cell(selected_), kLegTime, stage::Tween::to(cell(legs[leg]).position()),
                       [self = shared_from_this(), target, leg] { self->glide(target, leg + 1); });
@@ -69,14 +72,14 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   // The end of a move: the gliding cell goes home and the target shows its token.
   void compleFun(int target) {
     cell(selected_).setPosition(home_);
-    board_.move(target);
+    board_.move(*tokenAt(selected_), target);
     select(kNone);
     if (board_.solved()) room_.puzzleSolved();
   }
 
   engine::Room& room_;
   stage::Clip puz42_;
-  TokenBoard board_;
+  engine::GraphBoard board_ = tokens::board();
   int selected_ = kNone;
   stage::Point home_;  // of the gliding cell
 };

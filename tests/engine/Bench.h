@@ -29,7 +29,7 @@ struct NotingShell : RootAccess {
   void MainMenu(Leave where) override { left.push_back(where); }
   void storeData1(const record::Value& levelRecord) override { stored = levelRecord; }
   void shared_object(int, const Result& result) override { results.push_back(result); }
-  bool effctsound() const override { return true; }
+  bool effctsound() const override { return effects; }
   bool bgsoundon() const override { return true; }
   void setEffctsound(bool) override {}
   void setBgsoundon(bool) override {}
@@ -71,6 +71,7 @@ struct NotingShell : RootAccess {
   std::vector<int> offered;
   int gems = 0;
   bool skipped = false;
+  bool effects = true;
 };
 
 class Bench : public testing::Test {

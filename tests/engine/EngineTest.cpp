@@ -125,6 +125,30 @@ class TimeoutLevel : public LevelWithCloseUp {
   }
 };
 
+// Its star marks open the star popup, and its star counter does not.
+class StarMarksLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.star.buttons = {"star"};
+    return rules;
+  }
+};
+
+// The lock's close-up silences the music as it opens.
+class HushingLevel : public LevelWithCloseUp {
+ public:
+  using LevelWithCloseUp::LevelWithCloseUp;
+
+ private:
+  void zoom1Handler() override {
+    enterCloseUp("main1");
+    minigamesound();
+  }
+};
+
 class Engine : public Bench {
  protected:
   void loadHolding(int item) {
@@ -494,6 +518,50 @@ TEST_F(Engine, TheEndingIsReachedAgainAfterGoingBackFromIt) {
   tap("downbtn1");
   wait(2s);
   EXPECT_EQ(level->scene(), "cong");
+}
+
+TEST_F(Engine, AHushedMusicWaitsForTheSwitchAResumeOrANewStart) {
+  load<HushingLevel>();
+  ASSERT_EQ(audio.loops().size(), 1);
+  tap("zoom1");
+  EXPECT_THAT(audio.loops(), IsEmpty());
+  tap("downbtn");
+  EXPECT_THAT(audio.loops(), IsEmpty()) << "the room view does not end the hush";
+  level->pause();
+  level->resume();
+  EXPECT_EQ(audio.loops().size(), 1);
+
+  tap("zoom1");
+  tap("settings_btn");
+  tap("btnMute1");
+  EXPECT_EQ(audio.loops().size(), 1) << "the switch, thrown in a shell that keeps the music on";
+  tap("close_sound");
+
+  tap("downbtn");
+  tap("zoom1");
+  stage.dispatch([&] { level->restart(); });
+  EXPECT_EQ(audio.loops().size(), 1);
+
+  shell.effects = false;
+  EXPECT_EQ(level->scene(), "zoom45");
+  tap("downbtn1");
+  tap("zoom1");
+  EXPECT_EQ(audio.loops().size(), 1) << "with effects off, nothing is hushed";
+}
+
+TEST_F(Engine, TheClipsOfTheDisplayThatTheLevelNamesOpenTheStarPopup) {
+  load<BareLevel>();
+  tap("art");
+  EXPECT_THAT(shell.actions, ElementsAre(ShellAction::StarCheckFun));
+
+  load<StarMarksLevel>();
+  shell.actions.clear();
+  tap("art");
+  EXPECT_THAT(shell.actions, IsEmpty());
+  // The display draws no mark, so there is nothing to tap until one shows.
+  level->gameMc().find("mcGamePlayUiContainer.mcGamePlayUI.star.s1").show();
+  tap("star");
+  EXPECT_THAT(shell.actions, ElementsAre(ShellAction::StarCheckFun));
 }
 
 TEST_F(Engine, StoryTextsTurnTheirPagesAndLeadOn) {

@@ -14,9 +14,10 @@
 
 namespace {
 
+using engine::GraphBoard;
 using level04::RingPairs;
 using level04::ToggleGrid;
-using level04::TokenBoard;
+namespace tokens = level04::tokens;
 using testing::ElementsAre;
 
 // The characters that a group of answers.svg draws.
@@ -35,14 +36,15 @@ struct Move {
 };
 
 // The shortest way from the start to every arrangement of the token board.
-std::map<TokenBoard, std::vector<Move>> shortestWays() {
-  std::map<TokenBoard, std::vector<Move>> ways{{TokenBoard(), {}}};
-  for (std::deque<TokenBoard> open(1); !open.empty(); open.pop_front()) {
-    for (int from = 1; from <= TokenBoard::kCells; ++from) {
-      for (int to = 1; to <= TokenBoard::kCells; ++to) {
-        TokenBoard next = open.front();
-        if (!next.canMove(from, to)) continue;
-        next.move(to);
+std::map<GraphBoard, std::vector<Move>> shortestWays() {
+  std::map<GraphBoard, std::vector<Move>> ways{{tokens::board(), {}}};
+  for (std::deque<GraphBoard> open{tokens::board()}; !open.empty(); open.pop_front()) {
+    for (int from = 1; from <= tokens::kCells; ++from) {
+      for (int to = 1; to <= tokens::kCells; ++to) {
+        GraphBoard next = open.front();
+        const auto token = next.tokenAt(from);
+        if (!token || !next.canMove(*token, to)) continue;
+        next.move(*token, to);
         if (!ways.emplace(next, ways[open.front()]).second) continue;
         ways[next].push_back({from, to});
         open.push_back(next);
@@ -60,8 +62,10 @@ TEST(TokenBoardRules, ReachEveryArrangementAndTheGoalInFiftyThreeMoves) {
       EXPECT_EQ(way.size(), 53);
     }
   }
-  EXPECT_THAT(TokenBoard::legs(6, 5), ElementsAre(12, 11, 5));
-  EXPECT_THAT(TokenBoard::legs(10, 12), ElementsAre(12));
+  GraphBoard board = tokens::board();
+  EXPECT_THAT(tokens::legs(10, *board.way(3, 12)), ElementsAre(12));
+  board.move(3, 12);
+  EXPECT_THAT(tokens::legs(7, *board.way(2, 8)), ElementsAre(10, 11, 8));
 }
 
 TEST(RingPairsRules, TurnTheFirstRingThatHoldsBothTiles) {
