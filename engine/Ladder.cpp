@@ -72,6 +72,14 @@ Ladder& Ladder::take(const std::string& label, std::string child, int item) {
   });
 }
 
+Ladder& Ladder::give(const std::string& label, std::string child, int item) {
+  return rest(label, [&rungs = *rungs_, taken = nextValue() + 1, child, item] {
+    const stage::Clip object = rungs.clip[child];
+    if (rungs.variable >= taken) return object.hide();
+    rungs.room.pickUp(object, item, rungs.variable);
+  });
+}
+
 Ladder& Ladder::wheels(const std::string& label, WheelLock lock) {
   return rest(label,
               [&rungs = *rungs_, lock] { openLock(rungs.room, rungs.clip, rungs.variable, lock); });

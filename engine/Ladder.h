@@ -30,6 +30,8 @@ class Ladder {
   Ladder& film(const std::string& label, Condition when, std::string sound = {});
   // The child can be picked up, which counts the variable up; after that it is hidden.
   Ladder& take(const std::string& label, std::string child, int item);
+  // The same without the tap: the child is picked up as soon as the clip rests here.
+  Ladder& give(const std::string& label, std::string child, int item);
   // The right code counts the variable up and plays on.
   Ladder& wheels(const std::string& label, WheelLock lock);
 

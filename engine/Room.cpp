@@ -170,13 +170,15 @@ void Room::enabletrue() const { pieces_.lock.enabletrue(); }
 
 void Room::collectable(const Clip& object, int item, Variable variable, int taken) const {
   if (variable >= taken) return object.hide();
-  onTap(object, [=, this] {
-    disarm(object);
-    object.hide();
-    pieces_.pickUp.playSoundOf(item);
-    pieces_.hooks->pickUpStarted();
-    pieces_.pickUp.clickFunction(item, variable);
-  });
+  onTap(object, [=, this] { pickUp(object, item, variable); });
+}
+
+void Room::pickUp(const Clip& object, int item, Variable variable) const {
+  disarm(object);
+  object.hide();
+  pieces_.pickUp.playSoundOf(item);
+  pieces_.hooks->pickUpStarted();
+  pieces_.pickUp.clickFunction(item, variable);
 }
 
 void Room::visiblefalse(int item) const { pieces_.inventory.visiblefalse(item); }

@@ -90,6 +90,8 @@ class Room : public Hooks {
   // Items. A collectable is hidden once the variable has reached `taken`; until then a tap picks
   // it up, which counts the variable up.
   void collectable(const stage::Clip& object, int item, Variable variable, int taken = 1) const;
+  // What that tap does: the object goes, and the item flies to the bar.
+  void pickUp(const stage::Clip& object, int item, Variable variable) const;
   void visiblefalse(int item) const;  // takes it from the bar
 
   // The hidden star. The clip is hidden, and the star found unless an earlier play found it.

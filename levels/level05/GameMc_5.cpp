@@ -124,9 +124,9 @@ class GameMc_5 : public Room {
     collectable(clip("obj1"), ClosedKnife, puzzle1);
   }
 
-  // A tap unfolds it.
+  // A tap unfolds it, and the opened knife is the one kept: it goes to the bar at once.
   void iner1Handler() {
-    ladder("imc1", ipuzzle1).tap("a1", "knifeopen").take("a2", "iobj1", OpenKnife);
+    ladder("imc1", ipuzzle1).tap("a1", "knifeopen").give("a2", "iobj1", OpenKnife);
   }
 
   // It cuts the parcel's string, and there is the toy robot.

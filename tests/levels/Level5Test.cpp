@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "tests/levels/LevelTest.h"
+#include "tools/drive/Targets.h"
 
 namespace {
 
@@ -156,6 +157,49 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
     tap downbtn1
     until scene zoom12
     until scene cong
+  )");
+}
+
+TEST_F(Level5, OneTapOpensTheKnifeAndTheBarKeepsTheOpenedOne) {
+  playUntil("puzzle1", 1);
+  driver.run("tap item:1\nsettle");
+  driver.audio().takeStarted();
+  driver.run(R"(
+    tap imc1
+    settle
+    expect scene iner1
+    expect level.ipuzzle1 2
+    expect items 3
+    expect label.imc1 a2
+    expect shown.imc1.iobj1 false
+  )");
+  EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("knifeopen", "collect"));
+  for (const drive::Target& target : drive::reactingTargets(driver.stage())) {
+    EXPECT_EQ(target.clip.path().find("imc1"), std::string::npos)
+        << target.clip.path() << " still reacts in the emptied view";
+  }
+  driver.run("tap closeBtn\nsettle\nexpect scene main1\nexpect items 3");
+}
+
+// A game that ended while the opened knife was on its way, or was saved when it still waited in
+// the close-up for a second tap, gets it from the close-up as soon as that is opened.
+TEST_F(Level5, AnOpenedKnifeThatNeverReachedTheBarIsGivenOnTheNextVisit) {
+  playUntil("puzzle1", 1);
+  driver.run(R"(
+    tap item:1
+    settle
+    tap imc1
+    until label.imc1 a2
+    expect level.ipuzzle1 1
+    restart
+    level 5
+    expect items 1
+    tap item:1
+    settle
+    expect scene iner1
+    expect level.ipuzzle1 2
+    expect items 3
+    expect shown.imc1.iobj1 false
   )");
 }
 

@@ -67,7 +67,7 @@ TEST_F(PaidHints, OfLevel3) {
 // then leads on to the cabinet behind the open panel, where that hint means nothing.
 TEST_F(PaidHints, LeftBehindByPlayAreNotSold) {
   driver.run(
-      "level 5\ntap downbtn1\nstep\nstep\nstep\nstep\nstep\nstep\nstep\ntap downbtn\ntap zoom4\n"
+      "level 5\ntap downbtn1\nstep\nstep\nstep\nstep\nstep\nstep\ntap downbtn\ntap zoom4\n"
       "tap mc4.puz41.q1\ntap mc4.puz41.q3\nsettle\ntap mc4.puz41.q2\ntap mc4.puz41.q3\nsettle\n"
       "tap mc4.puz41.q3\ntap mc4.puz41.q4\ntap Bg_hint\nwait 4000");
   ASSERT_EQ(driver.get("scene"), "zoom5");
