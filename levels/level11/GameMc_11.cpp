@@ -114,7 +114,7 @@ class GameMc_11 : public Room {
     clip("mc4").gotoAndStop(puzzle4 >= KeyTaken ? "a4" : "a" + std::to_string(puzzle4.value() + 1));
     hideWhen(puzzle4 >= KeyTaken, {"zoom4"});
     clip("mc5").gotoAndStop(puzzle5 >= PlaceOpen ? "a2" : "a1");
-    clip("mc6").gotoAndStop(puzzle6 >= DoorOpen ? "a2" : "a1");
+    clip("mc6").gotoAndStop(puzzle6 >= DoorOpen ? "a2" : puzzle6 >= KeyTurned ? "a3" : "a1");
     hideWhen(puzzle6 >= DoorOpen, {"zoom6"});
     if (puzzle6 >= DoorOpen) playsound("dooropen");
     after(kDoorCheck, [this] {
