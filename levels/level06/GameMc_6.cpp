@@ -138,10 +138,7 @@ class GameMc_6 : public Room {
       lock.rest("a1");
     }
     lock.rest("a2", [this, closeView] {
-      // An open box keeps the code that opened it.
-      for (std::size_t dial = 0; dial < ansarr.size(); ++dial) {
-        clip("mc2.a" + std::to_string(dial + 1)).gotoAndStop(ansarr[dial]);
-      }
+      showAnswer(clip("mc2"), ansarr);  // an open box keeps the code that opened it
       if (closeView) return onTap(clip("lock1"), [this] { lock1fun(); });
       hideWhen(puzzle3.isSet(), {"mc2.cue"});  // the room's box has nothing left to open
     });
