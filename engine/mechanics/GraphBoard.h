@@ -53,6 +53,7 @@ class GraphBoard {
     std::vector<int> goals;
     std::vector<std::vector<int>> stops;  // where token k may end a move; anywhere if no row
   };
+  static constexpr Token kPen = 0;  // the only token of a one-stroke drawing
   // What a tap did to a one-stroke drawing.
   enum class Stroke { Started, Drew, Wiped, Ignored };
 
