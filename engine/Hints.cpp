@@ -37,7 +37,7 @@ void Hints::BghintFun() {
 // not held, or a hint that waits for the item close-up to close. That one points at the close
 // button for nothing, and is asked for again once the button closes the close-up.
 void Hints::ask(const Hint& hint) {
-  if (hint.show == Hint::Show::Item && !inventory_.holds(hint.number)) return;
+  if (!canShow(hint)) return;
   if (hint.waitsForClosing && core_.scenes.inItemCloseUp()) return display_.waitForClosing(hint);
   if (isFree(hint)) return show(hint);
   buy(hint);
@@ -52,9 +52,13 @@ Hint Hints::HintCountFun1() const {
   const std::string scene = core_.scenes.current();
   for (const HintRule& row : core_.rules.hints) {
     if (row.scene != scene || !row.when.holds()) continue;
-    if (row.hint.show != Hint::Show::Item || inventory_.holds(row.hint.number)) return row.hint;
+    if (canShow(row.hint)) return row.hint;
   }
   return hint::nothing();
+}
+
+bool Hints::canShow(const Hint& hint) const {
+  return hint.show != Hint::Show::Item || inventory_.holds(hint.number);
 }
 
 void Hints::buy(const Hint& hint) {

@@ -18,6 +18,8 @@ class Hints {
 
  private:
   Hint HintCountFun1() const;  // the row that is due
+  // Whether there is anything to show: a hint at an item needs the item held.
+  bool canShow(const Hint& hint) const;
   void show(const Hint& hint);
   void buy(const Hint& hint);
   void granted(const Hint& hint, const std::string& askedIn);

@@ -44,7 +44,6 @@ NewsPanel::NewsPanel(const shell::Context& context, const platform::Settings& se
                      shell::OutgoingLinks& links, Events& events, const NewGamePromotion& promotion,
                      Updates& updates)
     : context_(context),
-      settings_(settings),
       links_(links),
       events_(events),
       promotion_(promotion),
@@ -97,7 +96,7 @@ void NewsPanel::showUpdateNotice() {
   newupdate["updtxt"].gotoAndStop(isNewer ? 2 : 1);
   newupdate["updatemc"].setAlpha(isNewer ? 1 : kDimmed);
   newupdate["updatemc"].setInputEnabled(isNewer);
-  newupdate["updatemc"].setVisible(shell::OutgoingLinks::isSet(settings_.pages.store));
+  newupdate["updatemc"].setVisible(updates_.hasStorePage());
   newupdate["updatemc"].on(On::Press, "updatenewversion", [this] {
     context_.sounds.btnSoundFun();
     updates_.openStorePage();

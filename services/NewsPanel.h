@@ -41,7 +41,6 @@ class NewsPanel {
   void newgamenavigate();
 
   shell::Context context_;
-  const platform::Settings& settings_;
   shell::OutgoingLinks& links_;
   Events& events_;
   const NewGamePromotion& promotion_;

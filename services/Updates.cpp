@@ -33,6 +33,10 @@ Updates::Updates(const shell::Context& context, const shell::Host& host,
 
 bool Updates::isNewerVersionKnown() const { return isBelow(host_.version, version1_); }
 
+bool Updates::hasStorePage() const {
+  return shell::OutgoingLinks::isSet(host_.settings.pages.store);
+}
+
 void Updates::openStorePage() { links_.open(host_.settings.pages.store); }
 
 void Updates::LoadExternalOffers() {
@@ -53,7 +57,7 @@ void Updates::showUpdatePanel() {
   const stage::Clip panel = context_.screens.place(Layer::Panels, "updatepanel", "updatepanel");
   panel["txt2"].setArguments({std::to_string(kReward)});
   panel["goStoreBtn"].on(On::Click, "Func", [this] { openStorePage(); });
-  panel["goStoreBtn"].setVisible(shell::OutgoingLinks::isSet(host_.settings.pages.store));
+  panel["goStoreBtn"].setVisible(hasStorePage());
   panel["closeBtn"].on(On::Click, "closeBtnFun", [panel] { panel.remove(); });
   context_.state.IsUpdateClicked = true;
   context_.store.MainStorage();

@@ -17,6 +17,7 @@ class Updates {
           NewGamePromotion& promotion);
 
   bool isNewerVersionKnown() const;
+  bool hasStorePage() const;  // whether openStorePage opens anything
   void openStorePage();
 
  private:

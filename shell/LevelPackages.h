@@ -1,6 +1,7 @@
 // Where a level's package comes from: the game's own files, the cache, or the server.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "stage/Package.h"
 
 namespace shell {
+
+// The largest level package that is downloaded or read from the cache.
+inline constexpr std::size_t kMaxPackageSize = 64 << 20;
 
 // A package from the server is trusted only as far as the version document vouches for it, and
 // that document only when the key in the settings has signed it and it takes no level back to an

@@ -52,10 +52,8 @@ bool OutgoingLinks::leadsAnywhere(engine::ShellAction action) const {
   return true;
 }
 
-bool OutgoingLinks::showIfUseful(const stage::Clip& button, engine::ShellAction action) const {
-  const bool useful = leadsAnywhere(action);
-  button.setVisible(useful);
-  return useful;
+void OutgoingLinks::showIfUseful(const stage::Clip& button, engine::ShellAction action) const {
+  button.setVisible(leadsAnywhere(action));
 }
 
 bool OutgoingLinks::open(const std::string& url) { return reported(host_.links.openUrl(url)); }

@@ -23,8 +23,8 @@ class OutgoingLinks {
   // its own page or the support address, the contact page any one of those, and the walkthrough
   // the video of the level that is played.
   bool leadsAnywhere(engine::ShellAction action) const;
-  // Shows `button` only where its action leads anywhere, and gives whether it does.
-  bool showIfUseful(const stage::Clip& button, engine::ShellAction action) const;
+  // Shows `button` only where its action leads anywhere.
+  void showIfUseful(const stage::Clip& button, engine::ShellAction action) const;
 
   // Each gives whether anything was opened.
   bool open(const std::string& url);

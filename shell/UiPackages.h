@@ -10,8 +10,6 @@
 
 namespace shell {
 
-inline constexpr std::size_t kMaxPackageSize = 64 << 20;
-
 // The name of a package's file, wherever it lies.
 std::string packageFile(std::string_view packageName);
 // A package that ships with the game, read from its file as it is needed. Throws

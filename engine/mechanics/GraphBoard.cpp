@@ -117,7 +117,6 @@ void GraphBoard::reset() {
 }
 
 GraphBoard::Stroke GraphBoard::draw(int node) {
-  constexpr Token kPen = 0;
   if (solved()) return Stroke::Ignored;
   if (nodeOf(kPen) == kOff && node >= 1 && node <= graph_.nodes()) {
     tokens_[kPen] = node;
@@ -158,7 +157,8 @@ class LineView : public std::enable_shared_from_this<LineView> {
 
   bool touched(int node) const {
     const auto drawn = [this](std::size_t link) { return board_.drawn(link); };
-    return board_.nodeOf(0) == node || std::ranges::any_of(spec_.graph.linksAt(node), drawn);
+    return board_.nodeOf(GraphBoard::kPen) == node ||
+           std::ranges::any_of(spec_.graph.linksAt(node), drawn);
   }
 
   void show() const {

@@ -53,6 +53,7 @@ class GraphBoard {
     std::vector<int> goals;
     std::vector<std::vector<int>> stops;  // where token k may end a move; anywhere if no row
   };
+  static constexpr Token kPen = 0;  // the only token of a one-stroke drawing
   // What a tap did to a one-stroke drawing.
   enum class Stroke { Started, Drew, Wiped, Ignored };
 
@@ -68,7 +69,6 @@ class GraphBoard {
   bool drawn(std::size_t link) const { return drawn_.at(link); }
   bool solved() const;
   void reset();  // back to the start
-  const Graph& graph() const { return graph_; }
 
   // The rules of a one-stroke drawing, for a board whose only token, the pen, starts off it. The
   // first tap puts the pen down; each later one carries it along one link to the tapped node. A

@@ -58,9 +58,8 @@ struct SwapBoard {
   Tiles::Faces answer;
   Condition clue = always();  // until this holds, the right arrangement does nothing
   Tiles::Reach reach;
-  Tiles::Picks picks;
-  std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud;
-                                                    // a refused one sinks a moment
+  Tiles::Picks picks;  // a tile that they refuse sinks into the board a moment
+  std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud
   stage::Millis slide{700};
   // The whole scene takes no input while two tiles slide, not only the board. Either way the
   // presses on tiles during the slide are kept, and made in their order once the tiles are at rest.

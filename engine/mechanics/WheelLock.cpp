@@ -101,4 +101,10 @@ void openLock(Room& room, const stage::Clip& clip, const Variable& variable,
   }
 }
 
+void showAnswer(const stage::Clip& clip, const std::vector<int>& answer) {
+  for (std::size_t index = 0; index < answer.size(); ++index) {
+    clip["a" + std::to_string(index + 1)].gotoAndStop(answer[index]);
+  }
+}
+
 }  // namespace engine

@@ -43,5 +43,7 @@ struct WheelLock {
 
 // Arms the lock. Opening it counts the variable up and plays the clip.
 void openLock(Room& room, const stage::Clip& clip, const Variable& variable, const WheelLock& lock);
+// Stands the wheels of the lock's clip at the answer, so that an open lock keeps its code.
+void showAnswer(const stage::Clip& clip, const std::vector<int>& answer);
 
 }  // namespace engine

@@ -31,18 +31,15 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
  private:
   stage::Clip cell(int number) const { return puz42_["a" + std::to_string(number)]; }
   stage::Clip marker(int number) const { return puz42_["n" + std::to_string(number)]; }
-  std::optional<engine::GraphBoard::Token> tokenAt(int number) const {
-    return number == kNone ? std::nullopt : board_.tokenAt(number);
-  }
   bool isTarget(int number) const {
-    return selected_ != kNone && board_.canMove(*tokenAt(selected_), number);
+    return selected_ != kNone && board_.canMove(*board_.tokenAt(selected_), number);
   }
 
   // Shows the whole board with this selection.
   void select(int selected) {
     selected_ = selected;
     for (int number = 1; number <= tokens::kCells; ++number) {
-      const auto token = tokenAt(number);
+      const auto token = board_.tokenAt(number);
       cell(number).gotoAndStop(token ? static_cast<int>(*token) + 1 : kEmptyFrame);
       cell(number).setGlow(number == selected ? std::optional(kSelectedGlow) : std::nullopt);
       marker(number).gotoAndStop(isTarget(number) ? On : Off);
@@ -53,26 +50,27 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   void onJKL(int number) {
     room_.playsound("puz2");
     if (selected_ == kNone) {
-      if (tokenAt(number) && !board_.isStuck(*tokenAt(number))) select(number);
+      if (board_.tokenAt(number) && !board_.isStuck(*board_.tokenAt(number))) select(number);
     } else if (isTarget(number)) {
       home_ = cell(selected_).position();
+      legs_ = tokens::legs(selected_, *board_.way(*board_.tokenAt(selected_), number));
       glide(number, 0);
-    } else if (!tokenAt(number)) {
+    } else if (!board_.tokenAt(number)) {
       select(kNone);
     }
   }
 
+  // Carries the selected cell along `legs_`, from this one on.
   void glide(int target, std::size_t leg) {
-    const std::vector<int> legs = tokens::legs(selected_, *board_.way(*tokenAt(selected_), target));
-    if (leg == legs.size()) return compleFun(target);
-    room_.tweenLocked(cell(selected_), kLegTime, stage::Tween::to(cell(legs[leg]).position()),
+    if (leg == legs_.size()) return compleFun(target);
+    room_.tweenLocked(cell(selected_), kLegTime, stage::Tween::to(cell(legs_[leg]).position()),
                       [self = shared_from_this(), target, leg] { self->glide(target, leg + 1); });
   }
 
   // The end of a move: the gliding cell goes home and the target shows its token.
   void compleFun(int target) {
     cell(selected_).setPosition(home_);
-    board_.move(*tokenAt(selected_), target);
+    board_.move(*board_.tokenAt(selected_), target);
     select(kNone);
     if (board_.solved()) room_.puzzleSolved();
   }
@@ -81,7 +79,8 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   stage::Clip puz42_;
   engine::GraphBoard board_ = tokens::board();
   int selected_ = kNone;
-  stage::Point home_;  // of the gliding cell
+  stage::Point home_;      // of the gliding cell
+  std::vector<int> legs_;  // where it turns on its way, then where it stops
 };
 
 }  // namespace

@@ -34,7 +34,6 @@ class GameMc_6 : public Room {
   Variable ipuzzle1 = counter("ipuzzle1");  // PhoneStep
   Variable puzzle5 = counter("puzzle5");    // DeviceStep
   int slidesShown = 0;                      // pulls that the viewer's picture has caught up with
-  bool changing = false;                    // its shutter is blinking
 
   Rules rules() override {
     return {
@@ -89,35 +88,29 @@ class GameMc_6 : public Room {
   void viewer(bool closeView) {
     const Condition leverInReach = closeView ? always() : puzzle2 >= BoxUnlocked;
     slidesShown = puzzle1.value();
-    changing = false;
     Ladder slides = ladder("mc1", puzzle1);
     for (int slide = 1; slide < kSlides; ++slide) {
       slides
           .rest("a" + std::to_string(slide),
                 [this, leverInReach] {
-                  changing = false;
                   if (puzzle1.value() > slidesShown) return blink();
                   if (leverInReach) onTap(clip("mc1"), [this] { pullLever(); });
                 })
           .passWhen(Condition([this, shows = slide - 1] { return slidesShown > shows; }));
     }
-    slides.rest("a" + std::to_string(kSlides), [this] {
-      changing = false;
-      disarm(clip("mc1"));
-    });
+    slides.rest("a" + std::to_string(kSlides), [this] { disarm(clip("mc1")); });
   }
 
   void pullLever() {
     if (puzzle1.value() >= kSlides - 1) return;  // the last slide is in, or on its way
     playsound("clicknew1");
     puzzle1.increase();
-    if (!changing) blink();
+    if (!clip("mc1").isPlaying()) blink();  // else the shutter blinks on to it
   }
 
   // The lever always plays the shutter's blink from the first slide; the ladder then runs on to
   // the next slide that has not been shown.
   void blink() {
-    changing = true;
     ++slidesShown;
     const stage::Clip lantern = clip("mc1");
     lantern.gotoAndStop(2);  // just past the first slide, whose rung would jump ahead at once
@@ -138,10 +131,7 @@ class GameMc_6 : public Room {
       lock.rest("a1");
     }
     lock.rest("a2", [this, closeView] {
-      // An open box keeps the code that opened it.
-      for (std::size_t dial = 0; dial < ansarr.size(); ++dial) {
-        clip("mc2.a" + std::to_string(dial + 1)).gotoAndStop(ansarr[dial]);
-      }
+      showAnswer(clip("mc2"), ansarr);  // an open box keeps the code that opened it
       if (closeView) return onTap(clip("lock1"), [this] { lock1fun(); });
       hideWhen(puzzle3.isSet(), {"mc2.cue"});  // the room's box has nothing left to open
     });

@@ -119,12 +119,8 @@ class GameMc_8 : public Room {
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2, .clue = puzzle24.isSet(), .sound = "keybox"})
         .take("a3", "obj4", Key)
-        .then([this] {
-          // An open box keeps the code that opened it.
-          for (std::size_t dial = 0; dial < ansarr2.size(); ++dial) {
-            clip("mc4.a" + std::to_string(dial + 1)).gotoAndStop(ansarr2[dial]);
-          }
-        });
+        // An open box keeps the code that opened it.
+        .then([this] { showAnswer(clip("mc4"), ansarr2); });
   }
 
   // The door stays shut until the key turns in it; then the way out is open.

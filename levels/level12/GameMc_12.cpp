@@ -75,10 +75,7 @@ class GameMc_12 : public Room {
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1.isSet(), {"zoom1", "obj1"});
-    clip("mc2").gotoAndStop(puzzle2 >= ButtonTaken  ? 4
-                            : puzzle2 >= DialsSet   ? 3
-                            : puzzle2 >= DialsShown ? 2
-                                                    : 1);
+    clip("mc2").gotoAndStop(puzzle2.value() + 1);  // a frame for each DialStep
     hideWhen(puzzle2 >= ButtonTaken, {"zoom2"});
     hideWhen(puzzle3.isSet(), {"zoom3", "obj2"});
     clip("mc4").gotoAndStop(puzzle4 >= NeedleCaught ? 3 : puzzle4 >= NeedleRunning ? 2 : 1);

@@ -283,15 +283,20 @@ class GameMc_14 : public Room {
       for (auto& [when, hint] : steps) rules.push_back({view, when, hint});
       rules.push_back({view, always(), last});
     };
+    // The steps that lead to a lit Camera, each only while the case still wants it.
+    const auto towardsTheCamera = [&](const Condition& waits) {
+      const Condition wanted = waits && cameraWanted;
+      return std::vector<std::pair<Condition, Hint>>{
+          {wanted && !puzzle1, back(Tripod, 1)},
+          {wanted && !ipuzzle1, hint::item(VideoCamera).id(11)},
+          {wanted && puzzle2 < BoxTaken, back(Bag, 32)},
+          {wanted && ipuzzle2 < BatteryTaken, hint::item(Box).id(21)},
+          {wanted && !puzzle3, back(Desk, 22)},
+          {wanted && ipuzzle3 < ScreenLit, hint::item(Camera).id(31)},
+      };
+    };
     const Condition caseWaits = puzzle4 == CaseOpen;
-    wants("zoom4",
-          {{caseWaits && !puzzle1, back(Tripod, 1)},
-           {caseWaits && !ipuzzle1, hint::item(VideoCamera).id(11)},
-           {caseWaits && puzzle2 < BoxTaken, back(Bag, 32)},
-           {caseWaits && ipuzzle2 < BatteryTaken, hint::item(Box).id(21)},
-           {caseWaits && !puzzle3, back(Desk, 22)},
-           {caseWaits && ipuzzle3 < ScreenLit, hint::item(Camera).id(31)}},
-          hint::text(CaseCode).id(3));
+    wants("zoom4", towardsTheCamera(caseWaits), hint::text(CaseCode).id(3));
     const Condition standWaits = puzzle5 < AwardPlaced;
     const Condition drawerWaits = puzzle6 < DrawerOpen;
     const Condition doorWaits = puzzle7 < DoorUnlocked;
@@ -299,15 +304,8 @@ class GameMc_14 : public Room {
          {std::pair{"zoom5", standWaits}, std::pair{"zoom6", drawerWaits},
           std::pair{"zoom7", doorWaits}}) {
       const std::string name = view;
-      std::vector<std::pair<Condition, Hint>> steps = {
-          {waits && !puzzle1 && cameraWanted, back(Tripod, 1)},
-          {waits && !ipuzzle1 && cameraWanted, hint::item(VideoCamera).id(11)},
-          {waits && puzzle2 < BoxTaken && cameraWanted, back(Bag, 32)},
-          {waits && ipuzzle2 < BatteryTaken && cameraWanted, hint::item(Box).id(21)},
-          {waits && !puzzle3 && cameraWanted, back(Desk, 22)},
-          {waits && ipuzzle3 < ScreenLit && cameraWanted, hint::item(Camera).id(31)},
-          {waits && puzzle4 < AwardTaken, back(Case, 42)},
-      };
+      std::vector<std::pair<Condition, Hint>> steps = towardsTheCamera(waits);
+      steps.push_back({waits && puzzle4 < AwardTaken, back(Case, 42)});
       if (name != "zoom5") steps.push_back({waits && puzzle5 < PictureWhole, back(Stand, 52)});
       if (name == "zoom7") steps.push_back({waits && puzzle6 < KeyTaken, back(Drawer, 62)});
       const Hint last = name == "zoom5"   ? hint::item(Award).hand(ToStandOrDoor).id(41)

@@ -6,7 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Storage.h"
-#include "shell/UiPackages.h"
+#include "shell/LevelPackages.h"
 #include "tests/support/SigningKey.h"
 
 namespace shell {

@@ -55,8 +55,7 @@ const std::vector<Shipped>& shippedSounds() {
     std::vector<Shipped> found;
     for (const fs::path& folder : soundFolders()) {
       const fs::path package = platform::gameFolder() / (packageOf(folder) + ".zip");
-      const auto opened =
-          stage::Package::open(platform::readFile(package, fs::file_size(package)).bytes);
+      const auto opened = stage::Package::openFile(package);
       for (const auto& file : fs::directory_iterator(folder)) {
         if (file.path().extension() != ".sound") continue;
         std::ifstream text(file.path());

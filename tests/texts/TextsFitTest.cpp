@@ -30,8 +30,7 @@ std::map<std::string, stage::PackagePtr> builtPackages() {
   std::map<std::string, stage::PackagePtr> packages;
   for (const auto& file : std::filesystem::directory_iterator(platform::gameFolder())) {
     if (file.path().extension() != stage::kPackageExtension) continue;
-    packages[file.path().stem().string()] =
-        stage::Package::open(platform::readFile(file.path(), file.file_size()).bytes);
+    packages[file.path().stem().string()] = stage::Package::openFile(file.path());
   }
   return packages;
 }

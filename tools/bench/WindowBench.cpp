@@ -70,10 +70,11 @@ void throughTheGame(benchmark::State& state, const platform::Window::Options& op
     window.waitForEvents(50ms);
   }
   if (window.canvas().width() != options.width || window.canvas().height() != options.height) {
-    static const std::string kWrongScreen =
+    // The benchmark copies the message, as it does the exception's below.
+    const std::string wrongScreen =
         fmt::format("the screen is not {}x{}: xvfb-run -s '-screen 0 {}x{}x24'", options.width,
                     options.height, options.width, options.height);
-    return state.SkipWithError(kWrongScreen.c_str());
+    return state.SkipWithError(wrongScreen.c_str());
   }
   stage::Renderer renderer(window.canvas());
   drive::Driver driver;
