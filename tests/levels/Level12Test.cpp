@@ -60,6 +60,21 @@ TEST_F(Level12, TheNeedleIsCaughtOnlyInsideItsWindowsAndAMissIsSeen) {
   driver.run("tap mc4.obj5\nsettle\nexpect level.puzzle4 3");
 }
 
+TEST_F(Level12, TheKeyTurnsAndTheDoorSwingsOpenInTheRoomBeforeTheObjectiveShows) {
+  playUntil("puzzle4", 3);
+  driver.run(R"(
+    tap zoom5
+    drag item:5 mc5
+    until label.mc5 a2
+    expect scene zoom5
+    until scene main1
+    until label.mc6 a2
+    expect scene main1
+    until scene zoom45
+    expect frame.obj1e 2
+  )");
+}
+
 // Left at any point after the door opened, the level comes back to its ending.
 TEST_F(Level12, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {
   playUntil("puzzle5", 1);

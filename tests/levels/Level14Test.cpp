@@ -149,6 +149,21 @@ TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
   driver.run("tap downbtn\nexpect shown.zoom5 false\nexpect shown.zoom6 false");
 }
 
+TEST_F(Level14, TheKeyTurnsAndTheDoorSwingsOpenInTheRoomBeforeTheObjectiveShows) {
+  playUntil("puzzle6", 2);
+  driver.run(R"(
+    tap zoom7
+    drag item:6 mc7
+    until label.mc7 a2
+    expect scene zoom7
+    until scene main1
+    until label.mc8 a2
+    expect scene main1
+    until scene zoom45
+    expect frame.obj1e 2
+  )");
+}
+
 // The door says it is locked on every visit; once the Key has turned, the objective screen always
 // leads on to the ending, also when the game was left on the way.
 TEST_F(Level14, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {

@@ -124,6 +124,23 @@ TEST_F(Level3, TheSignsOnTheChartOpenTheBoxOnceTheyWereSeen) {
   driver.run("expect level.puzzle5 2\nrestart\nlevel 3\nexpect label.mc4 a3");
 }
 
+TEST_F(Level3, TheKeyTurnsAndTheDoorIsSeenOpenBeforeTheObjectiveShows) {
+  playUntil("puzzle5", 3);
+  driver.run(R"(
+    tap zoom5
+    drag item:5 mc5
+    until frame.mc5 31
+    expect scene zoom5
+    until frame.mc5 46
+    expect scene zoom5
+    until scene main2
+    until label.mc5 a2
+    expect scene main2
+    until scene zoom45
+    expect frame.obj1e 2
+  )");
+}
+
 TEST_F(Level3, AGameLeftWhileTheDoorOpensGoesOnToTheEnding) {
   playUntil("puzzle5", 3);
   driver.run(R"(

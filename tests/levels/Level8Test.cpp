@@ -184,6 +184,20 @@ TEST_F(Level8, TheDoorIsLockedUntilTheKeyAndLeadsOnOnceOpen) {
   )");
 }
 
+TEST_F(Level8, TheKeyTurnsAndTheDoorSwingsOpenBeforeTheObjectiveShows) {
+  playUntil("puzzle4", 3);
+  driver.run(R"(
+    tap zoom5
+    drag item:4 mc5
+    until frame.mc5 12
+    expect scene zoom5
+    until frame.mc5 26
+    expect scene zoom5
+    until scene zoom45
+    expect frame.obj1e 2
+  )");
+}
+
 TEST(Level8Hints, FollowTheWayThroughTheHut) {
   struct Case {
     std::string play;   // from the room, in a new game

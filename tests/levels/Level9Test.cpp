@@ -97,6 +97,21 @@ TEST_F(Level9, AKnifeDroppedBeforeTheStringShowsIsRefused) {
   )");
 }
 
+TEST_F(Level9, TheKeyTurnsAndTheDoorStandsOpenBeforeTheEnding) {
+  playUntil("puzzle4", 4);
+  driver.run(R"(
+    tap downbtn1
+    settle
+    tap zoom4
+    drag item:2 mc3
+    expect level.puzzle5 1
+    until label.mc3 a2
+    expect scene zoom4
+    expect level.puzzle5 2
+    until scene zoom12
+  )");
+}
+
 TEST_F(Level9, OnceTheRoomsHintHasShownTheCabinetItShowsTheDoor) {
   playUntil("puzzle4", 3);
   // The cabinet's hint is free, since its close view was opened from the room; the door's is not.
