@@ -126,6 +126,7 @@ void Inventory::showNameTag(int number) const {
     const stage::Clip cell = invUI_mc_["cell" + to_string(each)];
     cell["txtmc"].setVisible(each == number);
     cell["txtmc"].setPosition(tagHome_);
+    cell["txtmc"]["tip"].setVisible(true);
     cell["txtObject"].setPosition(nameHome_);
     cell["txtObject"].setText(each == number ? nameOf(itemIn(number)) : "");
   }
@@ -154,6 +155,8 @@ void Inventory::keepClearOfButtons(const stage::Clip& cell) const {
     const double by = covered->x - kTagGap - bounds.right();
     tag.setPosition({tag.position().x + by, tag.position().y});
     name.setPosition({name.position().x + by, name.position().y});
+    // Away from its slot the tag's tip would point at the button it has made way for.
+    tag["tip"].setVisible(false);
   }
 }
 

@@ -341,6 +341,7 @@ TEST_F(Engine, AnItemsNameCoversNoButtonOfTheViewItOpens) {
   const stage::Clip name = shown("cell1.txtmc");
   ASSERT_TRUE(name);
   EXPECT_FALSE(name.bounds().overlaps(shown("closeBtn").bounds()));
+  EXPECT_FALSE(shown("cell1.txtmc.tip")) << "away from its slot the tag points at nothing";
 }
 
 TEST_F(Engine, AnItemIsUsedInsideAnotherItemsCloseUp) {
