@@ -97,6 +97,18 @@ TEST_F(Level10, TheNoteAndTheFedFishSpellThePadsOrderAndTheHintRepeatsIt) {
   EXPECT_STREQ(buttons.attribute("with").value(), "k={n}");
 }
 
+// The clue stands whole on its paper, with a margin all round.
+TEST_F(Level10, TheUnfoldedNoteHoldsEveryFishInsideItsPaper) {
+  playUntil("puzzle1", 2);
+  driver.run("tap item:1\ntap imc1\nsettle\nexpect label.imc1 a2");
+  const stage::Rect paper = driver.shown("imc1.sheet").bounds();
+  const stage::Rect rows = driver.shown("imc1.rows").bounds();
+  const stage::Rect inside = paper.grown(-16, -16);
+  EXPECT_EQ(rows.united(inside), inside)
+      << rows.x << "," << rows.y << " " << rows.right() << "," << rows.bottom() << " against "
+      << paper.x << "," << paper.y << " " << paper.right() << "," << paper.bottom();
+}
+
 TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
   driver.run(R"(
     tap zoom3
