@@ -119,7 +119,8 @@ TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
     expect frame.loadMc 1
   )");
   press({1});
-  driver.run("expect frame.mc3.a1 1\nexpect frame.loadMc 1\ntap downbtn");
+  // The loft shows the cupboard as it was left: open on its pad.
+  driver.run("expect frame.mc3.a1 1\nexpect frame.loadMc 1\ntap downbtn\nexpect frame.new_mc3 2");
 
   // The note alone does not wake it.
   driver.run(R"(
@@ -171,9 +172,15 @@ TEST_F(Level10, TheSolvedPadSpendsTheNoteAndOpensOnTheStarOnlyInTheFirstGame) {
     until scene zoom3
     expect label.mc3 a3
     expect shown.mc3.star1 false
+    tap downbtn
+    expect frame.new_mc3 3
+    tap zoom3
+    settle
     tap mc3.obj2
     settle
     expect items 2
+    tap downbtn
+    expect frame.new_mc3 4
     solve
     expect main.StarBox_Count 1
     restart
