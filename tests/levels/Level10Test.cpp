@@ -97,6 +97,17 @@ TEST_F(Level10, TheNoteAndTheFedFishSpellThePadsOrderAndTheHintRepeatsIt) {
   EXPECT_STREQ(buttons.attribute("with").value(), "k={n}");
 }
 
+// The mailbox is small on its wall; its spot is a finger's width round it, clear of the others.
+TEST_F(Level10, TheMailboxSpotIsAmpleAndClearOfItsNeighbours) {
+  const stage::Rect mailbox = driver.shown("zoom1").bounds();
+  EXPECT_GE(mailbox.width, 96);
+  EXPECT_GE(mailbox.height, 96);
+  EXPECT_TRUE(mailbox.contains(driver.shown("mc1").bounds().centre()));
+  for (const char* other : {"zoom2", "zoom3", "zoom4"}) {
+    EXPECT_FALSE(mailbox.overlaps(driver.shown(other).bounds())) << other;
+  }
+}
+
 // The clue stands whole on its paper, with a margin all round.
 TEST_F(Level10, TheUnfoldedNoteHoldsEveryFishInsideItsPaper) {
   playUntil("puzzle1", 2);
