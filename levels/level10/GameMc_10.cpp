@@ -1,5 +1,4 @@
 // Level 10: a fisherman's loft at dawn, where the fish in the tank read the note in the mailbox.
-#include <algorithm>
 
 #include "engine/Room.h"
 #include "engine/mechanics/SequencePad.h"
@@ -78,7 +77,8 @@ class GameMc_10 : public Room {
     hideWhen(puzzle4 >= KeyInLock, {"zoom4"});
     showMailbox(false);
     showTank(false);
-    clip("new_mc3").gotoAndStop(std::max(1, puzzle3.value()));
+    // Shut, open on the pad, open on the box, emptied: one frame past each step.
+    clip("new_mc3").gotoAndStop(puzzle3.value() + 1);
     door();
   }
 

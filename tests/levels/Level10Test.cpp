@@ -97,6 +97,29 @@ TEST_F(Level10, TheNoteAndTheFedFishSpellThePadsOrderAndTheHintRepeatsIt) {
   EXPECT_STREQ(buttons.attribute("with").value(), "k={n}");
 }
 
+// The mailbox is small on its wall; its spot is a finger's width round it, clear of the others.
+TEST_F(Level10, TheMailboxSpotIsAmpleAndClearOfItsNeighbours) {
+  const stage::Rect mailbox = driver.shown("zoom1").bounds();
+  EXPECT_GE(mailbox.width, 96);
+  EXPECT_GE(mailbox.height, 96);
+  EXPECT_TRUE(mailbox.contains(driver.shown("mc1").bounds().centre()));
+  for (const char* other : {"zoom2", "zoom3", "zoom4"}) {
+    EXPECT_FALSE(mailbox.overlaps(driver.shown(other).bounds())) << other;
+  }
+}
+
+// The clue stands whole on its paper, with a margin all round.
+TEST_F(Level10, TheUnfoldedNoteHoldsEveryFishInsideItsPaper) {
+  playUntil("puzzle1", 2);
+  driver.run("tap item:1\ntap imc1\nsettle\nexpect label.imc1 a2");
+  const stage::Rect paper = driver.shown("imc1.sheet").bounds();
+  const stage::Rect rows = driver.shown("imc1.rows").bounds();
+  const stage::Rect inside = paper.grown(-16, -16);
+  EXPECT_EQ(rows.united(inside), inside)
+      << rows.x << "," << rows.y << " " << rows.right() << "," << rows.bottom() << " against "
+      << paper.x << "," << paper.y << " " << paper.right() << "," << paper.bottom();
+}
+
 TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
   driver.run(R"(
     tap zoom3
@@ -107,7 +130,8 @@ TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
     expect frame.loadMc 1
   )");
   press({1});
-  driver.run("expect frame.mc3.a1 1\nexpect frame.loadMc 1\ntap downbtn");
+  // The loft shows the cupboard as it was left: open on its pad.
+  driver.run("expect frame.mc3.a1 1\nexpect frame.loadMc 1\ntap downbtn\nexpect frame.new_mc3 2");
 
   // The note alone does not wake it.
   driver.run(R"(
@@ -159,9 +183,15 @@ TEST_F(Level10, TheSolvedPadSpendsTheNoteAndOpensOnTheStarOnlyInTheFirstGame) {
     until scene zoom3
     expect label.mc3 a3
     expect shown.mc3.star1 false
+    tap downbtn
+    expect frame.new_mc3 3
+    tap zoom3
+    settle
     tap mc3.obj2
     settle
     expect items 2
+    tap downbtn
+    expect frame.new_mc3 4
     solve
     expect main.StarBox_Count 1
     restart
