@@ -136,36 +136,36 @@ enum Frame { Plain = 1, Lit };
 
 class LineView : public std::enable_shared_from_this<LineView> {
  public:
-  LineView(Room& room, stage::Clip clip, const LineBoard& spec)
+  LineView(Room& room, stage::Clip clip, const LineBoard& setup)
       : room_(room),
         clip_(std::move(clip)),
-        spec_(spec),
-        board_(spec.graph, {GraphBoard::kOff}, {.drawsLinks = true}) {}
+        setup_(setup),
+        board_(setup.graph, {GraphBoard::kOff}, {.drawsLinks = true}) {}
 
   void arm() {
-    for (int node = 1; node <= spec_.graph.nodes(); ++node) {
+    for (int node = 1; node <= setup_.graph.nodes(); ++node) {
       room_.onPress(this->node(node), [self = shared_from_this(), node] { self->tap(node); });
     }
     show();
   }
 
  private:
-  stage::Clip node(int number) const { return clip_[spec_.nodePrefix + std::to_string(number)]; }
+  stage::Clip node(int number) const { return clip_[setup_.nodePrefix + std::to_string(number)]; }
   stage::Clip line(std::size_t link) const {
-    return clip_[spec_.linePrefix + std::to_string(link + 1)];
+    return clip_[setup_.linePrefix + std::to_string(link + 1)];
   }
 
   bool touched(int node) const {
     const auto drawn = [this](std::size_t link) { return board_.drawn(link); };
     return board_.nodeOf(GraphBoard::kPen) == node ||
-           std::ranges::any_of(spec_.graph.linksAt(node), drawn);
+           std::ranges::any_of(setup_.graph.linksAt(node), drawn);
   }
 
   void show() const {
-    for (int number = 1; number <= spec_.graph.nodes(); ++number) {
+    for (int number = 1; number <= setup_.graph.nodes(); ++number) {
       node(number).gotoAndStop(touched(number) ? Lit : Plain);
     }
-    for (std::size_t link = 0; link < spec_.graph.links().size(); ++link) {
+    for (std::size_t link = 0; link < setup_.graph.links().size(); ++link) {
       line(link).gotoAndStop(board_.drawn(link) ? Lit : Plain);
     }
   }
@@ -175,15 +175,15 @@ class LineView : public std::enable_shared_from_this<LineView> {
     room_.click();
     show();
     if (!board_.solved()) return;
-    for (int each = 1; each <= spec_.graph.nodes(); ++each) room_.disarm(node(each));
-    room_.afterLocked(spec_.shownSolved, [solved = spec_.solved] {
+    for (int each = 1; each <= setup_.graph.nodes(); ++each) room_.disarm(node(each));
+    room_.afterLocked(setup_.shownSolved, [solved = setup_.solved] {
       if (solved) solved();
     });
   }
 
   Room& room_;
   stage::Clip clip_;
-  LineBoard spec_;
+  LineBoard setup_;
   GraphBoard board_;
 };
 
