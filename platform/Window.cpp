@@ -134,14 +134,13 @@ class Window::Desktop {
       : picture_{1.0 * options.width, 1.0 * options.height},
         window_(openWindow(options)),
         input_(picture_) {
+    // Without a card the canvas is copied straight into the window's own picture: a software
+    // renderer would keep one more copy of the whole screen, in its texture.
     if (hasGraphicsCard()) {
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
-    accelerated_ = renderer_ != nullptr;
-    if (!accelerated_) {
-      renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE)));
-    }
+    if (!renderer_) checked(SDL_GetWindowSurface(window_.get()));
     fitCanvas();
   }
 
@@ -155,20 +154,26 @@ class Window::Desktop {
     if (changed.empty()) return;
     const SDL_Rect part{changed.left, changed.top, changed.width(), changed.height()};
     const Bitmap& bitmap = canvas_.bitmap();
-    SDL_UpdateTexture(texture_.get(), &part, &bitmap.at(part.x, part.y), bitmap.rowBytes());
-    // The software renderer's picture lasts from one frame to the next, and its canvas is as large
-    // as what it shows; a card's picture does not last, and it enlarges the canvas.
-    if (accelerated_ || exposed) {
+    if (renderer_) {
+      // A card's picture does not last from one frame to the next, and it enlarges the canvas.
+      SDL_UpdateTexture(texture_.get(), &part, &bitmap.at(part.x, part.y), bitmap.rowBytes());
       SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
       SDL_RenderClear(renderer_.get());
-    }
-    if (accelerated_) {
       SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &shown_);
-    } else {
-      const SDL_Rect onScreen{shown_.x + part.x, shown_.y + part.y, part.w, part.h};
-      SDL_RenderCopy(renderer_.get(), texture_.get(), &part, &onScreen);
+      SDL_RenderPresent(renderer_.get());
+      return;
     }
-    SDL_RenderPresent(renderer_.get());
+    // The window's picture lasts, and the canvas is as large as what it shows.
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    const Owned<SDL_Surface, SDL_FreeSurface> from(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Bitmap::Pixel*>(&bitmap.at(part.x, part.y)), part.w, part.h, 32,
+        bitmap.rowBytes(), SDL_PIXELFORMAT_XRGB8888));
+    if (!screen || !from) return;
+    if (exposed) SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_Rect onScreen{shown_.x + part.x, shown_.y + part.y, part.w, part.h};
+    SDL_BlitSurface(from.get(), nullptr, screen, &onScreen);
+    const SDL_Rect whole{0, 0, screen->w, screen->h};
+    SDL_UpdateWindowSurfaceRects(window_.get(), exposed ? &whole : &onScreen, 1);
   }
 
   std::vector<WindowEvent> waitForEvents(std::chrono::milliseconds timeout) {
@@ -209,7 +214,12 @@ class Window::Desktop {
   void fitCanvas() {
     int outputWidth = 1;
     int outputHeight = 1;
-    SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    if (renderer_) {
+      SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+    } else if (const SDL_Surface* screen = SDL_GetWindowSurface(window_.get())) {
+      outputWidth = screen->w;
+      outputHeight = screen->h;
+    }
     const Viewport shown = Viewport::fitting(
         picture_, {1.0 * std::max(outputWidth, 1), 1.0 * std::max(outputHeight, 1)});
     shown_ = {static_cast<int>(std::lround(shown.left)), static_cast<int>(std::lround(shown.top)),
@@ -217,7 +227,7 @@ class Window::Desktop {
               std::max(1, static_cast<int>(std::lround(shown.height)))};
     int width = shown_.w;
     int height = shown_.h;
-    if (accelerated_ && (width > kLargestCanvasWidth || height > kLargestCanvasHeight)) {
+    if (renderer_ && (width > kLargestCanvasWidth || height > kLargestCanvasHeight)) {
       const Viewport largest =
           Viewport::fitting(picture_, {kLargestCanvasWidth, kLargestCanvasHeight});
       width = static_cast<int>(std::lround(largest.width));
@@ -225,20 +235,21 @@ class Window::Desktop {
     }
     if (width == canvas_.width() && height == canvas_.height()) return;
     canvas_ = Canvas(width, height);
-    texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, width, height)));
+    if (renderer_) {
+      texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, width, height)));
+    }
   }
 
   Size picture_;  // the window's first size, whose shape the canvas keeps
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
-  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;  // only with a graphics card
   Owned<SDL_Texture, SDL_DestroyTexture> texture_;
   Owned<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
   WindowInput input_;
   Canvas canvas_{0, 0};
-  SDL_Rect shown_{};  // where the canvas lies in the renderer's output
-  bool accelerated_ = false;
+  SDL_Rect shown_{};      // where the canvas lies in what the window shows
   bool exposed_ = false;  // the screen needs the whole canvas again
 };
 

@@ -1,4 +1,5 @@
 // Level 1 in a real window, in real time, played by the X server's own pointer.
+#include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,34 @@ TEST(Window, Level1IsPlayedWithARealPointer) {
   ASSERT_TRUE(xdotool(fmt::format("search --sync --name {} windowsize %1 {} {}", kTitle,
                                   kWindowWidth, kWindowHeight)));
   app::runInWindow(driver.game(), window);
+
+  // Without a graphics card the window's own picture is the canvas, pixel for pixel, between bars.
+  SDL_Window* shown = SDL_GetWindowFromID(1);
+  ASSERT_NE(shown, nullptr);
+  if (!SDL_GetRenderer(shown)) {
+    window.present();
+    const SDL_Surface* screen = SDL_GetWindowSurface(shown);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->w, kWindowWidth);
+    ASSERT_EQ(screen->h, kWindowHeight);
+    ASSERT_EQ(screen->format->BytesPerPixel, 4);
+    const platform::Bitmap& canvas = window.canvas().bitmap();
+    const auto onScreen = [&](int x, int y) {
+      Uint8 red, green, blue;
+      const auto* row = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch;
+      SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], screen->format, &red, &green, &blue);
+      return platform::Bitmap::Pixel{0xFF000000u | red << 16 | green << 8 | blue};
+    };
+    int wrong = 0;
+    for (int y = 0; y < kWindowHeight; ++y) {
+      for (int x = 0; x < kWindowWidth; ++x) {
+        const int canvasY = y - static_cast<int>(kBar);
+        const bool onCanvas = canvasY >= 0 && canvasY < canvas.height();
+        wrong += onScreen(x, y) != (onCanvas ? canvas.at(x, canvasY) | 0xFF000000u : 0xFF000000u);
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 
   EXPECT_EQ(hand.movesLeft(), 0);
   EXPECT_EQ(driver.get("scene"), "cong");
