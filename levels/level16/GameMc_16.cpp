@@ -23,23 +23,23 @@ class GameMc_16 : public Room {
   using Room::Room;
 
  private:
-  Variable puzzle1 = counter("puzzle1");         // the airing cupboard is open
-  Variable clueseen1 = flag("clueseen1");        // its rail was seen
-  Variable puzzle2 = counter("puzzle2");         // the poster is whole
-  Variable objtaken_1 = flag("objtaken_1");      // the Book
-  Variable ipuzzle1 = counter("ipuzzle1");       // the Book is open
-  Variable clueseen2 = flag("clueseen2");        // its care guide was seen
-  Variable clueseen3 = flag("clueseen3");        // both were: the cabinet's wheels may open
-  Variable puzzle3 = counter("puzzle3");         // CabinetStep
-  Variable objtaken_2 = flag("objtaken_2");      // the Intake port
-  Variable objtaken_3 = flag("objtaken_3");      // the knob
-  Variable objtaken_4 = flag("objtaken_4");      // the cleaner's body
-  Variable i_hit1 = flag("i_hit1");              // the knob is on the body
-  Variable i_hit2 = flag("i_hit2");              // the port is on the body
-  Variable objtaken_5 = flag("objtaken_5");      // the whole cleaner
-  Variable puzzle5 = counter("puzzle5");         // the dust is lifted
-  Variable objtaken_6 = flag("objtaken_6");      // the key
-  Variable puzzle6 = counter("puzzle6");         // DoorStep
+  Variable puzzle1 = counter("puzzle1");     // the airing cupboard is open
+  Variable clueseen1 = flag("clueseen1");    // its rail was seen
+  Variable puzzle2 = counter("puzzle2");     // the poster is whole
+  Variable objtaken_1 = flag("objtaken_1");  // the Book
+  Variable ipuzzle1 = counter("ipuzzle1");   // the Book is open
+  Variable clueseen2 = flag("clueseen2");    // its care guide was seen
+  Variable clueseen3 = flag("clueseen3");    // both were: the cabinet's wheels may open
+  Variable puzzle3 = counter("puzzle3");     // CabinetStep
+  Variable objtaken_2 = flag("objtaken_2");  // the Intake port
+  Variable objtaken_3 = flag("objtaken_3");  // the knob
+  Variable objtaken_4 = flag("objtaken_4");  // the cleaner's body
+  Variable i_hit1 = flag("i_hit1");          // the knob is on the body
+  Variable i_hit2 = flag("i_hit2");          // the port is on the body
+  Variable objtaken_5 = flag("objtaken_5");  // the whole cleaner
+  Variable puzzle5 = counter("puzzle5");     // the dust is lifted
+  Variable objtaken_6 = flag("objtaken_6");  // the key
+  Variable puzzle6 = counter("puzzle6");     // DoorStep
 
   Rules rules() override {
     return {
@@ -151,7 +151,7 @@ class GameMc_16 : public Room {
   void zoom6Handler() {
     enterCloseUp("main1");
     ladder("mc6", puzzle6).tap("a1", "clicknew1").rest("a2").rest("a3", [this] {
-      showObjectives();
+      showObjectives(600ms);
     });
   }
 
