@@ -1,5 +1,5 @@
 // Level 16: the utility room on a grey afternoon. A vacuum cleaner is rebuilt from its body, its
-// intake port and its knob, and the dust it lifts by the washing machine gives up the door's key.
+// intake port and its knob, and the dust it lifts under the ironing board gives up the door's key.
 // The port and the knob lie in the wall cabinet, whose four wheels want the care sign of each
 // garment in the airing cupboard, read from the care guide that the poster puzzle gives.
 #include <algorithm>
