@@ -1,0 +1,204 @@
+// Level 16 in the running game: the two halves of the cabinet's code against its wheels, the
+// poster, the cleaner's body that outstays its use, and the way out.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "levels/level16/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using namespace level16;
+
+const char* const kArt = "levels/level16/laundry.svg";
+
+std::string solution() {
+  std::ifstream file("levels/level16/solution.txt");
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The wheel frames that the solution's taps on the cabinet's buttons leave it on.
+std::vector<int> wheelsSetBySolution() {
+  const std::string text = solution();
+  std::vector<int> frames(4, 1);
+  const std::regex tap("(?:(\\d+)x )?tap mc3\\.n(\\d)");
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
+    frames.at(std::stoi((*each)[2]) - 1) += times;
+  }
+  return frames;
+}
+
+// The faces that the solution's swaps leave on the tiles, from the start.
+std::vector<int> tilesSetBySolution() {
+  const std::string text = solution();
+  std::vector<int> faces = puzz65frmArr;
+  const std::regex swap("tap mc2\\.a(\\d); tap mc2\\.a(\\d)");
+  for (std::sregex_iterator each(text.begin(), text.end(), swap), end; each != end; ++each) {
+    std::swap(faces.at(std::stoi((*each)[1]) - 1), faces.at(std::stoi((*each)[2]) - 1));
+  }
+  return faces;
+}
+
+TEST(Level16Art, TheRailTheCareGuideTheHintAndTheSolutionGiveTheCabinetsCode) {
+  // The rail draws garment g + 1 in each place, the guide sign s<g + 1> for garment g.
+  const std::vector<int> rail = drawnWith(kArt, "airingRail", 'g', 4);
+  const std::vector<int> guide = drawnWith(kArt, "careGuide", 's', 4);
+  std::vector<int> read;
+  for (const int garment : rail) read.push_back(guide.at(garment - 1));
+  EXPECT_EQ(read, ansarr3) << "the care sign of each garment on the rail, in its order";
+  for (std::size_t place = 0; place < kRail.size(); ++place) {
+    EXPECT_EQ(rail[place], kRail[place] + 1);
+  }
+  EXPECT_EQ(drawnWith(kArt, "cabinetCode", 'c', 4), ansarr3);
+  EXPECT_EQ(wheelsSetBySolution(), ansarr3);
+  EXPECT_NE(ansarr3, std::vector<int>(4, 1)) << "a code unlike the wheels' start";
+  for (const int sign : ansarr3) EXPECT_LT(sign, kWheelFrames);
+  // Neither half is the code by itself: the guide's own order gives other signs.
+  EXPECT_NE(guide, ansarr3);
+}
+
+TEST(Level16Art, ThePosterTilesAndTheSolutionMakeThePictureWhole) {
+  const std::vector<int> drawn = drawnWith(kArt, "posterTile", 'p', 6);
+  EXPECT_EQ(drawn, std::vector<int>(kPieceOn.begin(), kPieceOn.end()));
+  EXPECT_EQ(tilesSetBySolution(), puzz65crctArr);
+  EXPECT_NE(puzz65crctArr, puzz65frmArr);
+  for (int place = 1; place <= 6; ++place) {
+    EXPECT_EQ(kPieceOn.at(puzz65crctArr.at(place - 1) - 1), place) << "place " << place;
+  }
+}
+
+class Level16 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 16\nexpect scene zoom45\ntap downbtn1"); }
+
+  void setWheels(const std::vector<int>& frames) {
+    for (std::size_t wheel = 0; wheel < frames.size(); ++wheel) {
+      const std::string path = fmt::format("mc3.a{}", wheel + 1);
+      while (driver.get("frame." + path) != std::to_string(frames[wheel])) {
+        driver.tap(fmt::format("mc3.n{}", wheel + 1));
+      }
+    }
+    driver.settle();
+  }
+
+  void swap(int first, int second) {
+    driver.tap(fmt::format("mc2.a{}", first));
+    driver.tap(fmt::format("mc2.a{}", second));
+    driver.settle();
+  }
+  void expectTiles(const std::vector<int>& faces) {
+    for (int tile = 1; tile <= 6; ++tile) {
+      EXPECT_EQ(driver.get(fmt::format("frame.mc2.a{}", tile)), std::to_string(faces[tile - 1]));
+    }
+  }
+
+  // Follows the solution until the flag is set, and goes back to the room.
+  void playUntilSet(const std::string& flag) {
+    while (driver.get("level." + flag) != "true") {
+      if (driver.get("scene") == "cong") throw drive::Failure(flag + " was never set");
+      driver.run("step");
+    }
+    driver.settle();
+    for (const char* wayOut : {"closeBtn", "downbtn"}) {
+      if (driver.canReach(wayOut)) driver.tap(wayOut);
+    }
+  }
+
+  void openCabinetsLock() { driver.run("tap zoom3\ntap mc3\nsettle\nexpect label.mc3 a2"); }
+};
+
+// The right code does nothing, silently, until both halves were seen, in either order; then the
+// next step that leaves the wheels on it opens the cabinet.
+TEST_F(Level16, TheCabinetWaitsSilentlyForBothHalvesOfItsCode) {
+  playUntilSet("objtaken_1");
+  driver.run("expect level.clueseen1 true");
+  openCabinetsLock();
+  // A wheel runs through its six signs and never shows its spare frame.
+  for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("mc3.n2");
+  driver.run("expect frame.mc3.a2 1");
+  setWheels(ansarr3);
+  driver.run("expect level.puzzle3 1\nexpect label.mc3 a2\nexpect shown.Mtxt false\ntap downbtn");
+
+  driver.run("tap item:1\ntap imc1\nsettle\nexpect level.clueseen3 true\ntap closeBtn");
+  openCabinetsLock();
+  setWheels(ansarr3);
+  driver.run("expect level.puzzle3 3\nuntil scene zoom3\nexpect label.mc3 a3");
+  driver.run("expect items 4");  // the Book has served; the body is still to be built
+}
+
+TEST_F(Level16, TheBookReadBeforeTheCupboardArmsTheCabinetAsWell) {
+  driver.run("tap zoom2");
+  swap(1, 4);
+  swap(2, 3);
+  swap(2, 6);
+  swap(4, 5);
+  driver.run("expect level.puzzle2 1\ntap mc2.obj1\nsettle\ntap downbtn");
+  driver.run("tap item:1\ntap imc1\nsettle\nexpect level.clueseen2 true\ntap closeBtn");
+  driver.run("tap zoom1\ntap mc1\nsettle");
+  driver.run("expect level.clueseen3 true\ntap downbtn");
+  openCabinetsLock();
+  setWheels(ansarr3);
+  driver.run("expect level.puzzle3 3");
+}
+
+TEST_F(Level16, AnyTwoTilesTradeFacesAndTheBoardStartsAgainOnEveryVisit) {
+  driver.run("tap zoom2");
+  expectTiles(puzz65frmArr);
+  driver.run("tap mc2.a3\ntap mc2.a3");  // the chosen tile again: nothing moves
+  expectTiles(puzz65frmArr);
+  driver.run("tap mc2.a4\nsettle");
+  expectTiles({1, 2, 4, 3, 5, 6});  // not side by side, yet they trade
+  swap(1, 6);
+  expectTiles({6, 2, 4, 3, 5, 1});
+  driver.run("tap mc2.a2\ntap downbtn\ntap zoom2\nsettle");
+  expectTiles(puzz65frmArr);  // and nothing is left chosen
+  driver.run("tap mc2.a5\ntap mc2.a6\nsettle");
+  expectTiles({1, 2, 3, 4, 6, 5});
+}
+
+// The body stays in the bar once the whole cleaner is taken, until an item close-up closes, also
+// when the game was left in between.
+TEST_F(Level16, TheBodyOutstaysTheWholeCleanerUntilAnItemCloseUpCloses) {
+  playUntilSet("i_hit2");
+  driver.run("tap item:4\nexpect label.imc2 a2\ntap imc2.obj5\nsettle\nexpect items 5,4");
+  driver.run("restart\nlevel 16\nexpect items 5,4\ntap zoom5\ntap downbtn\nexpect items 5,4");
+  driver.run("tap item:4\nexpect label.imc2 a2\nexpect shown.imc2.obj5 false\ntap closeBtn");
+  driver.run("expect items 5");
+}
+
+// Both parts go in, in either order, and the second one makes the cleaner whole.
+TEST_F(Level16, ThePartsFitTheirSocketsInEitherOrder) {
+  playUntilSet("objtaken_3");
+  driver.run("tap item:4\nexpect frame.imc2.a1 1\nexpect frame.imc2.a2 1");
+  driver.run("drag item:2 imc2\nexpect level.i_hit2 true\nexpect frame.imc2.a2 2");
+  driver.run("expect label.imc2 a1\ntap closeBtn\ntap item:4\nexpect frame.imc2.a2 2");
+  driver.run("drag item:3 imc2\nsettle\nexpect level.i_hit1 true\nexpect label.imc2 a2");
+}
+
+// A hint asked in the cleaner's close-up while the Book is unread points at the close button, and
+// the Book's hint is offered only once the close-up has closed.
+TEST_F(Level16, TheBooksHintFromTheCleanerWaitsForTheCloseButton) {
+  playUntilSet("objtaken_1");
+  driver.run("expect items 1,4\ntap item:4\ntap Bg_hint\nsettle");
+  driver.run("expect shown.hintGlow true\nexpect shown.slotGlow false\ntap closeBtn\nsettle");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+  driver.run("settle\nexpect scene main1\nexpect shown.slotGlow true");
+}
+
+// The door opens only with the key in its keyhole, is seen open, and the objective screen then
+// leads only on to the ending, which has no way back; a game left on the way comes back to it.
+TEST_F(Level16, TheKeyOpensTheDoorAndTheEndingHasNoWayBack) {
+  playUntil("puzzle6", 1);
+  driver.run("tap zoom6\ndrag item:6 mc6\nexpect level.puzzle6 1");  // beside the keyhole
+  driver.run("drag item:6 mc6.q1\nuntil label.mc6 a3\nexpect scene zoom6\nuntil scene zoom45");
+  driver.run("expect frame.obj1e 2\nexpect level.puzzle6 2");
+  driver.run("restart\nlevel 16\nuntil scene zoom45\nexpect frame.obj1e 2");
+  driver.run("tap downbtn1\nexpect level.puzzle6 3\nexpect scene zoom12");
+  driver.run("restart\nlevel 16\nexpect scene zoom12\nsettle\nexpect scene cong");
+}
+
+}  // namespace
