@@ -63,7 +63,7 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
     for (int number = 1; number <= board_.maze.cells(); ++number) {
       const stage::Clip each = cell(number);
       const bool here = number == board_.maze.cell();
-      each.gotoAndStop(!here                                       ? Empty
+      each.gotoAndStop(!here                                          ? Empty
                        : inHand_ && each.totalFrames() >= TokenInHand ? TokenInHand
                                                                       : Token);
     }

@@ -51,7 +51,7 @@ struct MazeBoard {
   std::string buttonPrefix = "n";
   // A pressed cell glows until the next direction press.
   std::optional<stage::Glow> pressedGlow;
-  std::string sound;  // with every press
+  std::string sound;     // with every press
   stage::Action solved;  // once the token reaches the goal, with the board disarmed
 };
 

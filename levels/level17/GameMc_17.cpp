@@ -40,7 +40,7 @@ enum Spot {
   DrawerSpot,
   DoorSpot
 };
-const Names kSpots = {"zoom1", "zoom2", "zoom3", "zoom4",  "zoom5", "zoom6",
+const Names kSpots = {"zoom1", "zoom2",  "zoom3", "zoom4", "zoom5", "zoom6",
                       "zoom7", "zoom11", "zoom8", "zoom9", "zoom10"};
 
 constexpr auto kDisplayShows = 6;  // characters on the arcade's display, the ellipsis among them
@@ -68,7 +68,7 @@ class GameMc_17 : public Room {
   // A piece in each of the frame's five places, `a1` to `a5`.
   std::array<Variable, 5> placed = {counter("puzzle21"), counter("puzzle22"), counter("puzzle23"),
                                     counter("puzzle24"), counter("puzzle25")};
-  Variable ipuzzle1 = counter("ipuzzle1");              // BookStep
+  Variable ipuzzle1 = counter("ipuzzle1");           // BookStep
   Variable puzzlesolved19 = flag("puzzlesolved19");  // the objective screen led back to the arcade
   Variable puzzlesolved20 = flag("puzzlesolved20");  // it led on to the ending
   // Once the hint of the third spot has glowed in the room, the room's hints pass it by until the
@@ -196,11 +196,12 @@ class GameMc_17 : public Room {
                    puzzle8 = CodeAccepted;
                    playLocked(clip("mc8"));
                  },
-             .refused = [this, wrong] {
-               Mcfun(WrongCode);
-               wrong.show();
-               after(1500ms, [wrong] { wrong.hide(); });
-             }});
+             .refused =
+                 [this, wrong] {
+                   Mcfun(WrongCode);
+                   wrong.show();
+                   after(1500ms, [wrong] { wrong.hide(); });
+                 }});
   }
 
   void openArcadeMaze() {
@@ -366,9 +367,9 @@ class GameMc_17 : public Room {
 
     // The pieces of the poster still to be found, in the order that the hints send the player.
     const std::vector<std::pair<Condition, Hint>> missingPieces = {
-        {!puzzle1, via(TapeSpot)},       {!puzzle4, via(Piece4Spot)},
-        {!puzzle6, via(BookSpot)},       {puzzle5 < PieceTaken, via(MailboxSpot)},
-        {!puzzle2, via(Piece2Spot)},     {!puzzle3, via(Piece3Spot)},
+        {!puzzle1, via(TapeSpot)},   {!puzzle4, via(Piece4Spot)},
+        {!puzzle6, via(BookSpot)},   {puzzle5 < PieceTaken, via(MailboxSpot)},
+        {!puzzle2, via(Piece2Spot)}, {!puzzle3, via(Piece3Spot)},
     };
     const auto add = [&](const char* view, const Condition& when, const Hint& hint) {
       rules.push_back({view, when, hint});
@@ -383,11 +384,10 @@ class GameMc_17 : public Room {
     add("zoom5", always(), hint::back());
 
     const Condition frameOpen = at("mc11", "a1");
-    const std::array pieces = {std::pair{Piece2, puzzle2.isSet()},
-                               std::pair{Piece3, puzzle3.isSet()},
-                               std::pair{Piece4, puzzle4.isSet()},
-                               std::pair{Piece5, puzzle5 >= PieceTaken},
-                               std::pair{Piece8, ipuzzle1 >= PageTaken}};
+    const std::array pieces = {
+        std::pair{Piece2, puzzle2.isSet()}, std::pair{Piece3, puzzle3.isSet()},
+        std::pair{Piece4, puzzle4.isSet()}, std::pair{Piece5, puzzle5 >= PieceTaken},
+        std::pair{Piece8, ipuzzle1 >= PageTaken}};
     const std::array pieceIds = {201, 203, 204, 205, 206};
     for (std::size_t place = 0; place < pieces.size(); ++place) {
       add("zoom11", frameOpen && pieces[place].second && placed[place] < 1,

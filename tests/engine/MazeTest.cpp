@@ -61,9 +61,9 @@ class MazeLevel : public Room {
   void mazeHandler() {
     enterCloseUp("main1");
     openMaze(*this, clip("maze"),
-             {.maze = chuteMaze(),
-              .pressedGlow = stage::Glow{.colour = 0x00FFFF},
-              .solved = [] { ++solutions; }});
+             {.maze = chuteMaze(), .pressedGlow = stage::Glow{.colour = 0x00FFFF}, .solved = [] {
+                ++solutions;
+              }});
   }
 };
 
