@@ -220,6 +220,8 @@ class GameMc_17 : public Room {
   // once the arcade's maze has been won; the right five open the drawer on the Key.
   void zoom9Handler() {
     enterCloseUp("main1");
+    // The pad's lamp lights once the maze has been won: only then do its buttons answer.
+    clip("power").gotoAndStop(puzzle12 >= Solved ? 2 : 1);
     const stage::Clip meter = clip("loadMc");
     meter.gotoAndStop(puzzle9 >= PadSolved ? meter.totalFrames() : 1);
     const auto showMeter = [this] {
