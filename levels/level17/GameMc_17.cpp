@@ -128,7 +128,9 @@ class GameMc_17 : public Room {
     clip("mc8").gotoAndStop(puzzle8.value() + 1);
     clip("mc9").gotoAndStop(puzzle9.value() + 1);
     showFrame("mc11");
-    ladder("maindoor").play("a1", puzzle10.isSet(), "mailbox").rest("a2", [this] {
+    // Input stays on while the door swings: whoever leaves before it stands open sees it swing
+    // again on coming back.
+    ladder("maindoor").film("a1", puzzle10.isSet(), "mailbox").rest("a2", [this] {
       puzzle13 = 1;
       showObjectives();
     });
