@@ -176,6 +176,15 @@ TEST_F(Level17, TheRoomsHintPassesTheThirdSpotOnceItHasGlowed) {
   driver.run("expect frame.BGHintpath_mc 4");
 }
 
+// The room's post box and chest of drawers show their state but take no taps of their own, which
+// would share one pending tap: their hot spots open them.
+TEST_F(Level17, TheRoomsPostBoxAndChestOpenOnlyTheirCloseUps) {
+  EXPECT_FALSE(driver.canReach("mc5"));
+  EXPECT_FALSE(driver.canReach("mc9"));
+  driver.run("tap 1040,200\nsettle\nexpect scene zoom5\nexpect label.mc5 a1\ntap downbtn");
+  driver.run("tap 1040,400\nsettle\nexpect scene zoom9\nexpect label.mc9 a1");
+}
+
 TEST_F(Level17, TheDisplaysStarOpensTheStarPopup) {
   driver.run("tap art\nsettle\nexpect shown.Starpopup true");
 }
