@@ -1,6 +1,7 @@
 // Level 17: a teenager's games den in a basement at night. Five torn pieces of a high-score poster,
 // taped together, give the arcade cabinet's code; its maze, once steered through, shows the order
 // of the chest of drawers' buttons, and the drawer holds the key of the door.
+#include <array>
 #include <string>
 
 #include "engine/Room.h"
@@ -22,6 +23,8 @@ enum ArcadeStep { KeypadShown = 1, CodeAccepted, StickFitted, MazeSolved };
 enum MazeStep { Solved = 1, ObjectiveShown };
 enum DrawerStep { PadShown = 1, PadSolved, KeyTaken };
 enum FrameStep { PiecesIn = 1, Taped };
+
+enum LampFrame { LampOff = 1, LampOn };
 
 // Messages of `Mtxt`.
 enum Message { DoorLocked = 1, WrongCode = 4 };
@@ -45,6 +48,8 @@ const Names kSpots = {"zoom1", "zoom2",  "zoom3", "zoom4", "zoom5", "zoom6",
 
 constexpr auto kDisplayShows = 6;  // characters on the arcade's display, the ellipsis among them
 constexpr int kMeterStep = 6;      // frames of the drawer's meter for each right press
+// A pressed cell of the maze glows in the screen's cyan.
+constexpr stage::Glow kPressedCell{.colour = 0x40F0FF, .blur = 14, .strength = 2};
 
 class GameMc_17 : public Room {
  public:
@@ -110,7 +115,7 @@ class GameMc_17 : public Room {
     };
   }
 
-  // The den. Its mailbox, poster frame, arcade and drawers show what was done to them up close,
+  // The den. Its post box, poster frame, arcade and drawers show what was done to them up close,
   // and take no taps of their own: their hot spots open them.
   void main1Handler() {
     enterRoom();
@@ -157,7 +162,7 @@ class GameMc_17 : public Room {
     collectable(clip(object), item, taken);
   }
 
-  // The old post box on the wall: its flap opens on a tap, and a paper piece lies inside.
+  // The old post box on the wall: its door swings open on a tap, on a paper piece.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc5", puzzle5).tap("a1", "mailbox").take("a2", "obj5", Piece5);
@@ -207,15 +212,13 @@ class GameMc_17 : public Room {
   }
 
   void openArcadeMaze() {
-    openMaze(*this, clip("mc8"),
-             {.maze = arcadeMaze(),
-              .pressedGlow = stage::Glow{.colour = 0x40F0FF, .blur = 14, .strength = 2},
-              .sound = "clicknew",
-              .solved = [this] {
-                puzzle8 = MazeSolved;
-                puzzle12 = Solved;
-                playLocked(clip("mc8"));
-              }});
+    openMaze(
+        *this, clip("mc8"),
+        {.maze = arcadeMaze(), .pressedGlow = kPressedCell, .sound = "clicknew", .solved = [this] {
+           puzzle8 = MazeSolved;
+           puzzle12 = Solved;
+           playLocked(clip("mc8"));
+         }});
   }
 
   // The chest of drawers: a tap swings its top front down onto nine buttons, which answer only
@@ -223,7 +226,7 @@ class GameMc_17 : public Room {
   void zoom9Handler() {
     enterCloseUp("main1");
     // The pad's lamp lights once the maze has been won: only then do its buttons answer.
-    clip("power").gotoAndStop(puzzle12 >= Solved ? 2 : 1);
+    clip("power").gotoAndStop(puzzle12 >= Solved ? LampOn : LampOff);
     const stage::Clip meter = clip("loadMc");
     meter.gotoAndStop(puzzle9 >= PadSolved ? meter.totalFrames() : 1);
     const auto showMeter = [this] {
