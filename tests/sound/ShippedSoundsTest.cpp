@@ -184,7 +184,12 @@ TEST(ShippedSounds, MusicIsLongAndRunsIntoItsStart) {
     }
     EXPECT_LE(stepUpAt(audio, 0), barLines) << sound.name << " steps up at its seam";
   }
-  EXPECT_EQ(loops, 16);
+  // The menus' music, and one loop for each level.
+  const auto levels =
+      std::ranges::count_if(fs::directory_iterator("levels"), [](const auto& entry) {
+        return entry.is_directory() && entry.path().filename().string().starts_with("level");
+      });
+  EXPECT_EQ(loops, 1 + levels);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// A token steered through a maze by four direction buttons, over a fixed table of where each step
+// from each cell leads: an arcade maze, a marble labyrinth, a way through a hedge.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "stage/Clip.h"
+#include "stage/DisplayList.h"
+
+namespace engine {
+
+class Room;
+
+// The rules and the state. Cells count from 1. The table need not be symmetric: a step may lead
+// one way only, as a chute does, and the way back from a cell need not be the opposite button.
+class Maze {
+ public:
+  enum Direction { Up = 1, Right, Down, Left };
+  static constexpr int kWall = 0;
+  // Where a step up, right, down and left leads; `kWall` where there is no way.
+  using Row = std::array<int, 4>;
+
+  // Row k - 1 is cell k. Throws `std::invalid_argument` for a step, start or goal off the table.
+  Maze(std::vector<Row> table, int start, int goal);
+
+  int cells() const { return static_cast<int>(table_.size()); }
+  int cell() const { return cell_; }  // where the token stands
+  int goal() const { return goal_; }
+  int next(int cell, Direction direction) const;  // `kWall` if there is no way
+  // Moves the token one step; nothing moves at a wall, nor once the goal is reached.
+  bool step(Direction direction);
+  bool solved() const { return cell_ == goal_; }
+  void reset() { cell_ = start_; }
+
+ private:
+  std::vector<Row> table_;
+  int start_;
+  int goal_;
+  int cell_;
+};
+
+// The clip holds the cells `q1`, `q2`, ... (frame 1 holds the token, frame 2 is empty, and a third
+// frame, if drawn, shows the token taken in hand) and the buttons `n1` to `n4` in the order of
+// `Maze::Direction` (frame 1 dead, and a second frame, if drawn, live).
+struct MazeBoard {
+  Maze maze{{{}}, 1, 1};
+  std::string cellPrefix = "q";
+  std::string buttonPrefix = "n";
+  // A pressed cell glows until the next direction press.
+  std::optional<stage::Glow> pressedGlow;
+  std::string sound;     // with every press
+  stage::Action solved;  // once the token reaches the goal, with the board disarmed
+};
+
+// Lays the token on its start and arms the cells; the buttons stay dead until the token is
+// pressed, and then steer it from wherever it stands.
+void openMaze(Room& room, const stage::Clip& clip, const MazeBoard& board);
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// The maze: its rules over a table with a one-way chute, and a board on the bare level that shows
+// them.
+#include <gtest/gtest.h>
+
+#include "engine/mechanics/Maze.h"
+#include "tests/engine/Bench.h"
+
+namespace engine {
+namespace {
+
+using enum Maze::Direction;
+constexpr int W = Maze::kWall;
+
+// Three cells in a row, and the goal below the third. From cell 3 a step left slides down a chute
+// to cell 1, not back to cell 2.
+Maze chuteMaze() { return Maze({{W, 2, W, W}, {W, 3, W, 1}, {W, W, 4, 1}, {3, W, W, W}}, 1, 4); }
+
+TEST(Maze, StepsWhereTheTableLeadsAndRestsOnTheGoal) {
+  struct Case {
+    const char* what;
+    std::vector<Maze::Direction> steps;
+    std::vector<int> cells;  // after each step
+  };
+  for (const Case& c : {
+           Case{"walls keep it in place", {Up, Left, Down}, {1, 1, 1}},
+           Case{"there and back", {Right, Left}, {2, 1}},
+           Case{"the chute leads past the cell it came from", {Right, Right, Left}, {2, 3, 1}},
+           Case{"no step leaves the goal", {Right, Right, Down, Up, Left}, {2, 3, 4, 4, 4}},
+       }) {
+    Maze maze = chuteMaze();
+    std::vector<int> cells;
+    for (const Maze::Direction step : c.steps) {
+      maze.step(step);
+      cells.push_back(maze.cell());
+    }
+    EXPECT_EQ(cells, c.cells) << c.what;
+    EXPECT_EQ(maze.solved(), cells.back() == 4) << c.what;
+    maze.reset();
+    EXPECT_EQ(maze.cell(), 1) << c.what;
+  }
+}
+
+TEST(Maze, RefusesATableThatLeadsOffIt) {
+  EXPECT_THROW(Maze({{W, 2, W, W}}, 1, 1), std::invalid_argument);
+  EXPECT_THROW(Maze({{W, W, W, W}}, 2, 1), std::invalid_argument);
+  EXPECT_THROW(Maze({{W, W, W, W}}, 1, 0), std::invalid_argument);
+  EXPECT_NO_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2));
+}
+
+int solutions = 0;
+
+class MazeLevel : public Room {
+ public:
+  using Room::Room;
+
+ private:
+  Rules rules() override {
+    return {.scenes = {{"main1", [this] { enterRoom(); }}, {"zoom4", [this] { mazeHandler(); }}}};
+  }
+
+  void mazeHandler() {
+    enterCloseUp("main1");
+    openMaze(*this, clip("maze"),
+             {.maze = chuteMaze(), .pressedGlow = stage::Glow{.colour = 0x00FFFF}, .solved = [] {
+                ++solutions;
+              }});
+  }
+};
+
+class MazeView : public Bench {
+ protected:
+  MazeView() {
+    solutions = 0;
+    load<MazeLevel>();
+    goTo("zoom4");
+  }
+
+  int frame(const std::string& path) const { return shown("maze." + path).currentFrame(); }
+  std::vector<int> cells() const {
+    std::vector<int> frames;
+    for (int cell = 1; cell <= 4; ++cell) frames.push_back(frame("q" + std::to_string(cell)));
+    return frames;
+  }
+  void steer(std::initializer_list<int> buttons) {
+    for (const int button : buttons) tap("maze.n" + std::to_string(button));
+  }
+};
+
+TEST_F(MazeView, TheButtonsAreDeadUntilTheTokenIsPressed) {
+  EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2}));
+  steer({Right});
+  tap("maze.q2");  // an empty cell only glows
+  steer({Right});
+  EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2}));
+  EXPECT_EQ(frame("n2"), 1);
+
+  tap("maze.q1");
+  EXPECT_EQ(cells(), (std::vector{3, 2, 2, 2})) << "the token is taken in hand";
+  EXPECT_EQ(frame("n2"), 2) << "and the buttons light";
+  steer({Right});
+  EXPECT_EQ(cells(), (std::vector{2, 3, 2, 2})) << "it moves without being pressed again";
+  steer({Up, Right, Left});
+  EXPECT_EQ(cells(), (std::vector{3, 2, 2, 2})) << "a wall, a step and the chute";
+  EXPECT_EQ(solutions, 0);
+}
+
+TEST_F(MazeView, OnTheGoalItIsSolvedOnceAndStartsAfreshOnTheNextVisit) {
+  tap("maze.q1");
+  steer({Right, Right, Down});
+  EXPECT_EQ(cells(), (std::vector{2, 2, 2, 3}));
+  EXPECT_EQ(solutions, 1);
+  EXPECT_EQ(frame("n1"), 1) << "the buttons go dark";
+  steer({Up});
+  tap("maze.q4");
+  steer({Up});
+  EXPECT_EQ(solutions, 1);
+  EXPECT_EQ(cells(), (std::vector{2, 2, 2, 3}));
+
+  goTo("main1");
+  goTo("zoom4");
+  EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2}));
+  steer({Right});
+  EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2})) << "dead again until the token is pressed";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,200 @@
+// Level 17 in the running game: the poster, the arcade's screens and the solution against the
+// answers they are drawn from, the keypad that judges nothing before the Tape, the maze's chute,
+// the drawer that locks at its fifth press, and the objective screen's ways on.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "levels/level17/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using namespace level17;
+
+std::string fileText(const char* path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The numbers after `clip.prefix` in the solution's taps on it, in order, each as often as it is
+// tapped.
+std::vector<int> solutionTaps(const std::string& clip, char prefix) {
+  const std::string text = fileText("levels/level17/solution.txt");
+  const std::regex tap(fmt::format("(?:(\\d+)x )?tap {}\\.{}(\\d+)", clip, prefix));
+  std::vector<int> numbers;
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
+    numbers.insert(numbers.end(), times, std::stoi((*each)[2]));
+  }
+  return numbers;
+}
+
+// The solution's steering, as button numbers.
+std::vector<int> solutionSteering() { return solutionTaps("mc8", 'n'); }
+
+TEST(Level17Art, ThePosterTheWinningScreenAndTheSolutionGiveTheAnswers) {
+  std::string score;
+  for (const int digit : drawnWith("levels/level17/den.svg", "highScore", 'd', 4)) {
+    score += static_cast<char>('0' + digit);
+  }
+  EXPECT_EQ(score, kArcadeCode);
+  EXPECT_EQ(drawnWith("levels/level17/den.svg", "drawerOrder", 'p', 5), kDrawerOrder);
+
+  // Each key of the keypad is drawn with the character that it types.
+  const std::string arcade = fileText("levels/level17/zoom8.svg");
+  const std::regex face("name=\"q(\\d+)\"[^>]*><use href=\"#keyFace\" with=\"c=(.)\"");
+  int faces = 0;
+  for (std::sregex_iterator each(arcade.begin(), arcade.end(), face), end; each != end; ++each) {
+    EXPECT_EQ((*each)[2].str()[0], kKeypadKeys[std::stoi((*each)[1]) - 1]) << (*each)[0];
+    ++faces;
+  }
+  EXPECT_EQ(faces, 15);
+
+  std::string typed;
+  for (const int key : solutionTaps("mc8", 'q')) {
+    if (key == 17) break;  // enter; the taps after it are on the maze
+    if (key <= 15) typed += kKeypadKeys[key - 1];
+  }
+  EXPECT_EQ(typed, kArcadeCode);
+  EXPECT_EQ(solutionTaps("mc9", 'q'), kDrawerOrder);
+
+  // The solution steers the shortest way to the goal.
+  engine::Maze maze = arcadeMaze();
+  for (const int button : solutionSteering()) {
+    EXPECT_TRUE(maze.step(static_cast<engine::Maze::Direction>(button)));
+  }
+  EXPECT_TRUE(maze.solved());
+  EXPECT_EQ(solutionSteering().size(), 23u);
+}
+
+class Level17 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 17\nexpect scene zoom45\ntap downbtn1"); }
+
+  void type(std::string_view keys) {
+    for (const char key : keys) {
+      driver.tap(fmt::format("mc8.q{}", std::string_view(kKeypadKeys).find(key) + 1));
+    }
+  }
+  void steer(const std::vector<int>& buttons) {
+    for (const int button : buttons) driver.tap(fmt::format("mc8.n{}", button));
+  }
+  void askForHint() {
+    driver.run("tap Bg_hint\nsettle");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.settle();
+  }
+};
+
+TEST_F(Level17, TheKeypadJudgesNothingBeforeTheTapeAndMarksAWrongCodeAfterIt) {
+  driver.run("tap zoom8\ntap mc8\nsettle\nexpect label.mc8 a2");
+  type(kArcadeCode);
+  driver.run("tap mc8.q17\nexpect shown.Mtxt false\nexpect shown.mc8.wrong false");
+  driver.run(fmt::format("expect text.mc8.txt {}\nexpect level.puzzle8 1", kArcadeCode));
+  driver.run("tap downbtn\ntap zoom8\nsettle");
+  EXPECT_EQ(driver.get("text.mc8.txt"), "") << "the entry starts afresh on every visit";
+
+  playUntil("puzzle14", 1);
+  driver.run("tap zoom8\nsettle\nexpect label.mc8 a2");
+  // A longer entry that ends with the code is wrong, and shows only its end.
+  type("12" + kArcadeCode + "B");
+  driver.run(fmt::format("expect text.mc8.txt \u2026{}B", kArcadeCode));
+  driver.run("tap mc8.q17\nexpect shown.Mtxt true\nexpect shown.mc8.wrong true");
+  driver.run(fmt::format("expect text.mc8.txt \u2026{}B\nexpect level.puzzle8 1", kArcadeCode));
+  driver.tap("mc8.q16");
+  EXPECT_EQ(driver.get("text.mc8.txt"), "");
+  type(kArcadeCode);
+  driver.run("tap mc8.q17\nexpect level.puzzle8 2\nsettle\nexpect label.mc8 a3");
+}
+
+TEST_F(Level17, TheChuteLeadsFromCell35To33AndNotBack) {
+  playUntil("puzzle8", 3);
+  driver.run("tap zoom8\nsettle\nexpect label.mc8 a4");
+  steer({2, 1});
+  driver.run("expect frame.mc8.q3 1\nexpect frame.mc8.n2 1");  // dead until the token is pressed
+  driver.run("tap mc8.q3\nexpect frame.mc8.q3 3\nexpect frame.mc8.n2 2");
+  const std::vector<int> route = solutionSteering();
+  steer({route.begin(), route.begin() + 21});
+  driver.run("expect frame.mc8.q35 3");
+  steer({4});
+  driver.run("expect frame.mc8.q33 3\nexpect frame.mc8.q35 2");
+  steer({2});
+  driver.run("expect frame.mc8.q34 3\nexpect frame.mc8.q35 2");
+  steer({3, 2, 1});
+  driver.run("expect level.puzzle12 1\nexpect level.puzzle8 4\nsettle\nexpect scene zoom45");
+  driver.run("expect frame.obj1e 2\nexpect frame.obj2e 1");
+}
+
+// Once after the maze the objective screen leads back to the arcade; later it returns to where
+// it was opened from.
+TEST_F(Level17, AfterTheMazeTheObjectiveScreenLeadsBackToTheArcadeOnce) {
+  playUntil("puzzle12", 2);
+  driver.run("expect scene zoom45\ntap downbtn1\nexpect scene zoom8\nexpect label.mc8 a5");
+  driver.run("tap downbtn\ntap levelobj\nexpect scene zoom45\ntap downbtn1\nexpect scene main1");
+  driver.run("tap zoom8\nsettle\nexpect scene zoom8\nexpect label.mc8 a5");
+}
+
+// A player who leaves on the objective screen after the maze never takes its jump back to the
+// arcade; the door's opening still leads to the ending, also after a restart and from the
+// display's objective button.
+TEST_F(Level17, LeftOnTheObjectiveScreenAfterTheMazeTheDoorStillLeadsToTheEnd) {
+  playUntil("puzzle12", 2);
+  driver.run("expect scene zoom45\nrestart\nlevel 17\nexpect scene zoom8");
+  playUntil("puzzle13", 1);
+  EXPECT_NE(driver.get("level.puzzlesolved19"), "true");
+  driver.run("expect scene zoom45\nrestart\nlevel 17");
+  driver.run("expect scene main1\nsettle\nexpect scene zoom45\ntap downbtn1\nexpect scene zoom12");
+  driver.run("settle\nexpect scene cong");
+}
+
+TEST_F(Level17, TheDrawerAnswersOnlyAfterTheMazeAndLocksAtItsFifthPress) {
+  driver.run("tap zoom9\ntap mc9\nsettle\nexpect label.mc9 a2\nexpect shown.loadMc false");
+  driver.run("tap mc9.q8\nexpect frame.mc9.q8 1\nexpect shown.Mtxt false");
+
+  playUntil("puzzle12", 2);
+  driver.run("tap downbtn1\ntap downbtn\ntap zoom9\nsettle\nexpect shown.loadMc true");
+  driver.run("expect frame.loadMc 1\ntap mc9.q8\nexpect frame.loadMc 7\ntap mc9.q2");
+  driver.run("expect frame.loadMc 1\nwait 700");  // a wrong press empties the meter
+  for (std::size_t press = 0; press + 1 < kDrawerOrder.size(); ++press) {
+    driver.tap(fmt::format("mc9.q{}", kDrawerOrder[press]));
+  }
+  driver.run("expect locked false");
+  driver.tap(fmt::format("mc9.q{}", kDrawerOrder.back()));
+  driver.run("expect locked true\nexpect level.puzzle9 2\nexpect frame.loadMc 31");
+  driver.run("settle\nexpect label.mc9 a3\nexpect locked false");
+}
+
+TEST_F(Level17, TheRoomsHintPassesTheThirdSpotOnceItHasGlowed) {
+  driver.run("tap zoom1\ntap obj1\nsettle\ntap downbtn\ntap zoom2\ntap obj2\nsettle\ntap downbtn");
+  askForHint();
+  driver.run("expect shown.BGHintpath_mc true\nexpect frame.BGHintpath_mc 3");
+  askForHint();
+  EXPECT_NE(driver.get("level.puzzle3"), "1") << "the third piece still lies on the shelf";
+  driver.run("expect frame.BGHintpath_mc 4");
+}
+
+// The room's post box and chest of drawers show their state but take no taps of their own, which
+// would share one pending tap: their hot spots open them.
+TEST_F(Level17, TheRoomsPostBoxAndChestOpenOnlyTheirCloseUps) {
+  EXPECT_FALSE(driver.canReach("mc5"));
+  EXPECT_FALSE(driver.canReach("mc9"));
+  driver.run("tap 1040,200\nsettle\nexpect scene zoom5\nexpect label.mc5 a1\ntap downbtn");
+  driver.run("tap 1040,400\nsettle\nexpect scene zoom9\nexpect label.mc9 a1");
+}
+
+TEST_F(Level17, TheDisplaysStarOpensTheStarPopup) {
+  driver.run("tap art\nsettle\nexpect shown.Starpopup true");
+}
+
+TEST(Level17Share, AShareButtonOfTheSettingsAsksTheShellOnce) {
+  drive::Options options;
+  options.settings.pages.social = "https://example.org/social";
+  drive::Driver driver(std::move(options));
+  driver.run("level 17\ntap downbtn1\ntap settings_btn\nsettle\ntap fbquv");
+  EXPECT_EQ(driver.links().opened, std::vector<std::string>{"https://example.org/social"});
+}
+
+}  // namespace
