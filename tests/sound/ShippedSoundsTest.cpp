@@ -184,7 +184,7 @@ TEST(ShippedSounds, MusicIsLongAndRunsIntoItsStart) {
     }
     EXPECT_LE(stepUpAt(audio, 0), barLines) << sound.name << " steps up at its seam";
   }
-  EXPECT_EQ(loops, 15);
+  EXPECT_EQ(loops, 16);
 }
 
 }  // namespace
