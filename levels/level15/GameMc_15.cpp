@@ -169,7 +169,7 @@ class GameMc_15 : public Room {
   // The room's own copies of the larder, drawer, board, oven and door stand as their close-ups
   // left them; none of them takes a tap.
   void mirrorCloseUps() const {
-    clip("mc3").gotoAndStop(puzzle3 >= PlateSolved ? 3 : puzzle3 >= CodeAccepted ? 2 : 1);
+    clip("mc3").gotoAndStop(std::min(puzzle3.value(), static_cast<int>(PlateSolved)) + 1);
     if (puzzle3 >= PlateSolved) {
       hideWhen(puzzle3 >= BoxTaken, {"mc3.obj3"});
       hideWhen(puzzle16.isSet(), {"mc3.obj3a"});
