@@ -21,6 +21,7 @@ enum DoorStep { KeyTurned = 1, DoorOpen, EndingStarted };
 enum NoteStep { Unfolded = 1, Read };
 enum BoxStep { BoxOpen = 1, VegetablesTaken };
 constexpr int kBoardFinished = 7;  // every ingredient of the recipe is on the board
+constexpr int kPizzaTaken = 8;
 
 // Messages of `Mtxt`.
 enum Message { DoorLocked = 1, DamperWithoutNote = 2, PlateWaits = 6 };
@@ -67,7 +68,7 @@ class GameMc_15 : public Room {
   Variable puzzle4 = counter("puzzle4");             // the Bowl is taken
   Variable puzzle5 = counter("puzzle5");             // the Ketchup is taken
   Variable puzzle6 = counter("puzzle6");             // the drawer is open
-  Variable puzzle7 = counter("puzzle7");             // ingredients on the board; 8 the Pizza taken
+  Variable puzzle7 = counter("puzzle7");             // ingredients on the board, then kPizzaTaken
   Variable puzzle8 = counter("puzzle8");             // OvenStep
   Variable puzzle9 = counter("puzzle9");             // PlateStep
   Variable puzzle10 = counter("puzzle10");           // DoorStep
@@ -114,7 +115,7 @@ class GameMc_15 : public Room {
         // Eleven steps of 7.14 reach 71 before the door; the key in its lock shows 100.
         .progress = {.step = 7.14,
                      .milestones = {puzzle1.isSet(), puzzle2.isSet(), puzzle4.isSet(),
-                                    puzzle5.isSet(), puzzle7 >= 8, puzzle8 >= BakedTaken,
+                                    puzzle5.isSet(), puzzle7 >= kPizzaTaken, puzzle8 >= BakedTaken,
                                     puzzle9 >= KeyTaken, puzzle10 >= DoorOpen, ipuzzle1 >= Read,
                                     ipuzzle3 >= VegetablesTaken, ipuzzle4 >= Read},
                      .finished = puzzle10 >= KeyTurned},
@@ -131,7 +132,7 @@ class GameMc_15 : public Room {
     hideWhen(puzzle4.isSet(), {"zoom4", "obj4"});
     hideWhen(puzzle5.isSet(), {"zoom5", "obj5"});
     hideWhen(puzzle7 >= kBoardFinished, {"zoom2"});
-    hideWhen(puzzle7 >= 8, {"zoom7"});
+    hideWhen(puzzle7 >= kPizzaTaken, {"zoom7"});
     hideWhen(puzzle8 >= BakedTaken, {"zoom8"});
     const bool drawerEmpty =
         puzzle11.isSet() && puzzle12.isSet() && puzzle13.isSet() && puzzle14.isSet();
@@ -182,7 +183,7 @@ class GameMc_15 : public Room {
       hideWhen(puzzle14.isSet(), {"mc6.obj6d"});
     }
     clip("mc7").gotoAndStop(std::min(puzzle7.value(), kBoardFinished) + 1);
-    if (puzzle7 >= kBoardFinished) hideWhen(puzzle7 >= 8, {"mc7.obj7"});
+    if (puzzle7 >= kBoardFinished) hideWhen(puzzle7 >= kPizzaTaken, {"mc7.obj7"});
     static constexpr int kOvenFrame[] = {1, 2, 3, 4, 2};
     clip("mc8").gotoAndStop(kOvenFrame[std::min(puzzle8.value(), 4)]);
     clip("mc10").gotoAndStop(puzzle10 >= DoorOpen ? 2 : 1);
@@ -412,7 +413,7 @@ class GameMc_15 : public Room {
         {"main1", roomItems && puzzle2.isSet() && drawerUntouched, room(Drawer, 6)},
         {"main1",
          roomItems && puzzle2.isSet() && drawerEmptied && larderEmptied &&
-             ipuzzle3 >= VegetablesTaken && ipuzzle4 >= Read && puzzle7 < 8,
+             ipuzzle3 >= VegetablesTaken && ipuzzle4 >= Read && puzzle7 < kPizzaTaken,
          room(Board, 7)},
         {"main1",
          puzzle2.isSet() && puzzle4.isSet() && puzzle5.isSet() && puzzle16.isSet() &&
@@ -442,7 +443,7 @@ class GameMc_15 : public Room {
       rules.push_back({view, always(), hint::back()});
     };
     pointerOrBack("zoom1", !puzzle1, TicketUnderPot);
-    rules.push_back({"zoom2", puzzle7 < 8, room(Board, 7)});
+    rules.push_back({"zoom2", puzzle7 < kPizzaTaken, room(Board, 7)});
     rules.push_back({"zoom2", always(), hint::back()});
     pointerOrBack("zoom4", !puzzle4, BowlOnDresser);
     pointerOrBack("zoom5", !puzzle5, KetchupOnShelf);
@@ -490,7 +491,8 @@ class GameMc_15 : public Room {
     onBoard(puzzle7 < 6, hint::item(Grater).hand(ToBoard).id(18));
     onBoard(!puzzle16, room(Larder, 3));
     onBoard(always(), hint::item(Cheese).hand(ToBoard).id(20));
-    rules.push_back({"zoom7", at("mc7", "a8") && puzzle7 < 8, hint::pointer(PizzaOnBoard)});
+    rules.push_back(
+        {"zoom7", at("mc7", "a8") && puzzle7 < kPizzaTaken, hint::pointer(PizzaOnBoard)});
     rules.push_back({"zoom7", always(), hint::back()});
 
     // What the open oven, the door and the rest wait for, from the first thing missing.
@@ -505,7 +507,7 @@ class GameMc_15 : public Room {
       add(!puzzle4, room(Dresser, 2));
       add(!puzzle5, room(Shelf, 3));
       add(!drawerEmptied, room(Drawer, 6));
-      add(puzzle7 < 8, room(Board, 7));
+      add(puzzle7 < kPizzaTaken, room(Board, 7));
     };
     rules.push_back({"zoom8", at("mc8", "a1") && !puzzle8, hint::pointer(OvenDoor)});
     const Condition ovenWaits = at("mc8", "a2") && puzzle8 < PizzaIn;
