@@ -1,0 +1,232 @@
+// Level 15 in the running game: the larder's keypad and its ticket, the brass plate of one stroke,
+// the oven's damper, the plate on the table and the hints of the kitchen.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "levels/level15/Answers.h"
+#include "shell/Shell.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using level15::kDamperNotches;
+using level15::kLarderCode;
+using level15::kStroke;
+
+std::string solutionText() {
+  std::ifstream file("levels/level15/solution.txt");
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// What the solution's taps on a pad or a board spell, in order: the numbers after `prefix`.
+std::vector<int> tappedIn(const std::string& prefix) {
+  const std::string text = solutionText();
+  std::vector<int> numbers;
+  const std::regex tap("tap " + prefix + "(\\d+)");
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    numbers.push_back(std::stoi((*each)[1]));
+  }
+  return numbers;
+}
+
+std::vector<int> digitsOf(std::string_view code) {
+  std::vector<int> digits;
+  for (const char digit : code) digits.push_back(digit - '0');
+  return digits;
+}
+
+TEST(Level15Art, TheTicketTheHintAndTheSolutionGiveTheLarderCode) {
+  const std::vector<int> code = digitsOf(kLarderCode);
+  EXPECT_EQ(drawnWith("levels/level15/kitchen.svg", "ticketOpen", 'c', 4), code);
+  EXPECT_EQ(drawnWith("levels/level15/hints.svg", "codeDigits", 'c', 4), code);
+  // The keys q1 to q9 type their own digit and q10 types 0.
+  std::vector<int> typed = tappedIn("mc3.q");
+  for (int& key : typed) key %= 10;
+  EXPECT_EQ(typed, code);
+}
+
+TEST(Level15Art, TheNoteAndTheSolutionSlideTheDamperAsFarAsTheFlame) {
+  EXPECT_EQ(drawnWith("levels/level15/kitchen.svg", "noteOpen", 'd', 1),
+            std::vector<int>{kDamperNotches});
+  EXPECT_EQ(drawnWith("levels/level15/hints.svg", "damperNotch", 'd', 1),
+            std::vector<int>{kDamperNotches});
+  EXPECT_NE(solutionText().find(fmt::format("{}x tap mc8.n1", kDamperNotches)), std::string::npos);
+}
+
+// Each groove of the plate runs between the studs of its link, and the stroke of the hint and the
+// solution draws every groove once.
+TEST(Level15Art, TheGroovesJoinTheirStudsAndTheStrokeDrawsThemAll) {
+  pugi::xml_document art;
+  ASSERT_TRUE(art.load_file("levels/level15/zoom41.svg"));
+  const auto named = [&](const std::string& name) {
+    return art.select_node(("//*[@name='" + name + "']").c_str()).node();
+  };
+  using End = std::pair<int, int>;
+  const auto stud = [&](int node) {
+    const pugi::xml_node clip = named("q" + std::to_string(node));
+    return End{clip.attribute("x").as_int(), clip.attribute("y").as_int()};
+  };
+  const engine::Graph plate = level15::larderPlate();
+  for (std::size_t link = 0; link < plate.links().size(); ++link) {
+    std::istringstream with(named("l" + std::to_string(link + 1)).attribute("with").value());
+    std::map<std::string, int> value;
+    for (std::string pair; with >> pair;) {
+      value[pair.substr(0, pair.find('='))] = std::stoi(pair.substr(pair.find('=') + 1));
+    }
+    const std::set<End> drawn = {{value["x1"], value["y1"]}, {value["x2"], value["y2"]}};
+    const std::set<End> joins = {stud(plate.links()[link].first), stud(plate.links()[link].second)};
+    EXPECT_EQ(drawn, joins) << "l" << link + 1;
+  }
+
+  engine::GraphBoard board(plate, {engine::GraphBoard::kOff}, {.drawsLinks = true});
+  for (const int node : kStroke) board.draw(node);
+  EXPECT_TRUE(board.solved());
+  EXPECT_EQ(tappedIn("puz41.q"), std::vector<int>(kStroke.begin(), kStroke.end()));
+}
+
+class Level15 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 15\nexpect scene zoom45\ntap downbtn1"); }
+
+  void type(std::string_view digits) {
+    for (const char digit : digits) {
+      driver.tap(fmt::format("mc3.q{}", digit == '0' ? 10 : digit - '0'));
+    }
+  }
+  std::string fields() {
+    std::string shown;
+    for (const char* field : {"Txt", "Txt1", "Txt2", "Txt3"}) {
+      shown += driver.get(fmt::format("text.mc3.{}", field));
+    }
+    return shown;
+  }
+  void drawTheStroke() {
+    driver.tap("popup.start_btn");
+    for (const int node : kStroke) driver.tap(fmt::format("puz41.q{}", node));
+  }
+  std::size_t musics() { return driver.audio().loops().size(); }
+};
+
+// Right digits typed in their places over several wrong tries do not add up to the code: only
+// the four typed at once open the larder, and a wrong four flash red before they go.
+TEST_F(Level15, TheLarderOpensOnlyOnTheWholeCode) {
+  playUntil("ipuzzle1", 2);
+  driver.run("tap zoom3\ntap mc3\nsettle");
+  const std::string first{kLarderCode.substr(0, 1)};
+  const std::string rest{kLarderCode.substr(1)};
+  const char wrong = kLarderCode[0] == '9' ? '8' : '9';
+  type(first + std::string(3, wrong));
+  EXPECT_EQ(driver.get("shown.mc3.wrong"), "true");
+  EXPECT_EQ(fields(), "");
+  type(std::string(1, wrong) + rest);
+  driver.settle();
+  EXPECT_EQ(driver.get("level.puzzle3"), "1");
+  EXPECT_EQ(driver.get("label.mc3"), "a2");
+  // Every key pressed in this visit stays down.
+  EXPECT_EQ(driver.get(fmt::format("frame.mc3.q{}", kLarderCode[1] - '0')), "2");
+
+  type(kLarderCode);
+  EXPECT_EQ(driver.get("level.puzzle3"), "2");
+  driver.settle();
+  EXPECT_EQ(driver.get("label.mc3"), "a3");
+}
+
+// Before the ticket was unfolded the right code stands in the fields and opens nothing; once it
+// has been read, the same code opens the larder.
+TEST_F(Level15, TheCodeWaitsForTheTicket) {
+  playUntil("puzzle1", 1);
+  driver.run("tap zoom3\ntap mc3\nsettle");
+  type(kLarderCode);
+  type("7");
+  driver.settle();
+  EXPECT_EQ(fields(), kLarderCode);
+  EXPECT_EQ(driver.get("level.puzzle3"), "1");
+
+  driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle\nexpect frame.mc3.q7 1");
+  type(kLarderCode);
+  driver.settle();
+  EXPECT_EQ(driver.get("level.puzzle3"), "2");
+}
+
+// A tap on a stud just after the last groove lit leaves the plate solved, and its reward hushes
+// the music until the next star, switch, resume or start.
+TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
+  playUntil("puzzle3", 2);
+  driver.run("tap zoom3\ntap zoom41\nsettle");
+  ASSERT_EQ(musics(), 1);
+  drawTheStroke();
+  // where the stroke ended, before the plate has gone
+  driver.tap("440,530");
+  driver.run("until scene zoom3\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle3"), "3");
+  EXPECT_EQ(driver.get("level.puzzle25"), "1");
+  EXPECT_EQ(musics(), 0);
+  driver.run("tap downbtn\nsettle\nexpect scene main1");
+  EXPECT_EQ(musics(), 0) << "the room does not end the hush";
+  driver.run("background\nforeground\ntap continu\nsettle");
+  EXPECT_EQ(musics(), 1);
+}
+
+// The damper moves only for one who has read the baker's note, and the fourth notch bakes.
+TEST_F(Level15, TheDamperWaitsForTheNoteAndBakesOnItsNotch) {
+  playUntil("puzzle8", 2);
+  driver.run("tap zoom8\nsettle");
+  const stage::Point start = driver.shown("mc8.n1").position();
+  driver.run("tap mc8.n1\nexpect frame.Mtxt 2\nexpect shown.Mtxt true\nsettle");
+  EXPECT_EQ(driver.shown("mc8.n1").position().x, start.x);
+
+  driver.run("tap item:10\ntap imc4\nsettle\ntap closeBtn\nsettle\nexpect scene zoom8");
+  for (int notch = 1; notch < kDamperNotches; ++notch) driver.tap("mc8.n1");
+  driver.settle();
+  EXPECT_EQ(driver.get("level.puzzle8"), "2");
+  EXPECT_GT(driver.shown("mc8.n1").position().x, start.x);
+  driver.run("tap mc8.n1\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle8"), "3");
+  EXPECT_EQ(driver.get("label.mc8"), "a4");
+}
+
+// The plate says once on each visit that it waits for a pizza; the bar reads 71 with everything
+// but the door done, and 100 once the Key is in the lock.
+TEST_F(Level15, ThePlateSpeaksOnceAVisitAndTheDoorFillsTheBar) {
+  driver.run("tap r1\nexpect frame.Mtxt 6\nwait 2500\nexpect shown.Mtxt false");
+  driver.run("tap r1\nexpect shown.Mtxt false");
+  driver.run("tap zoom1\ntap downbtn\nsettle\ntap r1\nexpect shown.Mtxt true");
+
+  playUntil("puzzle9", 2);
+  driver.run("tap zoom10\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "71");
+  driver.run("tap zoom10\ndrag item:13 mc10\nsettle");
+  EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "100");
+}
+
+// With the drawer untouched and the Box held shut, one press of the hint button in the kitchen
+// asks for the drawer alone.
+TEST_F(Level15, OnePressInTheKitchenAsksForOneHint) {
+  playUntil("puzzle2", 1);
+  driver.run("tap zoom3\ntap mc3\nsettle");
+  type(kLarderCode);
+  driver.run("settle\ntap zoom41\nsettle");
+  drawTheStroke();
+  driver.run("until scene zoom3\nsettle\ntap mc3.obj3\nsettle\ntap mc3.obj3a\nsettle");
+  driver.run("tap downbtn\nsettle");
+  ASSERT_NE(driver.get("level.puzzle6"), "1");
+  ASSERT_NE(driver.get("level.ipuzzle3"), "1");
+
+  const int before = driver.shell().state.totalCoins;
+  driver.run("tap Bg_hint");
+  ASSERT_TRUE(driver.canReach("btnConfirm"));
+  driver.run("tap btnConfirm\nsettle");
+  EXPECT_FALSE(driver.canReach("btnConfirm")) << "a second hint was asked for";
+  EXPECT_EQ(before - driver.shell().state.totalCoins, 1);
+  EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "5");
+}
+
+}  // namespace
