@@ -42,6 +42,10 @@ void PuzzleViews::skipCount1() {
   });
   const stage::Clip popup = skippanels_.find("popup");  // the later sets have none
   popup.setVisible(view_.startPopup);
+  if (view_.startPopup && !view_.popupRules.empty()) {
+    popup.find("ready").hide();
+    core_.place(view_.popupRules, popup.find("rules"), "board");
+  }
   popup.on(On::Click, "start", [popup] { popup.hide(); });
   hud_.updateCoins();
 }

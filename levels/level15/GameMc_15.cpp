@@ -324,7 +324,8 @@ class GameMc_15 : public Room {
                      .resetSound = "clicknew",
                      .textHint = PlateRules,
                      .skipped = [this] { skipped_ = true; },
-                     .startPopup = true});
+                     .startPopup = true,
+                     .popupRules = "rules41"});
   }
 
   // The plate's grooves glow and it swings aside; the music falls silent with it.

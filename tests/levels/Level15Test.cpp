@@ -156,11 +156,14 @@ TEST_F(Level15, TheCodeWaitsForTheTicket) {
   EXPECT_EQ(driver.get("level.puzzle3"), "2");
 }
 
-// A tap on a stud just after the last groove lit leaves the plate solved, and its reward hushes
-// the music until the next star, switch, resume or start.
+// The popup before the plate shows its rule badges. A tap on a stud just after the last groove
+// lit leaves the plate solved, and its reward hushes the music until the next star, switch,
+// resume or start.
 TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
   playUntil("puzzle3", 2);
   driver.run("tap zoom3\ntap zoom41\nsettle");
+  EXPECT_EQ(driver.get("shown.popup.rules.board"), "true");
+  EXPECT_EQ(driver.get("shown.popup.ready"), "false");
   ASSERT_EQ(musics(), 1);
   drawTheStroke();
   // where the stroke ended, before the plate has gone
