@@ -160,7 +160,8 @@ class GameMc_16 : public Room {
     ladder("imc1", ipuzzle1).tap("a1", "clicknew1").rest("a2", [this] { sawClue(clueseen2); });
   }
 
-  // The cleaner's body, with a socket for the knob on top and one for the port in front.
+  // The cleaner's body, with a socket for the knob on top and one for the port in front; with
+  // both parts in, the whole cleaner is taken.
   void iner2Handler() {
     ladder("imc2")
         .rest("a1",
@@ -169,7 +170,11 @@ class GameMc_16 : public Room {
                 clip("imc2.a2").gotoAndStop(i_hit2.isSet() ? 2 : 1);
               })
         .passWhen(i_hit1.isSet() && i_hit2.isSet())
-        .rest("a2", [this] { collectable(clip("imc2.obj5"), Cleaner, objtaken_5); });
+        .rest("a2", [this] {
+          // The whole cleaner goes to the bar by itself, as soon as it stands complete.
+          collectable(clip("imc2.obj5"), Cleaner, objtaken_5);
+          if (!objtaken_5.isSet()) pickUp(clip("imc2.obj5"), Cleaner, objtaken_5);
+        });
   }
 
   // Whichever clue is seen second arms the cabinet's wheels.

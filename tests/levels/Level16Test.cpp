@@ -160,11 +160,12 @@ TEST_F(Level16, AnyTwoTilesTradeFacesAndTheBoardStartsAgainOnEveryVisit) {
   expectTiles({1, 2, 3, 4, 6, 5});
 }
 
-// The body stays in the bar once the whole cleaner is taken, until an item close-up closes, also
-// when the game was left in between.
+// The whole cleaner goes to the bar as soon as its second part is in. The body stays there until
+// an item close-up closes, also when the game was left in between.
 TEST_F(Level16, TheBodyOutstaysTheWholeCleanerUntilAnItemCloseUpCloses) {
-  playUntilSet("i_hit2");
-  driver.run("tap item:4\nexpect label.imc2 a2\ntap imc2.obj5\nsettle\nexpect items 5,4");
+  playUntilSet("objtaken_3");
+  driver.run("tap item:4\ndrag item:2 imc2\nexpect items 3,4");
+  driver.run("drag item:3 imc2\nsettle\nexpect label.imc2 a2\nexpect items 5,4");
   driver.run("restart\nlevel 16\nexpect items 5,4\ntap zoom5\ntap downbtn\nexpect items 5,4");
   driver.run("tap item:4\nexpect label.imc2 a2\nexpect shown.imc2.obj5 false\ntap closeBtn");
   driver.run("expect items 5");
