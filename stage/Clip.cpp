@@ -226,6 +226,10 @@ void Clip::setGlow(std::optional<Glow> glow) const {
   with(*this, [&](Node& node) { node.glow = glow; });
 }
 
+std::optional<Glow> Clip::glow() const {
+  return with(*this, [](Node& node) { return node.glow; });
+}
+
 Point Clip::toStage(Point local) const { return with(*this, &Node::toStage)(local); }
 
 Point Clip::fromStage(Point onStage) const {

@@ -108,6 +108,7 @@ class Clip {
   void setRotation(double degrees) const;
   void setAlpha(double alpha) const;
   void setGlow(std::optional<Glow> glow) const;
+  std::optional<Glow> glow() const;
 
   // Where it is. Bounds are in stage space, hidden children included, glows excluded.
   Point toStage(Point local) const;

@@ -36,6 +36,7 @@ namespace {
 
 enum CellFrame { Token = 1, Empty, TokenInHand };
 enum ButtonFrame { Dead = 1, Live };
+constexpr stage::Millis kWakeGlow{600};
 constexpr std::array kDirections = {Maze::Up, Maze::Right, Maze::Down, Maze::Left};
 
 class MazeView : public std::enable_shared_from_this<MazeView> {
@@ -49,7 +50,12 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
       cell(number).setGlow({});
       room_.onPress(cell(number), [self = shared_from_this(), number] { self->pressCell(number); });
     }
-    for (const Maze::Direction direction : kDirections) button(direction).gotoAndStop(Dead);
+    for (const Maze::Direction direction : kDirections) {
+      button(direction).gotoAndStop(Dead);
+      if (board_.wakeGlow) {
+        room_.onPress(button(direction), [self = shared_from_this()] { self->wakeToken(); });
+      }
+    }
     show();
   }
 
@@ -80,6 +86,16 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
       room_.onPress(each, [self = shared_from_this(), direction] { self->steer(direction); });
     }
     show();
+  }
+
+  // A dead button points at the token, which has to be taken first.
+  void wakeToken() {
+    room_.playsound(board_.sound);
+    const stage::Clip token = cell(board_.maze.cell());
+    token.setGlow(board_.wakeGlow);
+    room_.after(kWakeGlow, [self = shared_from_this(), token] {
+      if (!self->inHand_) token.setGlow({});
+    });
   }
 
   void steer(Maze::Direction direction) {

@@ -51,12 +51,15 @@ struct MazeBoard {
   std::string buttonPrefix = "n";
   // A pressed cell glows until the next direction press.
   std::optional<stage::Glow> pressedGlow;
+  // A direction pressed before the token is taken makes the token glow so for a moment, to say
+  // where play begins.
+  std::optional<stage::Glow> wakeGlow;
   std::string sound;     // with every press
   stage::Action solved;  // once the token reaches the goal, with the board disarmed
 };
 
 // Lays the token on its start and arms the cells; the buttons stay dead until the token is
-// pressed, and then steer it from wherever it stands.
+// pressed (but for the token's `wakeGlow`), and then steer it from wherever it stands.
 void openMaze(Room& room, const stage::Clip& clip, const MazeBoard& board);
 
 }  // namespace engine

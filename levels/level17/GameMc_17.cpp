@@ -50,6 +50,8 @@ constexpr auto kDisplayShows = 6;  // characters on the arcade's display, the el
 constexpr int kMeterStep = 6;      // frames of the drawer's meter for each right press
 // A pressed cell of the maze glows in the screen's cyan.
 constexpr stage::Glow kPressedCell{.colour = 0x40F0FF, .blur = 14, .strength = 2};
+// A direction pressed before the token is taken lights the token up, where play begins.
+constexpr stage::Glow kWakingToken{.colour = 0xFF7AE0, .blur = 22, .strength = 3};
 
 class GameMc_17 : public Room {
  public:
@@ -137,7 +139,7 @@ class GameMc_17 : public Room {
     // again on coming back.
     ladder("maindoor").film("a1", puzzle10.isSet(), "mailbox").rest("a2", [this] {
       puzzle13 = 1;
-      showObjectives();
+      showObjectives(600ms);
     });
   }
 
@@ -212,13 +214,16 @@ class GameMc_17 : public Room {
   }
 
   void openArcadeMaze() {
-    openMaze(
-        *this, clip("mc8"),
-        {.maze = arcadeMaze(), .pressedGlow = kPressedCell, .sound = "clicknew", .solved = [this] {
-           puzzle8 = MazeSolved;
-           puzzle12 = Solved;
-           playLocked(clip("mc8"));
-         }});
+    openMaze(*this, clip("mc8"),
+             {.maze = arcadeMaze(),
+              .pressedGlow = kPressedCell,
+              .wakeGlow = kWakingToken,
+              .sound = "clicknew",
+              .solved = [this] {
+                puzzle8 = MazeSolved;
+                puzzle12 = Solved;
+                playLocked(clip("mc8"));
+              }});
   }
 
   // The chest of drawers: a tap swings its top front down onto nine buttons, which answer only

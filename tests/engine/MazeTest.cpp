@@ -48,6 +48,7 @@ TEST(Maze, RefusesATableThatLeadsOffIt) {
 }
 
 int solutions = 0;
+const stage::Glow kWake{.colour = 0xFF00FF, .blur = 12};
 
 class MazeLevel : public Room {
  public:
@@ -61,9 +62,10 @@ class MazeLevel : public Room {
   void mazeHandler() {
     enterCloseUp("main1");
     openMaze(*this, clip("maze"),
-             {.maze = chuteMaze(), .pressedGlow = stage::Glow{.colour = 0x00FFFF}, .solved = [] {
-                ++solutions;
-              }});
+             {.maze = chuteMaze(),
+              .pressedGlow = stage::Glow{.colour = 0x00FFFF},
+              .wakeGlow = kWake,
+              .solved = [] { ++solutions; }});
   }
 };
 
@@ -89,6 +91,9 @@ class MazeView : public Bench {
 TEST_F(MazeView, TheButtonsAreDeadUntilTheTokenIsPressed) {
   EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2}));
   steer({Right});
+  EXPECT_EQ(shown("maze.q1").glow(), kWake) << "a dead button points at the token";
+  wait(stage::Millis{700});
+  EXPECT_EQ(shown("maze.q1").glow(), std::nullopt);
   tap("maze.q2");  // an empty cell only glows
   steer({Right});
   EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2}));
