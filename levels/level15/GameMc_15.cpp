@@ -154,9 +154,10 @@ class GameMc_15 : public Room {
         .then([this] { objectivesOnceServed(); })
         .rest("a3");
 
+    // Time enough to see the door standing open on the lane before the objectives say so.
     if (puzzle10 >= DoorOpen) {
       hideWhen(true, {"zoom10"});
-      showObjectives(500ms);
+      showObjectives(1500ms);
     }
   }
 
@@ -300,12 +301,13 @@ class GameMc_15 : public Room {
     });
   }
 
-  // The door to the lane: locked until the Key turns, then it swings open.
+  // The door to the lane: locked until the Key turns, then it swings open, slowly enough to be
+  // watched, and stands open a moment before the kitchen shows it.
   void zoom10Handler() {
     enterCloseUp("main1");
     ladder("mc10", puzzle10).rest("a1", [this] { Mcfun(DoorLocked); }).rest("a2", [this] {
       puzzle10 = DoorOpen;
-      goToAfter(400ms, "main1");
+      goToAfter(1s, "main1");
     });
   }
 

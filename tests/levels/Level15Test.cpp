@@ -210,6 +210,27 @@ TEST_F(Level15, ThePlateSpeaksOnceAVisitAndTheDoorFillsTheBar) {
   EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "100");
 }
 
+// The Key turned, the door is watched swinging open on the lane, and the kitchen shows it standing
+// open for a moment before the objectives come up.
+TEST_F(Level15, TheDoorIsSeenOpenBeforeTheObjectives) {
+  playUntil("puzzle9", 2);
+  driver.run(R"(
+    tap zoom10
+    drag item:13 mc10
+    until frame.mc10 16
+    expect scene zoom10
+    until label.mc10 a2
+    wait 800
+    expect scene zoom10
+    until scene main1
+    expect frame.mc10 2
+    wait 1200
+    expect scene main1
+    until scene zoom45
+    expect level.puzzle10 2
+  )");
+}
+
 // With the drawer untouched and the Box held shut, one press of the hint button in the kitchen
 // asks for the drawer alone.
 TEST_F(Level15, OnePressInTheKitchenAsksForOneHint) {
