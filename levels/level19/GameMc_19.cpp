@@ -83,7 +83,9 @@ class GameMc_19 : public Room {
     hideWhen(puzzle3 >= BatteryIn, {"zoom3"});
     clip("mc3").gotoAndStop(puzzle30.value() + 1);
     hideWhen(ipuzzle2 >= LoggedIn, {"zoom4"});
-    clip("mc4").gotoAndStop(puzzle5 < PadSolved ? puzzle5.value() + 1 : puzzle5 >= KeyTaken ? 4 : 3);
+    clip("mc4").gotoAndStop(puzzle5 < PadSolved   ? puzzle5.value() + 1
+                            : puzzle5 >= KeyTaken ? 4
+                                                  : 3);
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     // The door swings open each time the room is entered with the key turned, and the objective
     // screen follows.
@@ -176,10 +178,7 @@ class GameMc_19 : public Room {
 
   // The Laptop: a tap opens its lid on the login; once logged in, its screen draws the path.
   void iner2Handler() {
-    ladder("iobj3", ipuzzle2)
-        .tap("a1", "clicknew1")
-        .rest("a2", [this] { openLogin(); })
-        .rest("a3");
+    ladder("iobj3", ipuzzle2).tap("a1", "clicknew1").rest("a2", [this] { openLogin(); }).rest("a3");
   }
 
   void openLogin() {
