@@ -50,7 +50,10 @@ struct PadView {
     switch (sequence.press(number, pad.clue.holds())) {
       case Sequence::Press::Right: return rightPress(number);
       case Sequence::Press::Refused: return rightPress(number);
-      case Sequence::Press::Wrong: show(number, Wrong, pad.wrong); return showMeter(1);
+      case Sequence::Press::Wrong:
+        if (pad.wrongLocks) room.afterLocked(pad.wrong, [] {});
+        show(number, Wrong, pad.wrong);
+        return showMeter(1);
       case Sequence::Press::Met:
         show(number, Pressed, pad.pressed);
         for (int each = 1; each <= pad.buttons; ++each) room.disarm(button(each));

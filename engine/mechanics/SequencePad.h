@@ -48,11 +48,12 @@ struct SequencePad {
   std::string sound;  // with every press
   stage::Millis pressed{100};
   stage::Millis wrong{600};  // how long a wrong press shows, and the meter empties
+  bool wrongLocks = false;   // no input while a wrong press shows
   stage::Action solved;      // at the press that meets the answer, when the buttons are disarmed
 };
 
-// Arms the buttons with no presses made. No press is ever lost: a button takes the next press
-// while it still shows the last one.
+// Arms the buttons with no presses made. Unless a wrong press locks the input, no press is ever
+// lost: a button takes the next press while it still shows the last one.
 void openSequencePad(Room& room, const stage::Clip& clip, const SequencePad& pad);
 
 }  // namespace engine

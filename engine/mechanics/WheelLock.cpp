@@ -71,10 +71,11 @@ struct LockView {
     room.afterLocked(kBeforeOpening, [view = *this] { view.playOpening(); });
   }
 
-  // Without a check button the last wheel's step has lifted the lock, and it stays lifted.
+  // Without a check button the last wheel's step has lifted the lock, and it stays lifted unless
+  // the lock says otherwise.
   void playOpening() const {
     if (!lock.opening.empty()) clip.gotoAndStop(lock.opening);
-    if (hasCheckButton()) return room.playLocked(clip);
+    if (hasCheckButton() || lock.locksOpening) return room.playLocked(clip);
     room.play(clip);
   }
 

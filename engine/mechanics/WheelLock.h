@@ -37,8 +37,9 @@ struct WheelLock {
   Condition clue = always();  // until this holds, the right code does nothing
   std::string opening;        // the label that the opening plays from, if not the lock's own
   std::string sound;
-  std::string checkButton;  // without one the code is tried after every step
-  int wrongMessage = 4;     // what the check button says to a wrong code; 0 for nothing
+  std::string checkButton;    // without one the code is tried after every step
+  int wrongMessage = 4;       // what the check button says to a wrong code; 0 for nothing
+  bool locksOpening = false;  // no input until the opening has played, also without a check button
 };
 
 // Arms the lock. Opening it counts the variable up and plays the clip.

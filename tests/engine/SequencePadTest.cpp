@@ -55,6 +55,7 @@ TEST(Sequence, IsDeafOnceMet) {
 // What the pad has been told, and what it did.
 bool clueSeen = false;
 bool heard = true;
+bool wrongLocks = false;
 int solutions = 0;
 
 class PadLevel : public Room {
@@ -74,6 +75,7 @@ class PadLevel : public Room {
                      .clue = Condition([] { return clueSeen; }),
                      .heard = Condition([] { return heard; }),
                      .meter = "meter",
+                     .wrongLocks = wrongLocks,
                      .solved = [] { ++solutions; }});
   }
 };
@@ -83,6 +85,7 @@ class Pad : public Bench {
   Pad() {
     clueSeen = false;
     heard = true;
+    wrongLocks = false;
     solutions = 0;
     load<PadLevel>();
     goTo("zoom2");
@@ -105,6 +108,21 @@ TEST_F(Pad, ShowsEveryPressAndLosesNoneMadeWhileOneShows) {
   wait(100ms);
   EXPECT_EQ(frame("pad.n2"), 3) << "a wrong press shows for longer than a press";
   wait(600ms);
+  EXPECT_EQ(frame("pad.n2"), 1);
+}
+
+TEST_F(Pad, AWrongPressHoldsInputWhileItShowsWhenTheLevelSaysSo) {
+  wrongLocks = true;
+  goTo("main1");
+  goTo("zoom2");
+  tap("pad.n2");
+  EXPECT_FALSE(level->locked()) << "a right press holds nothing";
+  tap("pad.n2");
+  EXPECT_TRUE(level->locked());
+  wait(550ms);
+  EXPECT_TRUE(level->locked());
+  wait(100ms);
+  EXPECT_FALSE(level->locked());
   EXPECT_EQ(frame("pad.n2"), 1);
 }
 

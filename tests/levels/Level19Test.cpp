@@ -1,0 +1,198 @@
+// Level 19 in the running game: the Book's page, the power unit's display and the solution
+// against the answers they are drawn from, the cabinet that keeps input locked while it opens,
+// the login that refuses the right code with the unit off, the pad box whose wrong press is never
+// the first of a new try and whose timers hold input, and the objective screen that always leads
+// on once the key has turned.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "levels/level19/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using namespace level19;
+
+std::string fileText(const char* path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The numbers after `clip.prefix` in the solution's taps on it, in order, each as often as it is
+// tapped.
+std::vector<int> solutionTaps(const std::string& clip, const std::string& prefix) {
+  const std::string text = fileText("levels/level19/solution.txt");
+  const std::regex tap(fmt::format("(?:(\\d+)x )?tap {}\\.{}(\\d+)", clip, prefix));
+  std::vector<int> numbers;
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
+    numbers.insert(numbers.end(), times, std::stoi((*each)[2]));
+  }
+  return numbers;
+}
+
+// The character that key `btn<number>` types, or 0 for the delete key.
+char keyCharacter(int number) {
+  const std::string before = kKeysBefore;
+  if (number <= static_cast<int>(before.size())) return before[number - 1];
+  if (number == kDeleteKey) return 0;
+  if (number == kBlankKey) return ' ';
+  return kKeysAfter[number - kBlankKey - 1];
+}
+
+int keyFor(char character) {
+  for (int number = 1; number <= 17; ++number) {
+    if (keyCharacter(number) == character) return number;
+  }
+  throw std::invalid_argument("no key types that");
+}
+
+TEST(Level19Art, ThePageTheDisplayTheKeysAndTheSolutionGiveTheAnswers) {
+  EXPECT_EQ(drawnWith("levels/level19/things.svg", "signsPage", 's', 6), ansarr2);
+  std::string digits;
+  for (const int digit : drawnWith("levels/level19/things.svg", "unitDigits", 'd', 4)) {
+    digits += static_cast<char>('0' + digit);
+  }
+  EXPECT_EQ(digits, text);
+  EXPECT_EQ(text.find('0'), std::string::npos) << "the login pad has no zero";
+
+  // Each key of the login pad is drawn with the character that it types.
+  const std::string laptop = fileText("levels/level19/iner2.svg");
+  const std::regex face("name=\"btn(\\d+)\"[^>]*with=\"c=([^\"]+)\"");
+  int faces = 0;
+  for (std::sregex_iterator each(laptop.begin(), laptop.end(), face), end; each != end; ++each) {
+    const char typed = keyCharacter(std::stoi((*each)[1]));
+    if (typed > ' ') {
+      EXPECT_EQ((*each)[2].str(), std::string(1, typed)) << (*each)[0];
+    }
+    ++faces;
+  }
+  EXPECT_EQ(faces, 17);
+
+  // The wheels stepped from their first sign come to the page's signs.
+  std::vector<int> wheels(ansarr2.size(), 1);
+  for (const int button : solutionTaps("mc1", "n")) wheels.at(button - 1) += 1;
+  EXPECT_EQ(wheels, ansarr2);
+  EXPECT_NE(ansarr2, std::vector<int>(ansarr2.size(), 1)) << "the wheels start at the code";
+
+  std::string typed;
+  for (const int key : solutionTaps("iobj3", "btn")) typed += keyCharacter(key);
+  EXPECT_EQ(typed, text);
+  EXPECT_EQ(solutionTaps("mc4", "n"), strs);
+  EXPECT_EQ(strs.size(), 10u);
+}
+
+class Level19 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 19\nexpect scene zoom45\ntap downbtn1"); }
+
+  void setWheels(const std::vector<int>& signs) {
+    // From the last wheel, which stands at the code from the start.
+    for (std::size_t wheel = signs.size(); wheel-- > 0;) {
+      const int frame = std::stoi(driver.get(fmt::format("frame.mc1.a{}", wheel + 1)));
+      const int steps = (signs[wheel] - frame + kWheelFrames - 1) % (kWheelFrames - 1);
+      for (int step = 0; step < steps; ++step) driver.tap(fmt::format("mc1.n{}", wheel + 1));
+    }
+  }
+  void type(std::string_view characters) {
+    for (const char character : characters) {
+      driver.tap(fmt::format("iobj3.btn{}", keyFor(character)));
+    }
+  }
+  void press(const std::vector<int>& buttons) {
+    for (const int button : buttons) driver.tap(fmt::format("mc4.n{}", button));
+  }
+};
+
+// The right signs open nothing and show nothing until the page has been read; after it, the next
+// step opens the cabinet, and input stays locked until its doors stand open.
+TEST_F(Level19, TheCabinetWaitsForThePageAndHoldsInputWhileItOpens) {
+  driver.run("tap zoom2\ntap mc1\nsettle\nexpect label.mc1 a2");
+  setWheels(ansarr2);
+  driver.run("settle\nexpect level.puzzle2 1\nexpect shown.Mtxt false\nexpect locked false");
+
+  playUntil("ipuzzle1", 1);
+  driver.run("tap zoom2\nsettle\nexpect label.mc1 a2");
+  // One wheel off the code, then stepped round to it: only that step opens the cabinet.
+  std::vector<int> offByOne = ansarr2;
+  offByOne.back() = ansarr2.back() % (kWheelFrames - 1) + 1;
+  setWheels(offByOne);
+  driver.run("expect level.puzzle2 1");
+  setWheels(ansarr2);
+  driver.run("expect level.puzzle2 2\nexpect locked true\nwait 400\nexpect locked true");
+  driver.run("settle\nexpect label.mc1 a3\nexpect locked false");
+}
+
+// The right code is refused with the message while the unit is off, as a wrong one is; a long
+// entry shows only its end and never matches; with the unit on the code logs in.
+TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
+  playUntil("puzzle3", 2);
+  driver.run("tap item:3\ntap iobj3\nsettle\nexpect label.iobj3 a2");
+  type(text);
+  driver.run("tap iobj3.login\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
+  driver.run(fmt::format("expect shown.iobj3.wrong true\nexpect text.iobj3.output {}", text));
+  driver.run("expect level.ipuzzle2 1\ntap closeBtn\nsettle");
+
+  playUntil("puzzle30", 1);
+  driver.run("tap item:3\nsettle\nexpect label.iobj3 a2");
+  EXPECT_EQ(driver.get("text.iobj3.output"), "") << "the entry starts afresh on every visit";
+  type("BDA12" + text);
+  driver.run(fmt::format("expect text.iobj3.output \u2026A12{}", text));
+  driver.run("tap iobj3.login\nexpect level.ipuzzle2 1\nexpect shown.iobj3.wrong true");
+  for (std::size_t erased = 0; erased < text.size() + 5; ++erased)
+    driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
+  type(text);
+  driver.run("tap iobj3.login\nexpect level.ipuzzle2 2\nexpect locked true");
+  driver.run("settle\nexpect label.iobj3 a3\nexpect locked false");
+}
+
+// Before the login the whole path is refused in silence and the next press starts nothing; after
+// it, the lamps count from the first right press, a wrong press holds input while it shows and is
+// not the first of a new try, and the tenth press holds input until the drawer is open.
+TEST_F(Level19, ThePadBoxCountsTheLaptopsPathAndHoldsInputWhileItsTimersRun) {
+  driver.run("tap zoom5\ntap mc4\nsettle\nexpect label.mc4 a2");
+  press(strs);
+  driver.run("wait 300\nexpect level.puzzle5 1\nexpect frame.mc4.lamps 1\nexpect shown.Mtxt false");
+
+  playUntil("ipuzzle2", 2);
+  driver.run("tap zoom5\nsettle\nexpect label.mc4 a2\nexpect frame.mc4.lamps 1");
+  press({strs[0]});
+  driver.run("expect frame.mc4.lamps 2");
+  press({strs[0]});  // wrong in the second place
+  driver.run(fmt::format("expect frame.mc4.n{} 3\nexpect frame.mc4.lamps 1", strs[0]));
+  driver.run("expect locked true\nwait 250\nexpect locked false");
+  // The wrong press is not the first of the next try: the path starts again from its first press.
+  press({strs[1]});
+  driver.run("expect frame.mc4.lamps 1\nwait 250");
+  press({strs.begin(), strs.end() - 1});
+  driver.run(fmt::format("expect frame.mc4.lamps {}\nexpect locked false", strs.size()));
+  press({strs.back()});
+  driver.run("expect level.puzzle5 2\nexpect locked true");
+  driver.run("settle\nexpect label.mc4 a3\nexpect locked false");
+  // The solved pad is disarmed: a press shows nothing and lights nothing.
+  driver.run(fmt::format("tap mc4.n{0}\nexpect frame.mc4.n{0} 1", strs.front()));
+  driver.run(fmt::format("expect frame.mc4.lamps {}", strs.size() + 1));
+}
+
+// Once the key has turned, the objective screen leads to the ending however often the player goes
+// back from it, and also after a restart.
+TEST_F(Level19, OnceTheKeyHasTurnedTheObjectiveScreenAlwaysLeadsOn) {
+  playUntil("puzzle6", 1);
+  driver.run("settle\nexpect scene zoom45\nrestart\nlevel 19\nsettle");
+  driver.run("expect scene zoom45\ntap downbtn1\nexpect scene zoom12\nexpect level.puzzle6 2");
+  driver.run("restart\nlevel 19\nsettle");
+  if (driver.get("scene") == "zoom45") driver.run("tap downbtn1\nsettle");
+  driver.run("expect scene cong");
+}
+
+// The star lies beside the Book and is found on sight; the count screen leads back to the sofa.
+TEST_F(Level19, TheStarIsFoundOnEnteringTheSofaOnce) {
+  driver.run("tap zoom1\nexpect shown.starAnim true\nexpect locked true\nsettle");
+  driver.run("expect scene zoom1\nexpect shown.star1 false\nexpect shown.obj1 true");
+  driver.run("tap downbtn\ntap zoom1\nexpect shown.starAnim false\nexpect locked false");
+}
+
+}  // namespace
