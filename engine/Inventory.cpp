@@ -59,6 +59,7 @@ void Inventory::visiblefalse(int item) {
   save(false);
   const stage::Clip largeView = core_.gameMc["Invbox"];
   if (largeView.currentFrame() == item) largeView.hide();
+  if (onRemoved) onRemoved();
 }
 
 void Inventory::removeSpent() {

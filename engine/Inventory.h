@@ -23,6 +23,8 @@ class Inventory {
   void add(int item);
   void visiblefalse(int item);  // takes it from the bar
   void removeSpent();
+  int count() const { return static_cast<int>(items_.size()); }
+  stage::Action onRemoved;  // after an item has left the bar
 
   bool holds(int item) const { return slotOf(item) != 0; }
   int slotOf(int item) const;  // 0 for one that is not held

@@ -95,6 +95,7 @@ class RoomEngine : public Level, private Pieces {
     hud.build();
     inventory.hideinventary();
     scrollBar.build();
+    inventory.onRemoved = [this] { scrollBar.keepItemsInView(); };
     pickUp.build();
     hintDisplay.build();
     hints.build();

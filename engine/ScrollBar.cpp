@@ -9,6 +9,7 @@ namespace {
 constexpr double kStep = 20;
 constexpr stage::Millis kStepTime{33};
 constexpr int kLastTopSlot = 24;  // the strip ends with this slot at the top of the window
+constexpr int kWindowSlots = 4;   // slots that the window shows at once
 
 }  // namespace
 
@@ -37,6 +38,16 @@ void ScrollBar::SupFun(int direction) {
   const double to = std::min(std::max(from + direction * kStep, origin_.y - range), origin_.y);
   if (to == from) return;
   strip_.setPosition({origin_.x, to});
+  onScrolled();
+}
+
+void ScrollBar::keepItemsInView() {
+  const int topSlot = std::max(1, inventory_.count() - kWindowSlots + 1);
+  const double lowest =
+      origin_.y - (inventory_.slot(topSlot).position().y - inventory_.slot(1).position().y);
+  if (strip_.position().y >= lowest) return;
+  stop();
+  strip_.setPosition({origin_.x, lowest});
   onScrolled();
 }
 

@@ -14,6 +14,8 @@ class ScrollBar {
 
   void stop() { core_.scope.cancel(held_); }
   void returnToOrigin();
+  // Scrolls back as far as it takes for the last item to be in the window, once items have gone.
+  void keepItemsInView();
   // The arrow that scrolls towards the slot; an empty handle when the slot is in the window.
   stage::Clip arrowTowards(int slot) const;
 

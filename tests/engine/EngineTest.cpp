@@ -274,6 +274,25 @@ TEST_F(Engine, APauseEndsADragWithoutADropAndStopsTheScrolling) {
   EXPECT_EQ(shown("mcContainer").position(), stopped);
 }
 
+// A level that the test can reach into.
+class ReachableLevel : public BareLevel {
+ public:
+  explicit ReachableLevel(Pieces& pieces) : BareLevel(pieces) { last = this; }
+  static inline ReachableLevel* last = nullptr;
+};
+
+// Scrolled past its items, the bar comes back to them once an item has gone.
+TEST_F(Engine, TheBarScrollsBackToItsItemsWhenOneGoes) {
+  load<ReachableLevel>({{"invShownHint", Array{1, 2}}, {"invFrameHint", Array{1, 2}}});
+  const stage::Point top = shown("mcContainer").position();
+  press("mcDownRight");
+  wait(1s);
+  stage.release(stage.pointer());
+  ASSERT_LT(shown("mcContainer").position().y, top.y - 300);
+  ReachableLevel::last->visiblefalse(1);
+  EXPECT_EQ(shown("mcContainer").position(), top);
+}
+
 TEST_F(Engine, AHintOnAnItemThatIsNotHeldIsPassedOver) {
   load<BareLevel>();
   tap("Bg_hint");
