@@ -43,8 +43,6 @@ void Dragging::downFun(int slot) {
 
 void Dragging::openCloseUp(const std::string& label) const {
   if (core_.scenes.inItemCloseUp()) return;
-  const Names& barred = core_.rules.noCloseUps;
-  if (std::ranges::find(barred, core_.scenes.current()) != barred.end()) return;
   core_.scenes.lastFrame = core_.scenes.current();
   core_.gameMc["Invbox"].hide();
   hud_.hideMessage();

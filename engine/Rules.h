@@ -115,8 +115,6 @@ struct Rules {
   // Further names that a tap is routed by, such as "downbtn2".
   std::vector<NamedAction> routes;
   std::vector<ItemRule> items;
-  // The scenes in which pressing an item opens no close-up, such as a board and its reward.
-  Names noCloseUps;
   std::vector<DropRule> drops;
   DragZones dragZones;
   std::vector<HintRule> hints;

@@ -96,11 +96,11 @@ class GameMc_20 : public Room {
 
   Rules rules() override {
     return {
-        .scenes = {TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1),  TESSIVAR_SCENE(zoom2),
-                   TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4),  TESSIVAR_SCENE(zoom5),
-                   TESSIVAR_SCENE(zoom6), TESSIVAR_SCENE(zoom7),  TESSIVAR_SCENE(zoom41),
+        .scenes = {TESSIVAR_SCENE(main1), TESSIVAR_SCENE(zoom1), TESSIVAR_SCENE(zoom2),
+                   TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
+                   TESSIVAR_SCENE(zoom6), TESSIVAR_SCENE(zoom7), TESSIVAR_SCENE(zoom41),
                    TESSIVAR_SCENE(zoom14), TESSIVAR_SCENE(iner1), TESSIVAR_SCENE(iner2),
-                   TESSIVAR_SCENE(iner3), TESSIVAR_SCENE(iner4),  TESSIVAR_SCENE(iner5)},
+                   TESSIVAR_SCENE(iner3), TESSIVAR_SCENE(iner4), TESSIVAR_SCENE(iner5)},
         .spots = {"zoom3", "zoom4", "zoom1", "zoom5", "zoom2", "zoom6", "zoom7"},
         .routes = {{"downbtn2", [this] { goTo("iner5"); }}},
         .items = {{.id = Note, .closeUp = "iner1", .spent = ipuzzle4 >= BallPainted},
@@ -118,8 +118,6 @@ class GameMc_20 : public Room {
                    .spent = ipuzzle5 >= KeyTaken,
                    .staysInOwnCloseUp = true},
                   {Key}},
-        // The board and its reward open no close-up: the way back from them is the arcade box's.
-        .noCloseUps = {"zoom41", "zoom14"},
         .drops = dropRules(),
         .hints = hintRules(),
         .objectives = {puzzle7 >= KeyTurned},
@@ -310,12 +308,9 @@ class GameMc_20 : public Room {
         playsound("brush");
         playLocked(picture);
         return;
-      case Painting::Stroke::ShowsBefore:
-        return picture.gotoAndStop(label);
-      case Painting::Stroke::StartsAgain:
-        return picture.gotoAndStop("a4");
-      case Painting::Stroke::Wrong:
-        return startPaintingAgain();
+      case Painting::Stroke::ShowsBefore: return picture.gotoAndStop(label);
+      case Painting::Stroke::StartsAgain: return picture.gotoAndStop("a4");
+      case Painting::Stroke::Wrong: return startPaintingAgain();
     }
   }
 
@@ -541,65 +536,64 @@ class GameMc_20 : public Room {
 
     // The sheet wants the Box's two things, the inkpad, a tap on its lid, the stamp and two taps.
     const Condition sheetWaits = ipuzzle3 < InkpadOn || ipuzzle3 == InkpadOpen;
-    rules.insert(rules.end(),
-                 {
-                     {"iner3", !ipuzzle3, hint::pointer(SheetFolded)},
-                     {"iner3", sheetWaits && puzzle2 < BoxTaken, room(Desk, 25)},
-                     {"iner3", sheetWaits && ipuzzle2 < StampTaken,
-                      hint::item(Box).afterClosing().id(12)},
-                     {"iner3", sheetWaits && !ipuzzle9, hint::item(Box).afterClosing().id(12)},
-                     {"iner3", ipuzzle3 < InkpadOn, hint::item(StampBox).hand(OntoSheet).id(18)},
-                     {"iner3", ipuzzle3 == InkpadOn, hint::pointer(InkpadLid)},
-                     {"iner3", ipuzzle3 == InkpadOpen, hint::item(Stamp).hand(OntoSheet).id(17)},
-                     {"iner3", ipuzzle3 == StampOn, hint::pointer(InkpadLid)},
-                     {"iner3", ipuzzle3 == StampPressed, hint::pointer(StampOnSheet)},
-                     {"iner3", ipuzzle7.isSet() && openedFrom("zoom6"), hint::back()},
-                     {"iner3", puzzle6 < ArcadeBoxTaken, room(LockBox, 26)},
-                     {"iner3", always(), hint::back()},
-                 });
+    rules.insert(
+        rules.end(),
+        {
+            {"iner3", !ipuzzle3, hint::pointer(SheetFolded)},
+            {"iner3", sheetWaits && puzzle2 < BoxTaken, room(Desk, 25)},
+            {"iner3", sheetWaits && ipuzzle2 < StampTaken, hint::item(Box).afterClosing().id(12)},
+            {"iner3", sheetWaits && !ipuzzle9, hint::item(Box).afterClosing().id(12)},
+            {"iner3", ipuzzle3 < InkpadOn, hint::item(StampBox).hand(OntoSheet).id(18)},
+            {"iner3", ipuzzle3 == InkpadOn, hint::pointer(InkpadLid)},
+            {"iner3", ipuzzle3 == InkpadOpen, hint::item(Stamp).hand(OntoSheet).id(17)},
+            {"iner3", ipuzzle3 == StampOn, hint::pointer(InkpadLid)},
+            {"iner3", ipuzzle3 == StampPressed, hint::pointer(StampOnSheet)},
+            {"iner3", ipuzzle7.isSet() && openedFrom("zoom6"), hint::back()},
+            {"iner3", puzzle6 < ArcadeBoxTaken, room(LockBox, 26)},
+            {"iner3", always(), hint::back()},
+        });
 
     // The ball wants the paint box, a tap, the brush and then the painting itself.
     const Condition ballWaits = ipuzzle4 < PaintBoxOn || ipuzzle4 >= PaintBoxOpen;
-    rules.insert(rules.end(),
-                 {
-                     {"iner4", ballWaits && !puzzle3, room(Jars, 24)},
-                     {"iner4", ballWaits && !puzzle9, room(Jars, 21)},
-                     {"iner4", ballWaits && !puzzle1, room(Chair, 21)},
-                     {"iner4", ballWaits && ipuzzle1 < NoteRead,
-                      hint::item(Note).afterClosing().id(11)},
-                     {"iner4", ipuzzle4 < PaintBoxOn, hint::item(PaintBox).hand(OntoBall).id(14)},
-                     {"iner4", ipuzzle4 == PaintBoxOn, hint::pointer(PaintBoxClasp)},
-                     {"iner4", ipuzzle4 < BrushOn, hint::item(Brush).hand(OntoBall).id(13)},
-                     {"iner4", ipuzzle4 < BallPainted, hint::text(BallHint).id(4034)},
-                     {"iner4", puzzle2 < BoxTaken, room(Desk, 25)},
-                     {"iner4", ipuzzle2 < StampTaken, hint::item(Box).afterClosing().id(12)},
-                     {"iner4", !ipuzzle9, hint::item(Box).afterClosing().id(12)},
-                     // The second paper's hint is sold only for one who holds it.
-                     {"iner4", !puzzle4, room(Blotter, 23)},
-                     {"iner4", !ipuzzle7, hint::item(Sheet).afterClosing().id(15)},
-                     {"iner4", puzzle6 < ArcadeBoxTaken, room(LockBox, 26)},
-                     {"iner4", always(), hint::item(ArcadeBox).afterClosing().id(19)},
-                 });
+    rules.insert(
+        rules.end(),
+        {
+            {"iner4", ballWaits && !puzzle3, room(Jars, 24)},
+            {"iner4", ballWaits && !puzzle9, room(Jars, 21)},
+            {"iner4", ballWaits && !puzzle1, room(Chair, 21)},
+            {"iner4", ballWaits && ipuzzle1 < NoteRead, hint::item(Note).afterClosing().id(11)},
+            {"iner4", ipuzzle4 < PaintBoxOn, hint::item(PaintBox).hand(OntoBall).id(14)},
+            {"iner4", ipuzzle4 == PaintBoxOn, hint::pointer(PaintBoxClasp)},
+            {"iner4", ipuzzle4 < BrushOn, hint::item(Brush).hand(OntoBall).id(13)},
+            {"iner4", ipuzzle4 < BallPainted, hint::text(BallHint).id(4034)},
+            {"iner4", puzzle2 < BoxTaken, room(Desk, 25)},
+            {"iner4", ipuzzle2 < StampTaken, hint::item(Box).afterClosing().id(12)},
+            {"iner4", !ipuzzle9, hint::item(Box).afterClosing().id(12)},
+            // The second paper's hint is sold only for one who holds it.
+            {"iner4", !puzzle4, room(Blotter, 23)},
+            {"iner4", !ipuzzle7, hint::item(Sheet).afterClosing().id(15)},
+            {"iner4", puzzle6 < ArcadeBoxTaken, room(LockBox, 26)},
+            {"iner4", always(), hint::item(ArcadeBox).afterClosing().id(19)},
+        });
 
     const Condition lockWaits = ipuzzle5 == PanelOpen;
-    rules.insert(rules.end(),
-                 {
-                     {"iner5", !ipuzzle5, hint::pointer(ArcadeLid)},
-                     {"iner5", ipuzzle5 == LidUp, hint::pointer(ArcadePanel)},
-                     {"iner5", lockWaits && !puzzle3, room(Jars, 24)},
-                     {"iner5", lockWaits && !puzzle9, room(Jars, 21)},
-                     {"iner5", lockWaits && !puzzle5, room(Jetty, 22)},
-                     {"iner5", lockWaits && !puzzle1, room(Chair, 21)},
-                     {"iner5", lockWaits && !puzzle4, room(Blotter, 23)},
-                     {"iner5", lockWaits && ipuzzle1 < NoteRead,
-                      hint::item(Note).afterClosing().id(11)},
-                     {"iner5", lockWaits && ipuzzle4 < BallPainted,
-                      hint::item(Ball).afterClosing().id(16)},
-                     {"iner5", lockWaits, hint::text(ArcadeCode).id(4034)},
-                     {"iner5", ipuzzle5 == ArcadeUnlocked, hint::pointer(BoardInArcadeBox)},
-                     {"iner5", ipuzzle5 == BoardSolved, hint::pointer(KeyInArcadeBox)},
-                     {"iner5", always(), hint::back()},
-                 });
+    rules.insert(
+        rules.end(),
+        {
+            {"iner5", !ipuzzle5, hint::pointer(ArcadeLid)},
+            {"iner5", ipuzzle5 == LidUp, hint::pointer(ArcadePanel)},
+            {"iner5", lockWaits && !puzzle3, room(Jars, 24)},
+            {"iner5", lockWaits && !puzzle9, room(Jars, 21)},
+            {"iner5", lockWaits && !puzzle5, room(Jetty, 22)},
+            {"iner5", lockWaits && !puzzle1, room(Chair, 21)},
+            {"iner5", lockWaits && !puzzle4, room(Blotter, 23)},
+            {"iner5", lockWaits && ipuzzle1 < NoteRead, hint::item(Note).afterClosing().id(11)},
+            {"iner5", lockWaits && ipuzzle4 < BallPainted, hint::item(Ball).afterClosing().id(16)},
+            {"iner5", lockWaits, hint::text(ArcadeCode).id(4034)},
+            {"iner5", ipuzzle5 == ArcadeUnlocked, hint::pointer(BoardInArcadeBox)},
+            {"iner5", ipuzzle5 == BoardSolved, hint::pointer(KeyInArcadeBox)},
+            {"iner5", always(), hint::back()},
+        });
     return rules;
   }
 

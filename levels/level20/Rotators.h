@@ -38,7 +38,9 @@ inline constexpr int kStep = 30;
 class Rotators {
  public:
   // An angle one step on: from 180 to -150, so that it always lies in -150..180.
-  static constexpr int turned(int angle) { return angle + kStep > 180 ? angle + kStep - 360 : angle + kStep; }
+  static constexpr int turned(int angle) {
+    return angle + kStep > 180 ? angle + kStep - 360 : angle + kStep;
+  }
 
   bool pinned(int disc) const { return pinned_.at(disc - 1); }
   int angle(int disc) const { return angle_.at(disc - 1); }
@@ -63,7 +65,9 @@ class Rotators {
     return {};
   }
 
-  bool solved() const { return std::ranges::all_of(taken_, [](bool taken) { return taken; }); }
+  bool solved() const {
+    return std::ranges::all_of(taken_, [](bool taken) { return taken; });
+  }
 
  private:
   std::array<int, kDiscs> angle_{};
