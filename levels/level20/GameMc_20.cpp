@@ -267,6 +267,7 @@ class GameMc_20 : public Room {
     Ladder ball = ladder("imc4", ipuzzle4);
     ball.rest("a1").tap("a2", "clicknew").rest("a3").rest("a4", [this] { setUpPainting(); });
     ball.rest("a12", [this] {
+      for (int pot = 1; pot <= kPots; ++pot) clip("imc4.n" + std::to_string(pot)).gotoAndStop(1);
       visiblefalse(Note);
       ipuzzle4 = BallPainted;
     });
