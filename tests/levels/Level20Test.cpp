@@ -274,6 +274,55 @@ TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
   EXPECT_EQ(driver.get("locked"), "false");
 }
 
+// The chest's code does nothing until the stamp has printed; then it opens the chest, and no tap
+// is taken while it opens.
+TEST_F(Level20, TheChestWaitsForThePrint) {
+  const auto enterCode = [this] {
+    for (std::size_t wheel = 0; wheel < level20::ansarr2.size(); ++wheel) {
+      for (int tap = 1; tap < level20::ansarr2[wheel]; ++tap) {
+        driver.tap(fmt::format("mc6.n{}", wheel + 1));
+      }
+    }
+  };
+  playUntil("ipuzzle3", 5);
+  driver.run("tap zoom6\ntap mc6\nsettle");
+  enterCode();
+  driver.settle();
+  EXPECT_EQ(driver.get("level.puzzle6"), "1");
+  EXPECT_EQ(driver.get("label.mc6"), "a2");
+
+  driver.run("tap downbtn\nsettle\ntap item:5\ntap imc3\nsettle\nexpect label.imc3 a7");
+  EXPECT_EQ(driver.get("level.ipuzzle7"), "1");
+  driver.run("tap closeBtn\nsettle\ntap zoom6\nsettle");
+  enterCode();
+  EXPECT_EQ(driver.get("level.puzzle6"), "2");
+  EXPECT_EQ(driver.get("locked"), "true");
+  driver.run("settle\nexpect label.mc6 a3\nexpect locked false");
+}
+
+// With the ball painted and the blank sheet still on the blotter, the ball's hint sends the player
+// to the blotter rather than selling a hint for a sheet that is not held.
+TEST_F(Level20, TheBallsHintAsksForTheSheetOnlyOnceItIsHeld) {
+  for (const char* find : {"zoom1\ntap obj1", "zoom2\ntap mc2\nsettle\ntap mc2.obj2",
+                           "zoom3\ntap obj3\nsettle\ntap obj33", "zoom5\ntap obj5"}) {
+    driver.run(fmt::format("tap {}\nsettle\ntap downbtn\nsettle", find));
+  }
+  driver.run(
+      "tap item:2\ntap imc2\nsettle\ntap imc2.iobj1\nsettle\ntap imc2.iobj11\nsettle\ntap "
+      "closeBtn\nsettle");
+  driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
+  driver.run("tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4");
+  driver.run("settle");
+  for (int k = 1; k <= level20::kPanels; ++k) {
+    driver.run(fmt::format("tap imc4.n{0}\ntap imc4.nn{0}\nsettle", k));
+  }
+  ASSERT_EQ(driver.get("level.ipuzzle4"), "4");
+  ASSERT_NE(driver.get("level.puzzle4"), "1");
+  driver.run("tap Bg_hint");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm");
+  driver.run("settle\nexpect scene main1\nexpect frame.BGHintpath_mc 2");
+}
+
 // The bar stays at 83 from the last find of the room until the Key turns in the door.
 TEST_F(Level20, TheBarRestsAt83UntilTheDoor) {
   playUntil("ipuzzle5", 5);
