@@ -1,0 +1,335 @@
+// Level 20 in the running game: the stamp's print, the painted ball and its wax, the board of four
+// discs and what leads out of it, and the hints of the summer house.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "levels/level20/Answers.h"
+#include "levels/level20/Painting.h"
+#include "levels/level20/Rotators.h"
+#include "shell/Shell.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using level20::Painting;
+using level20::Rotators;
+
+const std::map<std::string, int> kSignOf = {
+    {"#sun", level20::Sun},     {"#moon", level20::Moon},     {"#star", level20::Star},
+    {"#heart", level20::Heart}, {"#clover", level20::Clover}, {"#bell", level20::Bell},
+    {"#fish", level20::Fish},   {"#droplet", level20::Drop}};
+
+// The signs drawn in the element `id` of an art file, in the order of the file.
+std::vector<std::string> signsIn(const std::string& file, const std::string& id) {
+  pugi::xml_document art;
+  EXPECT_TRUE(art.load_file(file.c_str())) << file;
+  std::vector<std::string> signs;
+  const pugi::xml_node node =
+      art.select_node(("//*[@id='" + id + "' or @name='" + id + "']").c_str()).node();
+  for (const pugi::xpath_node& use : node.select_nodes(".//use")) {
+    signs.push_back(use.node().attribute("href").value());
+  }
+  return signs;
+}
+
+std::vector<int> wheelSigns(const std::vector<std::string>& hrefs) {
+  std::vector<int> signs;
+  for (const std::string& href : hrefs) {
+    if (kSignOf.contains(href)) signs.push_back(kSignOf.at(href));
+  }
+  return signs;
+}
+
+std::string solutionText() {
+  std::ifstream file("levels/level20/solution.txt");
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The frames that the solution's taps leave the wheels of a lock on; every wheel starts on 1.
+std::vector<int> wheelsSolvedBy(const std::string& lock, int wheels) {
+  const std::string text = solutionText();
+  std::vector<int> frames(static_cast<std::size_t>(wheels), 1);
+  const std::regex taps("(\\d+)x tap " + lock + "\\.n(\\d)");
+  for (std::sregex_iterator each(text.begin(), text.end(), taps), end; each != end; ++each) {
+    frames.at(std::stoul((*each)[2]) - 1) += std::stoi((*each)[1]);
+  }
+  return frames;
+}
+
+TEST(Level20Art, TheStampTheHintAndTheSolutionGiveTheChestsCode) {
+  EXPECT_EQ(wheelSigns(signsIn("levels/level20/iner3.svg", "stampPrint")), level20::ansarr2);
+  EXPECT_EQ(signsIn("levels/level20/hints.svg", "mcHintContainer"),
+            (std::vector<std::string>{"#level-hint-box", "#level-hint-text", "#level-hint-text",
+                                      "#stampPrint", "#level-hint-text", "#arcadeCode"}));
+  EXPECT_EQ(wheelsSolvedBy("mc6", 6), level20::ansarr2);
+}
+
+TEST(Level20Art, TheWaxTheHintAndTheSolutionGiveTheArcadeBoxsCode) {
+  EXPECT_EQ(wheelSigns(signsIn("levels/level20/iner4.svg", "waxSigns")), level20::ansarr22);
+  EXPECT_EQ(wheelSigns(signsIn("levels/level20/hints.svg", "arcadeCode")), level20::ansarr22);
+  EXPECT_EQ(wheelsSolvedBy("imc5", 4), level20::ansarr22);
+}
+
+// Panel k of the note bears the colour and the sign of pot k, so that the order reads without
+// the colours too; the solution paints in that order.
+TEST(Level20Art, TheNoteShowsEachPanelsPot) {
+  pugi::xml_document note, ball;
+  ASSERT_TRUE(note.load_file("levels/level20/iner1.svg"));
+  ASSERT_TRUE(ball.load_file("levels/level20/iner4.svg"));
+  const pugi::xml_node drawing = note.select_node("//*[@id='noteBall']").node();
+  const pugi::xpath_node_set panels = drawing.select_nodes("path[@opacity='.85']");
+  const pugi::xpath_node_set signs = drawing.select_nodes("use");
+  ASSERT_EQ(panels.size(), std::size_t{level20::kPanels});
+  for (int k = 1; k <= level20::kPanels; ++k) {
+    const pugi::xml_node pot =
+        ball.select_node(fmt::format("//*[@name='n{}']/g[1]", k).c_str()).node();
+    EXPECT_STREQ(panels[k - 1].node().attribute("fill").value(),
+                 pot.child("circle").next_sibling("circle").attribute("fill").value());
+    EXPECT_STREQ(signs[k - 1].node().attribute("href").value(),
+                 pot.child("use").attribute("href").value());
+  }
+  std::vector<std::string> taps, order;
+  const std::string text = solutionText();
+  const std::regex tap("tap imc4\\.(n+\\d+)");
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    taps.push_back((*each)[1]);
+  }
+  for (int k = 1; k <= level20::kPanels; ++k) {
+    order.push_back(fmt::format("n{}", k));
+    order.push_back(fmt::format("nn{}", k));
+  }
+  EXPECT_EQ(taps, order);
+}
+
+TEST(Level20Painting, PicksAndStrokesFollowTheOrder) {
+  using Stroke = Painting::Stroke;
+  struct Case {
+    const char* what;
+    std::vector<int> picks;  // pots, or panels as negative numbers
+    std::vector<Stroke> strokes;
+    int painted;
+  };
+  const std::vector<Case> cases = {
+      {"in order", {1, -1, 2, -2}, {Stroke::Paints, Stroke::Paints}, 2},
+      {"colours picked ahead", {1, 2, -2, -2}, {Stroke::ShowsBefore, Stroke::Paints}, 2},
+      {"the first panel again", {1, -1, -1}, {Stroke::Paints, Stroke::StartsAgain}, 0},
+      {"a panel before any colour", {-1}, {Stroke::Wrong}, 0},
+      {"the panel of another colour", {1, -2}, {Stroke::Wrong}, 0},
+      {"an older colour's panel", {1, 2, -1}, {Stroke::Wrong}, 0},
+  };
+  for (const Case& each : cases) {
+    Painting painting;
+    std::vector<Stroke> strokes;
+    for (const int pick : each.picks) {
+      if (pick > 0) {
+        EXPECT_TRUE(painting.pick(pick)) << each.what;
+      } else {
+        strokes.push_back(painting.paint(-pick));
+      }
+    }
+    EXPECT_EQ(strokes, each.strokes) << each.what;
+    EXPECT_EQ(painting.painted(), each.painted) << each.what;
+  }
+
+  for (const std::vector<int>& wrong :
+       std::vector<std::vector<int>>{{1, 1}, {3}, {9}, {12}, {1, 3}}) {
+    Painting painting;
+    bool all = true;
+    for (const int pot : wrong) all = painting.pick(pot) && all;
+    EXPECT_FALSE(all) << wrong.size();
+  }
+
+  Painting painting;
+  for (int k = 1; k <= level20::kPanels; ++k) painting.pick(k);
+  EXPECT_EQ(painting.paint(8), Stroke::ShowsBefore);
+  EXPECT_EQ(painting.paint(8), Stroke::Paints);
+  EXPECT_TRUE(painting.finished());
+}
+
+// Six steps give 180 and the seventh -150. Of every setting of the four discs exactly two let
+// every tile into a gap: 0, 90, -90, 0 and 180, -90, 90, 180.
+TEST(Level20Board, TwoSettingsTakeEveryTile) {
+  int angle = 0;
+  for (int step = 0; step < 6; ++step) angle = Rotators::turned(angle);
+  EXPECT_EQ(angle, 180);
+  EXPECT_EQ(Rotators::turned(angle), -150);
+
+  std::vector<std::vector<int>> solutions;
+  const auto angles = [] {
+    std::vector<int> all;
+    for (int angle = -150; angle <= 180; angle += level20::kStep) all.push_back(angle);
+    return all;
+  }();
+  std::vector<std::vector<int>> settings = {{}};
+  for (int disc = 0; disc < level20::kDiscs; ++disc) {
+    std::vector<std::vector<int>> longer;
+    for (const std::vector<int>& start : settings) {
+      for (const int each : angles) {
+        longer.push_back(start);
+        longer.back().push_back(each);
+      }
+    }
+    settings = longer;
+  }
+  for (const std::vector<int>& setting : settings) {
+    bool everyTile = true;
+    for (int tile = 1; tile <= 4; ++tile) {
+      bool fits = false;
+      for (const level20::Move& move : level20::kMoves) {
+        fits = fits || (move.tile == tile && setting[move.disc1 - 1] == move.angle1 &&
+                        setting[move.disc2 - 1] == move.angle2);
+      }
+      everyTile = everyTile && fits;
+    }
+    if (everyTile) solutions.push_back(setting);
+  }
+  EXPECT_EQ(solutions, (std::vector<std::vector<int>>{{0, 90, -90, 0}, {180, -90, 90, 180}}));
+
+  Rotators board;
+  EXPECT_FALSE(board.place(2, 1)) << "the discs stand wrong";
+  for (int step = 0; step < 6; ++step) board.turn(1);
+  for (int step = 0; step < 3; ++step) board.turn(3);
+  ASSERT_TRUE(board.place(2, 1));
+  EXPECT_TRUE(board.pinned(1) && board.pinned(3) && !board.pinned(2));
+  EXPECT_FALSE(board.turn(1));
+  EXPECT_EQ(board.angle(1), 180);
+}
+
+class Level20 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 20\nexpect scene zoom45\ntap downbtn1"); }
+
+  void openBoard() {
+    playUntil("ipuzzle5", 3);
+    driver.run("tap item:9\nsettle\ntap imc5.zoom41\nsettle\nexpect scene zoom41");
+  }
+  void turn(int disc, int steps) {
+    for (int step = 0; step < steps; ++step) driver.run(fmt::format("tap puz41.j{}\nsettle", disc));
+  }
+  void send(int tile, int gap) {
+    driver.run(fmt::format("tap puz41.m{}\ntap puz41.f{}\nsettle", tile, gap));
+  }
+};
+
+// A reset frees the pinned discs for good: a move refused after it pins nothing, and the discs
+// turn on to the same move as before.
+TEST_F(Level20, ResetFreesTheDiscs) {
+  openBoard();
+  turn(1, 6);
+  turn(3, 3);
+  send(2, 1);
+  ASSERT_EQ(driver.get("frame.puz41.m2"), "2");
+  EXPECT_EQ(driver.get("shown.puz41.p1"), "true");
+  driver.run("tap resetbtn\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "1");
+  EXPECT_EQ(driver.get("shown.puz41.p1"), "false");
+  send(1, 3);  // refused
+  EXPECT_EQ(driver.get("frame.puz41.m1"), "1");
+  turn(1, 6);
+  turn(3, 3);
+  send(2, 1);
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
+}
+
+// The solved board wins its gem at once, and its reward leads back to the arcade box, where the Key
+// lies. The bar is covered on the board, so no close-up opens from it.
+TEST_F(Level20, TheSolvedBoardPaysItsGemAndLeadsBackToTheKey) {
+  openBoard();
+  EXPECT_FALSE(driver.canReach("item:9"));
+  const int coins = driver.shell().state.totalCoins;
+  turn(1, 6);
+  turn(2, 9);
+  turn(3, 3);
+  turn(4, 6);
+  send(2, 1);
+  send(1, 2);
+  send(3, 3);
+  driver.run("tap puz41.m4\ntap puz41.f4\nuntil scene zoom14");
+  EXPECT_TRUE(driver.shell().state.minarr.contains(20));
+  EXPECT_EQ(driver.shell().state.totalCoins, coins + 1);
+  EXPECT_EQ(driver.get("level.ipuzzle5"), "4");
+  EXPECT_EQ(driver.get("locked"), "true");
+  driver.run("until scene iner5\nsettle\nexpect label.imc5 a5\nexpect shown.imc5.obji5 true");
+}
+
+// The ball ignores its pots until the note has been read; a wrong pot shows, holds the input for a
+// moment, and the painting starts again.
+TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
+  playUntil("puzzle5", 1);
+  driver.run(
+      "tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4\nsettle");
+  driver.run("expect label.imc4 a4\ntap imc4.n1\nexpect frame.imc4.n1 1");
+  driver.run("tap closeBtn\nsettle\ntap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
+  driver.run("tap item:6\nsettle\ntap imc4.n1\ntap imc4.nn1\nsettle\nexpect label.imc4 a5");
+  driver.run("tap imc4.n9\nexpect frame.imc4.n9 2\nexpect locked true\nsettle");
+  EXPECT_EQ(driver.get("label.imc4"), "a4");
+  EXPECT_EQ(driver.get("frame.imc4.n9"), "1");
+  EXPECT_EQ(driver.get("locked"), "false");
+}
+
+// The chest's code does nothing until the stamp has printed; then it opens the chest, and no tap
+// is taken while it opens.
+TEST_F(Level20, TheChestWaitsForThePrint) {
+  const auto enterCode = [this] {
+    for (std::size_t wheel = 0; wheel < level20::ansarr2.size(); ++wheel) {
+      for (int tap = 1; tap < level20::ansarr2[wheel]; ++tap) {
+        driver.tap(fmt::format("mc6.n{}", wheel + 1));
+      }
+    }
+  };
+  playUntil("ipuzzle3", 5);
+  driver.run("tap zoom6\ntap mc6\nsettle");
+  enterCode();
+  driver.settle();
+  EXPECT_EQ(driver.get("level.puzzle6"), "1");
+  EXPECT_EQ(driver.get("label.mc6"), "a2");
+
+  driver.run("tap downbtn\nsettle\ntap item:5\ntap imc3\nsettle\nexpect label.imc3 a7");
+  EXPECT_EQ(driver.get("level.ipuzzle7"), "1");
+  driver.run("tap closeBtn\nsettle\ntap zoom6\nsettle");
+  enterCode();
+  EXPECT_EQ(driver.get("level.puzzle6"), "2");
+  EXPECT_EQ(driver.get("locked"), "true");
+  driver.run("settle\nexpect label.mc6 a3\nexpect locked false");
+}
+
+// With the ball painted and the blank sheet still on the blotter, the ball's hint sends the player
+// to the blotter rather than selling a hint for a sheet that is not held.
+TEST_F(Level20, TheBallsHintAsksForTheSheetOnlyOnceItIsHeld) {
+  for (const char* find : {"zoom1\ntap obj1", "zoom2\ntap mc2\nsettle\ntap mc2.obj2",
+                           "zoom3\ntap obj3\nsettle\ntap obj33", "zoom5\ntap obj5"}) {
+    driver.run(fmt::format("tap {}\nsettle\ntap downbtn\nsettle", find));
+  }
+  driver.run(
+      "tap item:2\ntap imc2\nsettle\ntap imc2.iobj1\nsettle\ntap imc2.iobj11\nsettle\ntap "
+      "closeBtn\nsettle");
+  driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
+  driver.run("tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4");
+  driver.run("settle");
+  for (int k = 1; k <= level20::kPanels; ++k) {
+    driver.run(fmt::format("tap imc4.n{0}\ntap imc4.nn{0}\nsettle", k));
+  }
+  ASSERT_EQ(driver.get("level.ipuzzle4"), "4");
+  ASSERT_NE(driver.get("level.puzzle4"), "1");
+  driver.run("tap Bg_hint");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm");
+  driver.run("settle\nexpect scene main1\nexpect frame.BGHintpath_mc 2");
+}
+
+// The bar stays at 83 from the last find of the room until the Key turns in the door.
+TEST_F(Level20, TheBarRestsAt83UntilTheDoor) {
+  playUntil("ipuzzle5", 5);
+  driver.run("tap zoom7\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "83");
+  driver.run("tap zoom7\ndrag item:10 mc7\nuntil scene main1");
+  EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "100");
+}
+
+}  // namespace
