@@ -187,7 +187,9 @@ class GameMc_20 : public Room {
     enterCloseUp("main1");
     ladder("mc6", puzzle6)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr2, .clue = ipuzzle7.isSet(), .sound = "boxopen"})
+        .wheels(
+            "a2",
+            {.answer = ansarr2, .clue = ipuzzle7.isSet(), .sound = "boxopen", .locksOpening = true})
         .take("a3", "obj6", ArcadeBox)
         .then([this] { visiblefalse(Sheet); });
   }
@@ -331,7 +333,10 @@ class GameMc_20 : public Room {
     ladder("imc5", ipuzzle5)
         .tap("a1", "clicknew")
         .tap("a2", "clicknew")
-        .wheels("a3", {.answer = ansarr22, .clue = ipuzzle6.isSet(), .sound = "boxopen"})
+        .wheels("a3", {.answer = ansarr22,
+                       .clue = ipuzzle6.isSet(),
+                       .sound = "boxopen",
+                       .locksOpening = true})
         .rest("a4", [this] { visiblefalse(Ball); })
         .take("a5", "obji5", Key)
         .then([this] { visiblefalse(Ball); });
