@@ -254,6 +254,17 @@ TEST_F(Level18, TheWonBoardGivesItsGemAndItsRewardCannotBeLeft) {
   driver.run("expect frame.obj1e 2\nexpect frame.obj2e 1");
 }
 
+// A paid skip leads to the finished socket with neither the reward nor the gem.
+TEST_F(Level18, ASkippedBoardGivesNoRewardAndNoGem) {
+  switchOn();
+  const int coins = std::stoi(driver.get("main.totalCoins"));
+  driver.run("tap skipbtn\nsettle\ntap btn1\nuntil scene zoom4\nexpect label.mc4 a3");
+  driver.run("settle\nexpect scene zoom45\nexpect level.puzzle4 3\nexpect frame.obj1e 2");
+  EXPECT_NE(driver.get("level.puzzle25"), "1");
+  EXPECT_EQ(driver.get("main.minarr").find("18"), std::string::npos);
+  EXPECT_EQ(std::stoi(driver.get("main.totalCoins")), coins - 5);
+}
+
 // The cupboard's right code does nothing before the board is won; a wrong one says so.
 TEST_F(Level18, TheCupboardWaitsForTheBoardAndShowsAWrongCode) {
   driver.run("tap zoom5\ntap mc5\nsettle\ntap mc5.p1\nsettle\nexpect label.mc5 a2");
