@@ -107,8 +107,8 @@ class GameMc_18 : public Room {
     clip("new_mc5").gotoAndStop(std::min(puzzle5.value(), static_cast<int>(KeyTaken)) + 1);
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     hideWhen(puzzle6.isSet(), {"zoom6"});
-    // Input stays on while the door swings: whoever leaves before it stands open sees it swing
-    // again on coming back.
+    // Input stays on while the door swings; whoever leaves before it stands open finds it open on
+    // coming back.
     ladder("door")
         .rest("a1",
               [this] {
@@ -117,7 +117,7 @@ class GameMc_18 : public Room {
                 playsound("door");
                 play(clip("door"));
               })
-        .passWhen(puzzle6 >= DoorOpen)
+        .passWhen(puzzle6 >= DoorOpen || ans3.isSet())
         .rest("a2", [this] {
           puzzle6 = DoorOpen;
           hintloadfun();
