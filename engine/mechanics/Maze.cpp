@@ -8,8 +8,8 @@
 
 namespace engine {
 
-Maze::Maze(std::vector<Row> table, int start, int goal)
-    : table_(std::move(table)), start_(start), goal_(goal), cell_(start) {
+Maze::Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates)
+    : table_(std::move(table)), start_(start), goal_(goal), gates_(std::move(gates)), cell_(start) {
   const auto onTable = [this](int cell) { return cell >= 1 && cell <= cells(); };
   if (!onTable(start_) || !onTable(goal_)) {
     throw std::invalid_argument("a maze starts and ends on one of its cells");
@@ -19,25 +19,44 @@ Maze::Maze(std::vector<Row> table, int start, int goal)
       if (to != kWall && !onTable(to)) throw std::invalid_argument("a maze's step leads nowhere");
     }
   }
+  for (const Gate& gate : gates_) {
+    if (!onTable(gate.cell) || !onTable(gate.opensOn)) {
+      throw std::invalid_argument("a maze's gate stands on one of its cells");
+    }
+  }
+  reset();
 }
 
 int Maze::next(int cell, Direction direction) const {
   return table_.at(cell - 1).at(direction - 1);
 }
 
+bool Maze::visited(int cell) const { return cell >= 1 && cell <= cells() && visited_[cell - 1]; }
+
 bool Maze::step(Direction direction) {
   const int to = next(cell_, direction);
   if (solved() || to == kWall) return false;
+  for (const Gate& gate : gates_) {
+    if (gate.cell == cell_ && gate.direction == direction && !open(gate)) return false;
+  }
   cell_ = to;
+  visited_[to - 1] = true;
   return true;
+}
+
+void Maze::reset() {
+  cell_ = start_;
+  visited_.assign(table_.size(), false);
+  visited_[start_ - 1] = true;
 }
 
 namespace {
 
 enum CellFrame { Token = 1, Empty, TokenInHand };
 enum ButtonFrame { Dead = 1, Live };
-constexpr stage::Millis kWakeGlow{600};
 constexpr std::array kDirections = {Maze::Up, Maze::Right, Maze::Down, Maze::Left};
+constexpr stage::Millis kButtonGlows{200};
+constexpr stage::Millis kWakeGlow{600};
 
 class MazeView : public std::enable_shared_from_this<MazeView> {
  public:
@@ -48,14 +67,17 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
     board_.maze.reset();
     for (int number = 1; number <= board_.maze.cells(); ++number) {
       cell(number).setGlow({});
+      if (!board_.tokenFirst) continue;
       room_.onPress(cell(number), [self = shared_from_this(), number] { self->pressCell(number); });
     }
     for (const Maze::Direction direction : kDirections) {
       button(direction).gotoAndStop(Dead);
-      if (board_.wakeGlow) {
+      button(direction).setGlow({});
+      if (board_.tokenFirst && board_.wakeGlow) {
         room_.onPress(button(direction), [self = shared_from_this()] { self->wakeToken(); });
       }
     }
+    if (!board_.tokenFirst) armButtons();
     show();
   }
 
@@ -73,6 +95,21 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
                        : inHand_ && each.totalFrames() >= TokenInHand ? TokenInHand
                                                                       : Token);
     }
+    for (const MazeBoard::Marker& marker : board_.markers) {
+      clip_[marker.clip].setVisible(!board_.maze.visited(marker.cell));
+    }
+    const std::vector<Maze::Gate>& gates = board_.maze.gates();
+    for (std::size_t gate = 0; gate < gates.size() && gate < board_.gateClips.size(); ++gate) {
+      clip_[board_.gateClips[gate]].gotoAndStop(board_.maze.open(gates[gate]) ? 2 : 1);
+    }
+  }
+
+  void armButtons() {
+    for (const Maze::Direction direction : kDirections) {
+      const stage::Clip each = button(direction);
+      if (each.totalFrames() >= Live) each.gotoAndStop(Live);
+      room_.onPress(each, [self = shared_from_this(), direction] { self->steer(direction); });
+    }
   }
 
   void pressCell(int number) {
@@ -80,11 +117,7 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
     if (board_.pressedGlow) cell(number).setGlow(board_.pressedGlow);
     if (number != board_.maze.cell() || inHand_) return;
     inHand_ = true;
-    for (const Maze::Direction direction : kDirections) {
-      const stage::Clip each = button(direction);
-      if (each.totalFrames() >= Live) each.gotoAndStop(Live);
-      room_.onPress(each, [self = shared_from_this(), direction] { self->steer(direction); });
-    }
+    armButtons();
     show();
   }
 
@@ -101,6 +134,7 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
   void steer(Maze::Direction direction) {
     room_.playsound(board_.sound);
     for (int number = 1; number <= board_.maze.cells(); ++number) cell(number).setGlow({});
+    if (board_.buttonGlow) glowButton(direction);
     if (!board_.maze.step(direction)) return;
     show();
     if (!board_.maze.solved()) return;
@@ -112,10 +146,22 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
     if (board_.solved) board_.solved();
   }
 
+  // Only the latest press glows, and only for a moment.
+  void glowButton(Maze::Direction direction) {
+    for (const Maze::Direction each : kDirections) button(each).setGlow({});
+    const stage::Clip pressed = button(direction);
+    pressed.setGlow(board_.buttonGlow);
+    const int press = ++presses_;
+    room_.after(kButtonGlows, [self = shared_from_this(), pressed, press] {
+      if (press == self->presses_ && pressed) pressed.setGlow({});
+    });
+  }
+
   Room& room_;
   stage::Clip clip_;
   MazeBoard board_;
   bool inHand_ = false;
+  int presses_ = 0;
 };
 
 }  // namespace

@@ -16,50 +16,75 @@ class Room;
 
 // The rules and the state. Cells count from 1. The table need not be symmetric: a step may lead
 // one way only, as a chute does, and the way back from a cell need not be the opposite button.
+// A gate shuts one step until the token has stood on the cell that opens it.
 class Maze {
  public:
   enum Direction { Up = 1, Right, Down, Left };
   static constexpr int kWall = 0;
   // Where a step up, right, down and left leads; `kWall` where there is no way.
   using Row = std::array<int, 4>;
+  struct Gate {
+    int cell;
+    Direction direction;
+    int opensOn;  // the cell whose visit opens it
+  };
 
-  // Row k - 1 is cell k. Throws `std::invalid_argument` for a step, start or goal off the table.
-  Maze(std::vector<Row> table, int start, int goal);
+  // Row k - 1 is cell k. Throws `std::invalid_argument` for a step, start, goal or gate off the
+  // table.
+  Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates = {});
 
   int cells() const { return static_cast<int>(table_.size()); }
   int cell() const { return cell_; }  // where the token stands
   int goal() const { return goal_; }
   int next(int cell, Direction direction) const;  // `kWall` if there is no way
-  // Moves the token one step; nothing moves at a wall, nor once the goal is reached.
+  const std::vector<Gate>& gates() const { return gates_; }
+  bool open(const Gate& gate) const { return visited(gate.opensOn); }
+  bool visited(int cell) const;  // since the last reset, the start among them
+  // Moves the token one step; nothing moves at a wall or a shut gate, nor once the goal is reached.
   bool step(Direction direction);
   bool solved() const { return cell_ == goal_; }
-  void reset() { cell_ = start_; }
+  void reset();
 
  private:
   std::vector<Row> table_;
   int start_;
   int goal_;
+  std::vector<Gate> gates_;
   int cell_;
+  std::vector<bool> visited_;
 };
 
 // The clip holds the cells `q1`, `q2`, ... (frame 1 holds the token, frame 2 is empty, and a third
 // frame, if drawn, shows the token taken in hand) and the buttons `n1` to `n4` in the order of
 // `Maze::Direction` (frame 1 dead, and a second frame, if drawn, live).
 struct MazeBoard {
+  // Something lying on a cell, which the token picks up: the clip is hidden once it has been there.
+  struct Marker {
+    std::string clip;
+    int cell;
+  };
+
   Maze maze{{{}}, 1, 1};
   std::string cellPrefix = "q";
   std::string buttonPrefix = "n";
+  // Otherwise the buttons steer from the start, and the cells take no presses.
+  bool tokenFirst = true;
   // A pressed cell glows until the next direction press.
   std::optional<stage::Glow> pressedGlow;
-  // A direction pressed before the token is taken makes the token glow so for a moment, to say
-  // where play begins.
+  // With `tokenFirst`, a direction pressed before the token is taken makes the token glow so for
+  // a moment, to say where play begins.
   std::optional<stage::Glow> wakeGlow;
+  // A pressed button glows for a moment.
+  std::optional<stage::Glow> buttonGlow;
+  std::vector<Marker> markers;
+  // A clip for each gate of the maze, in its order, on frame 1 shut and on frame 2 open.
+  std::vector<std::string> gateClips;
   std::string sound;     // with every press
   stage::Action solved;  // once the token reaches the goal, with the board disarmed
 };
 
-// Lays the token on its start and arms the cells; the buttons stay dead until the token is
-// pressed (but for the token's `wakeGlow`), and then steer it from wherever it stands.
+// Lays the token on its start, shows the markers and shuts the gates. With `tokenFirst` the
+// buttons stay dead until the token is pressed, and then steer it from wherever it stands.
 void openMaze(Room& room, const stage::Clip& clip, const MazeBoard& board);
 
 }  // namespace engine

@@ -40,11 +40,39 @@ TEST(Maze, StepsWhereTheTableLeadsAndRestsOnTheGoal) {
   }
 }
 
+// The chute maze with its goal behind a gate that the middle cell opens: the way through the
+// chute never passes it.
+Maze gatedMaze() {
+  return Maze({{W, 2, W, W}, {W, 3, W, 1}, {W, W, 4, 1}, {3, W, W, W}}, 1, 4, {{3, Down, 2}});
+}
+
+TEST(Maze, AGateStaysShutUntilItsCellHasBeenVisited) {
+  Maze maze = gatedMaze();
+  EXPECT_FALSE(maze.open(maze.gates()[0]));
+  maze.step(Right);
+  maze.step(Right);
+  maze.step(Down);
+  EXPECT_EQ(maze.cell(), 4) << "the way through cell 2 opened it";
+
+  maze.reset();
+  EXPECT_FALSE(maze.visited(2)) << "a reset shuts it again";
+  EXPECT_TRUE(maze.visited(1));
+  // The test table has no other way to cell 3, so build one that skips cell 2.
+  Maze shortcut({{W, 3, W, W}, {W, W, W, W}, {W, W, 4, 1}, {W, W, W, W}}, 1, 4, {{3, Down, 2}});
+  shortcut.step(Right);
+  EXPECT_FALSE(shortcut.step(Down)) << "shut";
+  EXPECT_EQ(shortcut.cell(), 3);
+  EXPECT_FALSE(shortcut.step(Up)) << "a wall next to a gate is still a wall";
+  EXPECT_TRUE(shortcut.step(Left));
+}
+
 TEST(Maze, RefusesATableThatLeadsOffIt) {
   EXPECT_THROW(Maze({{W, 2, W, W}}, 1, 1), std::invalid_argument);
   EXPECT_THROW(Maze({{W, W, W, W}}, 2, 1), std::invalid_argument);
   EXPECT_THROW(Maze({{W, W, W, W}}, 1, 0), std::invalid_argument);
   EXPECT_NO_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2));
+  EXPECT_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2, {{3, Up, 1}}), std::invalid_argument);
+  EXPECT_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2, {{1, Up, 0}}), std::invalid_argument);
 }
 
 int solutions = 0;
@@ -56,7 +84,21 @@ class MazeLevel : public Room {
 
  private:
   Rules rules() override {
-    return {.scenes = {{"main1", [this] { enterRoom(); }}, {"zoom4", [this] { mazeHandler(); }}}};
+    return {.scenes = {{"main1", [this] { enterRoom(); }},
+                       {"zoom4", [this] { mazeHandler(); }},
+                       {"zoom5", [this] { gatedHandler(); }}}};
+  }
+
+  // The gated maze, steered at once, with a marker on the cell that opens the gate.
+  void gatedHandler() {
+    enterCloseUp("main1");
+    openMaze(*this, clip("maze"),
+             {.maze = gatedMaze(),
+              .tokenFirst = false,
+              .buttonGlow = stage::Glow{.colour = 0x0000FF},
+              .markers = {{"r1", 2}},
+              .gateClips = {"g1"},
+              .solved = [] { ++solutions; }});
   }
 
   void mazeHandler() {
@@ -126,6 +168,25 @@ TEST_F(MazeView, OnTheGoalItIsSolvedOnceAndStartsAfreshOnTheNextVisit) {
   EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2}));
   steer({Right});
   EXPECT_EQ(cells(), (std::vector{1, 2, 2, 2})) << "dead again until the token is pressed";
+}
+
+TEST_F(MazeView, WithoutTheTokenFirstTheButtonsSteerAtOnceAndTheMarkerOpensItsGate) {
+  goTo("zoom5");
+  EXPECT_EQ(frame("n2"), 2) << "live from the start";
+  EXPECT_TRUE(shown("maze.r1"));
+  EXPECT_EQ(frame("g1"), 1);
+  steer({Right});
+  EXPECT_EQ(cells(), (std::vector{2, 1, 2, 2})) << "no token to press first";
+  EXPECT_FALSE(shown("maze.r1")) << "picked up";
+  EXPECT_EQ(frame("g1"), 2) << "and its gate stands open";
+  wait(300ms);
+  steer({Right, Down});
+  EXPECT_EQ(solutions, 1);
+
+  goTo("main1");
+  goTo("zoom5");
+  EXPECT_TRUE(shown("maze.r1")) << "a fresh board";
+  EXPECT_EQ(frame("g1"), 1);
 }
 
 }  // namespace
