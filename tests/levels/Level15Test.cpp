@@ -17,18 +17,15 @@
 
 namespace {
 
+const char* const kSolution = "levels/level15/solution.txt";
+
 using level15::kDamperNotches;
 using level15::kLarderCode;
 using level15::kStroke;
 
-std::string solutionText() {
-  std::ifstream file("levels/level15/solution.txt");
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // What the solution's taps on a pad or a board spell, in order: the numbers after `prefix`.
 std::vector<int> tappedIn(const std::string& prefix) {
-  const std::string text = solutionText();
+  const std::string text = fileText(kSolution);
   std::vector<int> numbers;
   const std::regex tap("tap " + prefix + "(\\d+)");
   for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
@@ -58,7 +55,8 @@ TEST(Level15Art, TheNoteAndTheSolutionSlideTheDamperAsFarAsTheFlame) {
             std::vector<int>{kDamperNotches});
   EXPECT_EQ(drawnWith("levels/level15/hints.svg", "damperNotch", 'd', 1),
             std::vector<int>{kDamperNotches});
-  EXPECT_NE(solutionText().find(fmt::format("{}x tap mc8.n1", kDamperNotches)), std::string::npos);
+  EXPECT_NE(fileText(kSolution).find(fmt::format("{}x tap mc8.n1", kDamperNotches)),
+            std::string::npos);
 }
 
 // Each groove of the plate runs between the studs of its link, and the stroke of the hint and the

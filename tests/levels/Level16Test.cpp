@@ -15,26 +15,16 @@ using namespace level16;
 
 const char* const kArt = "levels/level16/laundry.svg";
 
-std::string solution() {
-  std::ifstream file("levels/level16/solution.txt");
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // The wheel frames that the solution's taps on the cabinet's buttons leave it on.
 std::vector<int> wheelsSetBySolution() {
-  const std::string text = solution();
   std::vector<int> frames(4, 1);
-  const std::regex tap("(?:(\\d+)x )?tap mc3\\.n(\\d)");
-  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
-    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
-    frames.at(std::stoi((*each)[2]) - 1) += times;
-  }
+  for (const int button : solutionTaps(16, "mc3", "n")) ++frames.at(button - 1);
   return frames;
 }
 
 // The faces that the solution's swaps leave on the tiles, from the start.
 std::vector<int> tilesSetBySolution() {
-  const std::string text = solution();
+  const std::string text = fileText("levels/level16/solution.txt");
   std::vector<int> faces = puzz65frmArr;
   const std::regex swap("tap mc2\\.a(\\d); tap mc2\\.a(\\d)");
   for (std::sregex_iterator each(text.begin(), text.end(), swap), end; each != end; ++each) {

@@ -14,26 +14,8 @@ namespace {
 
 using namespace level17;
 
-std::string fileText(const char* path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The numbers after `clip.prefix` in the solution's taps on it, in order, each as often as it is
-// tapped.
-std::vector<int> solutionTaps(const std::string& clip, char prefix) {
-  const std::string text = fileText("levels/level17/solution.txt");
-  const std::regex tap(fmt::format("(?:(\\d+)x )?tap {}\\.{}(\\d+)", clip, prefix));
-  std::vector<int> numbers;
-  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
-    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
-    numbers.insert(numbers.end(), times, std::stoi((*each)[2]));
-  }
-  return numbers;
-}
-
 // The solution's steering, as button numbers.
-std::vector<int> solutionSteering() { return solutionTaps("mc8", 'n'); }
+std::vector<int> solutionSteering() { return solutionTaps(17, "mc8", "n"); }
 
 TEST(Level17Art, ThePosterTheWinningScreenAndTheSolutionGiveTheAnswers) {
   std::string score;
@@ -54,12 +36,12 @@ TEST(Level17Art, ThePosterTheWinningScreenAndTheSolutionGiveTheAnswers) {
   EXPECT_EQ(faces, 15);
 
   std::string typed;
-  for (const int key : solutionTaps("mc8", 'q')) {
+  for (const int key : solutionTaps(17, "mc8", "q")) {
     if (key == 17) break;  // enter; the taps after it are on the maze
     if (key <= 15) typed += kKeypadKeys[key - 1];
   }
   EXPECT_EQ(typed, kArcadeCode);
-  EXPECT_EQ(solutionTaps("mc9", 'q'), kDrawerOrder);
+  EXPECT_EQ(solutionTaps(17, "mc9", "q"), kDrawerOrder);
 
   // The solution steers the shortest way to the goal.
   engine::Maze maze = arcadeMaze();

@@ -18,28 +18,11 @@ namespace {
 using namespace level18;
 using engine::Maze;
 
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The numbers after `clip.prefix` in the solution's taps on it, in order, each as often as it is
-// tapped.
-std::vector<int> solutionTaps(const std::string& clip, char prefix) {
-  const std::string text = fileText("levels/level18/solution.txt");
-  const std::regex tap(fmt::format("(?:(\\d+)x )?tap {}\\.{}(\\d+)", clip, prefix));
-  std::vector<int> numbers;
-  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
-    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
-    numbers.insert(numbers.end(), times, std::stoi((*each)[2]));
-  }
-  return numbers;
-}
-
 // The code that the solution's taps on a lock's buttons set, each wheel starting on frame 1.
 std::vector<int> solutionCode(const std::string& clip, std::size_t wheels) {
   std::vector<int> code(wheels, 1);
-  for (const int button : solutionTaps(clip, 'n')) ++code.at(static_cast<std::size_t>(button - 1));
+  for (const int button : solutionTaps(18, clip, "n"))
+    ++code.at(static_cast<std::size_t>(button - 1));
   return code;
 }
 
@@ -158,7 +141,7 @@ TEST(Level18Art, TheBoardKeepsItsRulesAndTheSolutionCrossesIt) {
 
   Maze played = socketBoard();
   std::set<int> visited = {kBoardStart};
-  for (const int arrow : solutionTaps("puz41", 'n')) {
+  for (const int arrow : solutionTaps(18, "puz41", "n")) {
     EXPECT_TRUE(played.step(static_cast<Maze::Direction>(arrow)));
     visited.insert(played.cell());
   }
@@ -244,7 +227,7 @@ TEST_F(Level18, TheSwitchedSocketLeadsToAFreshBoardWhoseGatesWaitForTheirMarkers
 TEST_F(Level18, TheWonBoardGivesItsGemAndItsRewardCannotBeLeft) {
   switchOn();
   const std::string before = driver.get("main.totalCoins");
-  steer(solutionTaps("puz41", 'n'));
+  steer(solutionTaps(18, "puz41", "n"));
   driver.run("expect level.puzzle4 2\nwait 100\nexpect scene zoom14");
   EXPECT_NE(driver.get("main.minarr").find("18"), std::string::npos);
   EXPECT_EQ(std::stoi(driver.get("main.totalCoins")), std::stoi(before) + 1);

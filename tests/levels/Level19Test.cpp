@@ -16,24 +16,6 @@ namespace {
 
 using namespace level19;
 
-std::string fileText(const char* path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-// The numbers after `clip.prefix` in the solution's taps on it, in order, each as often as it is
-// tapped.
-std::vector<int> solutionTaps(const std::string& clip, const std::string& prefix) {
-  const std::string text = fileText("levels/level19/solution.txt");
-  const std::regex tap(fmt::format("(?:(\\d+)x )?tap {}\\.{}(\\d+)", clip, prefix));
-  std::vector<int> numbers;
-  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
-    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
-    numbers.insert(numbers.end(), times, std::stoi((*each)[2]));
-  }
-  return numbers;
-}
-
 // The character that key `btn<number>` types, or 0 for the delete key.
 char keyCharacter(int number) {
   const std::string before = kKeysBefore;
@@ -74,14 +56,14 @@ TEST(Level19Art, ThePageTheDisplayTheKeysAndTheSolutionGiveTheAnswers) {
 
   // The wheels stepped from their first sign come to the page's signs.
   std::vector<int> wheels(ansarr2.size(), 1);
-  for (const int button : solutionTaps("mc1", "n")) wheels.at(button - 1) += 1;
+  for (const int button : solutionTaps(19, "mc1", "n")) wheels.at(button - 1) += 1;
   EXPECT_EQ(wheels, ansarr2);
   EXPECT_NE(ansarr2, std::vector<int>(ansarr2.size(), 1)) << "the wheels start at the code";
 
   std::string typed;
-  for (const int key : solutionTaps("iobj3", "btn")) typed += keyCharacter(key);
+  for (const int key : solutionTaps(19, "iobj3", "btn")) typed += keyCharacter(key);
   EXPECT_EQ(typed, text);
-  EXPECT_EQ(solutionTaps("mc4", "n"), strs);
+  EXPECT_EQ(solutionTaps(19, "mc4", "n"), strs);
   EXPECT_EQ(strs.size(), 10u);
 }
 

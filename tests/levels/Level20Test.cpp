@@ -47,14 +47,9 @@ std::vector<int> wheelSigns(const std::vector<std::string>& hrefs) {
   return signs;
 }
 
-std::string solutionText() {
-  std::ifstream file("levels/level20/solution.txt");
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // The frames that the solution's taps leave the wheels of a lock on; every wheel starts on 1.
 std::vector<int> wheelsSolvedBy(const std::string& lock, int wheels) {
-  const std::string text = solutionText();
+  const std::string text = fileText("levels/level20/solution.txt");
   std::vector<int> frames(static_cast<std::size_t>(wheels), 1);
   const std::regex taps("(\\d+)x tap " + lock + "\\.n(\\d)");
   for (std::sregex_iterator each(text.begin(), text.end(), taps), end; each != end; ++each) {
@@ -96,7 +91,7 @@ TEST(Level20Art, TheNoteShowsEachPanelsPot) {
                  pot.child("use").attribute("href").value());
   }
   std::vector<std::string> taps, order;
-  const std::string text = solutionText();
+  const std::string text = fileText("levels/level20/solution.txt");
   const std::regex tap("tap imc4\\.(n+\\d+)");
   for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
     taps.push_back((*each)[1]);

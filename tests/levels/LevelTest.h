@@ -3,12 +3,37 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/drive/Driver.h"
+
+// The whole of a file of the project, as text.
+inline std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The numbers after `clip.prefix` in the taps of a level's solution file, in order, each as often
+// as it is tapped ("3x tap" counts three).
+inline std::vector<int> solutionTaps(int level, const std::string& clip,
+                                     const std::string& prefix) {
+  const std::string text = fileText(fmt::format("levels/level{:02}/solution.txt", level));
+  const std::regex tap(fmt::format("(?:(\\d+)x )?tap {}\\.{}(\\d+)", clip, prefix));
+  std::vector<int> numbers;
+  for (std::sregex_iterator each(text.begin(), text.end(), tap), end; each != end; ++each) {
+    const int times = (*each)[1].matched ? std::stoi((*each)[1]) : 1;
+    numbers.insert(numbers.end(), times, std::stoi((*each)[2]));
+  }
+  return numbers;
+}
 
 // The numbers `<name>1` to `<name>count` (at most 9) that the element `id` of an art file is drawn
 // with, as in with="f1=3 f2=7"; 0 for one it is not given.
