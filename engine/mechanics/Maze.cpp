@@ -57,6 +57,8 @@ enum ButtonFrame { Dead = 1, Live };
 constexpr std::array kDirections = {Maze::Up, Maze::Right, Maze::Down, Maze::Left};
 constexpr stage::Millis kButtonGlows{200};
 constexpr stage::Millis kWakeGlow{600};
+constexpr stage::Millis kHop{150};
+constexpr double kHopScale = 1.35;
 
 class MazeView : public std::enable_shared_from_this<MazeView> {
  public:
@@ -126,6 +128,11 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
     room_.playsound(board_.sound);
     const stage::Clip token = cell(board_.maze.cell());
     token.setGlow(board_.wakeGlow);
+    // and hops, which the eye catches sooner than a glow
+    room_.tween(token, kHop, {.scaleX = kHopScale, .scaleY = kHopScale},
+                [self = shared_from_this(), token] {
+                  self->room_.tween(token, kHop, {.scaleX = 1, .scaleY = 1});
+                });
     room_.after(kWakeGlow, [self = shared_from_this(), token] {
       if (!self->inHand_) token.setGlow({});
     });
