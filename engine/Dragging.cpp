@@ -8,6 +8,7 @@ namespace {
 
 constexpr stage::Millis kZoneTestTime{33};
 constexpr double kLiftedAlpha = 0.3;
+constexpr stage::Millis kBounceTime{220};
 
 }  // namespace
 
@@ -50,6 +51,7 @@ void Dragging::openCloseUp(const std::string& label) const {
 }
 
 void Dragging::startDrag(int slot) {
+  endBounce();
   CFrameL_ = inventory_.itemIn(slot);
   globalMc_ = inventory_.slot(slot);
   globalMc_.setAlpha(kLiftedAlpha);
@@ -92,11 +94,37 @@ void Dragging::upFun1() {
 void Dragging::upFun() {
   const int item = CFrameL_;
   const stage::Rect where = picture_.bounds();
+  const stage::Clip slot = globalMc_;
   upFun1();
   if (core_.lock.locked() || !inventory_.holds(item)) return;
   for (const DropRule& rule : core_.rules.drops) {
     if (applies(rule, item, where)) return apply(rule, item);
   }
+  bounceBack(item, slot);
+}
+
+// An item let go where nothing takes it flies back to its slot from where it was dropped, so the
+// refusal is seen. Input stays on: a new press ends the flight at once.
+void Dragging::bounceBack(int item, const stage::Clip& slot) {
+  bouncing_ = slot;
+  slot.setAlpha(kLiftedAlpha);
+  picture_.gotoAndStop(item);
+  picture_.show();
+  const stage::Point home = core_.gameMc.fromStage(slot.toStage({}));
+  bounce_ = core_.scope.tween(picture_, kBounceTime, stage::Tween::to(home), [this] {
+    bounce_ = stage::TaskId::None;
+    endBounce();
+  });
+}
+
+void Dragging::endBounce() {
+  if (!bouncing_) return;
+  core_.scope.cancel(bounce_);
+  bounce_ = stage::TaskId::None;
+  bouncing_.setAlpha(1);
+  bouncing_ = {};
+  // A pick-up that began meanwhile flies the same picture, under a lock, and hides it itself.
+  if (!core_.lock.locked()) picture_.hide();
 }
 
 bool Dragging::applies(const DropRule& rule, int item, const stage::Rect& where) const {

@@ -21,6 +21,8 @@ class Dragging {
   void MoveFun();  // ends a drag that may not go on
   bool inAllowedZone() const;
   void upFun();  // the release
+  void bounceBack(int item, const stage::Clip& slot);
+  void endBounce();
   bool applies(const DropRule& rule, int item, const stage::Rect& where) const;
   void apply(const DropRule& rule, int item) const;
 
@@ -32,6 +34,8 @@ class Dragging {
   stage::Clip globalMc_;  // the slot that it was lifted from
   int CFrameL_ = 0;       // the item being dragged, or 0
   stage::TaskId watch_ = stage::TaskId::None;
+  stage::Clip bouncing_;  // the slot that a refused item flies back to
+  stage::TaskId bounce_ = stage::TaskId::None;
 };
 
 }  // namespace engine

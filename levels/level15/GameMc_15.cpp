@@ -132,6 +132,7 @@ class GameMc_15 : public Room {
     hideWhen(puzzle4.isSet(), {"zoom4", "obj4"});
     hideWhen(puzzle5.isSet(), {"zoom5", "obj5"});
     hideWhen(puzzle7 >= kBoardFinished, {"zoom2"});
+    showWhen(puzzle2.isSet(), {"recipeCopy"});
     hideWhen(puzzle7 >= kPizzaTaken, {"zoom7"});
     hideWhen(puzzle8 >= BakedTaken, {"zoom8"});
     const bool drawerEmpty =
@@ -262,9 +263,11 @@ class GameMc_15 : public Room {
     });
   }
 
-  // The floured board takes the recipe's seven steps, one by one, and gives the pizza.
+  // The floured board takes the recipe's seven steps, one by one, and gives the pizza. The slate
+  // beside it stays blank until the chalkboard has been read: the cook begins only then.
   void zoom7Handler() {
     enterCloseUp("main1");
+    showWhen(puzzle2.isSet(), {"recipeCopy"});
     Ladder board = ladder("mc7", puzzle7);
     for (std::size_t step = 1; step <= kRecipe.size(); ++step)
       board.rest("a" + std::to_string(step));

@@ -176,6 +176,29 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
   EXPECT_EQ(musics(), 1);
 }
 
+// The slate by the board stays blank until the chalkboard has been read, in the room as at the
+// board, and the board sends the Bowl visibly back to the bar; once the chalkboard has been shown,
+// both slates carry the recipe and the board takes the Bowl.
+TEST_F(Level15, TheSlateByTheBoardIsBlankUntilTheChalkboardIsRead) {
+  playUntil("puzzle4", 1);
+  EXPECT_EQ(driver.get("shown.recipeCopy"), "false");
+  driver.run("tap zoom7\nsettle");
+  EXPECT_EQ(driver.get("shown.recipeCopy"), "false");
+  driver.run("drag item:4 mc7");
+  EXPECT_EQ(driver.get("shown._tween"), "true") << "the refused Bowl is seen going back";
+  driver.settle();
+  EXPECT_EQ(driver.get("shown._tween"), "false");
+  EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
+  EXPECT_TRUE(driver.canReach("item:4"));
+
+  driver.run("tap downbtn\nsettle\ntap zoom2\nsettle\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("shown.recipeCopy"), "true");
+  driver.run("tap zoom7\nsettle");
+  EXPECT_EQ(driver.get("shown.recipeCopy"), "true");
+  driver.run("drag item:4 mc7\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle7"), "1");
+}
+
 // The damper moves only for one who has read the baker's note, and the fourth notch bakes.
 TEST_F(Level15, TheDamperWaitsForTheNoteAndBakesOnItsNotch) {
   playUntil("puzzle8", 2);
