@@ -29,6 +29,8 @@ enum Message { WrongLogin = 4 };
 enum Spot { BookSpot = 1, CabinetSpot, UnitSpot, SwitchSpot, PadSpot, DoorSpot };
 
 constexpr auto kPadTimer = 200ms;  // a wrong press shows, and the solved box waits, this long
+// A refused login blanks the field, which shakes red under a cross for this long.
+constexpr auto kWrongShows = 1200ms;
 
 class GameMc_19 : public Room {
  public:
@@ -195,11 +197,10 @@ class GameMc_19 : public Room {
              .eraseKey = "btn" + std::to_string(kDeleteKey),
              .enterButton = "login",
              .buttonsClick = true,
-             .fields = {"output"},
+             .fields = {"field.output"},
              .shown = kDisplayShows,
              .answer = text,
              .clue = puzzle30 >= 1,
-             .keepsRefused = true,
              .accepted =
                  [this, laptop] {
                    ipuzzle2 = LoggedIn;
@@ -209,7 +210,8 @@ class GameMc_19 : public Room {
                  [this, wrong] {
                    Mcfun(WrongLogin);
                    wrong.show();
-                   after(1500ms, [wrong] { wrong.hide(); });
+                   wrong.gotoAndPlay(1);
+                   after(kWrongShows, [wrong] { wrong.hide(); });
                  }});
   }
 
