@@ -121,15 +121,17 @@ class GameMc_19 : public Room {
         });
   }
 
-  // The power unit on the desk, from behind: a tap opens its battery bay.
+  // The power unit's battery bay: a tap swings its cover open on a recess shaped for the Battery.
   void zoom3Handler() {
     enterCloseUp("main1");
     ladder("mc2", puzzle3).tap("a1", "clicknew1").rest("a2").rest("a3");
   }
 
-  // The power unit from the front: once the Battery is in, its switch lights the display.
+  // The power unit's display and switch, its bay beside them as the room shows it: once the
+  // Battery is in, the switch lights the display.
   void zoom4Handler() {
     enterCloseUp("main1");
+    clip("bay").gotoAndStop(puzzle3.value() + 1);
     ladder("mc3", puzzle30)
         .rest("a1",
               [this] {
