@@ -29,6 +29,8 @@ enum Message { WrongLogin = 4 };
 enum Spot { BookSpot = 1, CabinetSpot, UnitSpot, SwitchSpot, PadSpot, DoorSpot };
 
 constexpr auto kPadTimer = 200ms;  // a wrong press shows, and the solved box waits, this long
+// A refused login blanks the field, which shakes red under a cross for this long.
+constexpr auto kWrongShows = 1200ms;
 
 class GameMc_19 : public Room {
  public:
@@ -119,15 +121,17 @@ class GameMc_19 : public Room {
         });
   }
 
-  // The power unit on the desk, from behind: a tap opens its battery bay.
+  // The power unit's battery bay: a tap swings its cover open on a recess shaped for the Battery.
   void zoom3Handler() {
     enterCloseUp("main1");
     ladder("mc2", puzzle3).tap("a1", "clicknew1").rest("a2").rest("a3");
   }
 
-  // The power unit from the front: once the Battery is in, its switch lights the display.
+  // The power unit's display and switch, its bay beside them as the room shows it: once the
+  // Battery is in, the switch lights the display.
   void zoom4Handler() {
     enterCloseUp("main1");
+    clip("bay").gotoAndStop(puzzle3.value() + 1);
     ladder("mc3", puzzle30)
         .rest("a1",
               [this] {
@@ -195,11 +199,10 @@ class GameMc_19 : public Room {
              .eraseKey = "btn" + std::to_string(kDeleteKey),
              .enterButton = "login",
              .buttonsClick = true,
-             .fields = {"output"},
+             .fields = {"field.output"},
              .shown = kDisplayShows,
              .answer = text,
              .clue = puzzle30 >= 1,
-             .keepsRefused = true,
              .accepted =
                  [this, laptop] {
                    ipuzzle2 = LoggedIn;
@@ -209,7 +212,8 @@ class GameMc_19 : public Room {
                  [this, wrong] {
                    Mcfun(WrongLogin);
                    wrong.show();
-                   after(1500ms, [wrong] { wrong.hide(); });
+                   wrong.gotoAndPlay(1);
+                   after(kWrongShows, [wrong] { wrong.hide(); });
                  }});
   }
 
