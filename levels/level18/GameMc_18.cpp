@@ -104,7 +104,13 @@ class GameMc_18 : public Room {
     const int socketFrame = puzzle4 >= BoardWon ? 4 : puzzle4 < Plugged ? 1 : ans4.isSet() ? 3 : 2;
     clip("new_mc4").gotoAndStop(socketFrame);
     hideWhen(puzzle5 >= CupboardUnlocked, {"zoom4"});
-    clip("new_mc5").gotoAndStop(std::min(puzzle5.value(), static_cast<int>(KeyTaken)) + 1);
+    // The cupboard shows its safe as the close-up left it: the panel up or folded down on the
+    // wheels, then open on the Key, then empty.
+    const int cupboardFrame = puzzle5 < DoorsOpen          ? 1
+                              : puzzle5 < CupboardUnlocked ? (puzzle7.isSet() ? 3 : 2)
+                              : puzzle5 < KeyTaken         ? 4
+                                                           : 5;
+    clip("new_mc5").gotoAndStop(cupboardFrame);
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     hideWhen(puzzle6.isSet(), {"zoom6"});
     // Input stays on while the door swings; whoever leaves before it stands open finds it open on

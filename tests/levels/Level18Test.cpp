@@ -1,7 +1,8 @@
 // Level 18 in the running game: the File, the Book, the socket's lamps and the solution against
 // the answers they are drawn from, the board behind the socket with its gates and its chute, the
-// box that stays locked to input until it stands open, the reward that cannot be left, and the
-// objective screen that leads to the ending whenever the iron door is open.
+// box that stays locked to input until it stands open, the room's cupboard that shows its safe as
+// the close-up left it, the reward that cannot be left, and the objective screen that leads to
+// the ending whenever the iron door is open.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -260,6 +261,22 @@ TEST_F(Level18, TheCupboardWaitsForTheBoardAndShowsAWrongCode) {
   driver.run("tap zoom5\nsettle\nexpect label.mc5 a2");
   setWheels("mc5", ansarr3);
   driver.run("tap mc5.lock1\nexpect level.puzzle5 2\nsettle\nexpect label.mc5 a3");
+}
+
+// The room's cupboard shows its safe as the close-up left it: the panel up, folded down on the
+// wheels, open on the Key, and empty.
+TEST_F(Level18, TheRoomsCupboardShowsItsSafeAsTheCloseUpLeftIt) {
+  driver.run("expect frame.new_mc5 1\ntap zoom5\ntap mc5\nsettle");
+  backToRoom();
+  driver.run("expect frame.new_mc5 2\ntap zoom5\ntap mc5.p1\nsettle");
+  backToRoom();
+  driver.run("expect frame.new_mc5 3");
+  playUntil("puzzle5", 2);
+  backToRoom();
+  driver.run("expect frame.new_mc5 4");
+  playUntil("puzzle5", 3);
+  backToRoom();
+  driver.run("expect frame.new_mc5 5");
 }
 
 // Once the iron door is open, the objective screen always leads to the ending: also when the
