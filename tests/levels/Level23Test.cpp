@@ -11,6 +11,7 @@
 
 #include "levels/level23/Answers.h"
 #include "levels/level23/Drawing.h"
+#include "shell/Shell.h"
 #include "tests/levels/LevelTest.h"
 
 namespace {
@@ -264,6 +265,22 @@ TEST_F(Level23, DecliningTheOneTimeHintUsesItUp) {
   if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
   EXPECT_EQ(driver.get("scene"), "main1");
   EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "2") << "the easel's spot";
+}
+
+// The text hints of the box and of the frame are sold under one key: the second is free.
+TEST_F(Level23, TheBoxsTextHintPaysForTheFramesToo) {
+  playUntil("puzzle2", 1);
+  const int coins = driver.shell().state.totalCoins;
+  driver.run("tap zoom2\nsettle\ntap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+  driver.run("expect shown.mcHintContainer true\nexpect frame.mcHintContainer 11");
+  EXPECT_EQ(driver.shell().state.totalCoins, coins - 1);
+  driver.run("tap mcHintContainer.but\nsettle\ntap downbtn\nsettle");
+  playUntil("ipuzzle1", 1);
+  driver.run("tap item:3\nsettle\ntap Bg_hint\nsettle");
+  EXPECT_FALSE(driver.canReach("btnConfirm"));
+  driver.run("expect shown.mcHintContainer true\nexpect frame.mcHintContainer 12");
+  EXPECT_EQ(driver.shell().state.totalCoins, coins - 1);
 }
 
 }  // namespace
