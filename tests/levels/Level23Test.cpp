@@ -1,0 +1,286 @@
+// Level 23 in the running game: the join-the-dots frame and its finished strokes, the study and the
+// master's sheet that the box and the frame wait for, the ending and the hints of the cast room.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "levels/level23/Answers.h"
+#include "levels/level23/Drawing.h"
+#include "shell/Shell.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using level23::Drawing;
+using Tap = Drawing::Tap;
+
+const std::map<std::string, int> kSolidOf = {
+    {"#stCube", level23::Cube},       {"#stSphere", level23::Sphere},
+    {"#stCone", level23::Cone},       {"#stCylinder", level23::Cylinder},
+    {"#stPyramid", level23::Pyramid}, {"#stEgg", level23::Egg}};
+
+pugi::xml_node element(pugi::xml_document& art, const std::string& file, const std::string& id) {
+  EXPECT_TRUE(art.load_file(file.c_str())) << file;
+  return art.select_node(("//*[@id='" + id + "' or @name='" + id + "']").c_str()).node();
+}
+
+// The solids drawn in an element, in the order of the file.
+std::vector<int> solidsIn(const pugi::xml_node& node) {
+  std::vector<int> solids;
+  for (const pugi::xpath_node& use : node.select_nodes(".//use")) {
+    const std::string href = use.node().attribute("href").value();
+    if (kSolidOf.contains(href)) solids.push_back(kSolidOf.at(href));
+  }
+  return solids;
+}
+
+// The frames that the solution's taps leave the box's wheels on; every wheel starts on 1.
+std::vector<int> wheelsSolvedBy() {
+  std::vector<int> frames(level23::ansarr1.size(), 1);
+  for (const int wheel : solutionTaps(23, "mc2", "n")) ++frames.at(wheel - 1);
+  return frames;
+}
+
+struct Point {
+  double x, y;
+};
+
+TEST(Level23Art, TheStudyTheHintAndTheSolutionGiveTheBoxsCode) {
+  pugi::xml_document studio, hints;
+  EXPECT_EQ(solidsIn(element(studio, "levels/level23/studio.svg", "stStudy")), level23::ansarr1);
+  const pugi::xml_node panel = element(hints, "levels/level23/hints.svg", "mcHintContainer");
+  EXPECT_TRUE(panel.select_node(".//*[@at='11']/use[@href='#stStudy']")) << "the code's hint";
+  EXPECT_EQ(wheelsSolvedBy(), level23::ansarr1);
+  for (const int solid : level23::ansarr1) EXPECT_LT(solid, level23::kWheelFrames);
+}
+
+// Each arrow of the master's sheet starts on the start dot of its stroke in the frame's close-up
+// and points straight at its end dot; the strokes come in the sheet's order.
+TEST(Level23Art, TheMastersSheetDrawsEachStrokeOnTheFramesDots) {
+  pugi::xml_document studio, closeUp;
+  const pugi::xml_node clue = element(studio, "levels/level23/studio.svg", "stStrokeClue");
+  const pugi::xml_node picture = element(closeUp, "levels/level23/iner1.svg", "imc1");
+  // The close-up lays the dots of the sheet's pattern out about this centre, at this scale.
+  const auto dot = [&](int n) {
+    const pugi::xml_node rect =
+        picture.find_child_by_attribute("name", ("n" + std::to_string(n)).c_str());
+    return Point{(rect.attribute("x").as_double() + 30 - 585) / .98,
+                 (rect.attribute("y").as_double() + 30 - 398) / .98};
+  };
+  int stroke = 0;
+  for (const pugi::xml_node line : clue.children("line")) {
+    ++stroke;
+    const Point start = dot(2 * stroke - 1), end = dot(2 * stroke);
+    const Point from{line.attribute("x1").as_double(), line.attribute("y1").as_double()};
+    const Point to{line.attribute("x2").as_double(), line.attribute("y2").as_double()};
+    EXPECT_NEAR(std::hypot(from.x - start.x, from.y - start.y), 0, 1) << "stroke " << stroke;
+    const double across = (to.x - from.x) * (end.y - from.y) - (to.y - from.y) * (end.x - from.x);
+    EXPECT_NEAR(across / std::hypot(end.x - from.x, end.y - from.y), 0, 1) << "stroke " << stroke;
+    EXPECT_GT(std::hypot(end.x - from.x, end.y - from.y), std::hypot(to.x - from.x, to.y - from.y));
+  }
+  EXPECT_EQ(stroke, level23::kStrokes);
+}
+
+// The strokes go in order, each from its start to its end; a decoy is wrong only once its stroke
+// has started, and the dots of a finished stroke answer nothing again.
+TEST(Level23Drawing, OnlyTheStrokeUnderWayTakesTaps) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<char, int>> taps;  // s start, e end, d decoy, of a stroke
+    std::vector<Tap> results;
+    int drawn;
+  };
+  const std::vector<Case> cases = {
+      {"in order",
+       {{'s', 1}, {'e', 1}, {'s', 2}, {'e', 2}},
+       {Tap::Starts, Tap::Draws, Tap::Starts, Tap::Draws},
+       2},
+      {"the end before the start",
+       {{'e', 1}, {'d', 1}, {'s', 1}, {'e', 1}},
+       {Tap::Nothing, Tap::Nothing, Tap::Starts, Tap::Draws},
+       1},
+      {"the start twice",
+       {{'s', 1}, {'s', 1}, {'e', 1}},
+       {Tap::Starts, Tap::Nothing, Tap::Draws},
+       1},
+      {"a decoy, then the end",
+       {{'s', 1}, {'d', 1}, {'e', 1}},
+       {Tap::Starts, Tap::Wrong, Tap::Draws},
+       1},
+      {"a later stroke",
+       {{'s', 2}, {'s', 1}, {'d', 2}, {'e', 2}},
+       {Tap::Nothing, Tap::Starts, Tap::Nothing, Tap::Nothing},
+       0},
+      {"a finished stroke's dots",
+       {{'s', 1}, {'e', 1}, {'e', 1}, {'s', 1}, {'d', 1}},
+       {Tap::Starts, Tap::Draws, Tap::Nothing, Tap::Nothing, Tap::Nothing},
+       1},
+  };
+  for (const Case& each : cases) {
+    Drawing drawing;
+    std::vector<Tap> results;
+    for (const auto& [kind, stroke] : each.taps) {
+      results.push_back(kind == 's'   ? drawing.start(stroke)
+                        : kind == 'e' ? drawing.end(stroke)
+                                      : drawing.decoy(stroke));
+    }
+    EXPECT_EQ(results, each.results) << each.what;
+    EXPECT_EQ(drawing.drawn(), each.drawn) << each.what;
+  }
+
+  Drawing drawing;
+  for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) {
+    drawing.start(stroke);
+    drawing.end(stroke);
+  }
+  EXPECT_TRUE(drawing.finished());
+  for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) {
+    EXPECT_FALSE(drawing.takesStart(stroke) || drawing.takesEnd(stroke)) << stroke;
+    EXPECT_EQ(drawing.end(stroke), Tap::Nothing) << stroke;
+  }
+  EXPECT_EQ(drawing.drawn(), level23::kStrokes);
+}
+
+class Level23 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 23\nexpect scene zoom45\ntap downbtn1"); }
+
+  // The frame's close-up with the pencils laid and the master's sheet seen.
+  void openDrawing() {
+    playUntil("ipuzzle1", 1);
+    driver.run("tap item:3\nsettle\nexpect scene iner1\nexpect label.imc1 a2");
+  }
+  void draw(int stroke) {
+    driver.run(fmt::format("tap imc1.n{}\ntap imc1.n{}\nsettle", 2 * stroke - 1, 2 * stroke));
+  }
+  std::string at(const std::string& path) {
+    const stage::Rect box = driver.shown(path).bounds();
+    return fmt::format("{},{}", box.centre().x, box.centre().y);
+  }
+};
+
+// Where a finished stroke ends, the next one starts: the shared point answers for the new stroke
+// only. On the finished picture no old dot can be tapped, so the drawn frame is taken once, the
+// empty frame leaves as the close-up closes, and no second drawn frame is to be had.
+TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
+  openDrawing();
+  draw(1);
+  const std::string shared = at("imc1.n3");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+  EXPECT_EQ(driver.get("shown.imc1.n2"), "false");
+  driver.run(fmt::format("tap {}\nsettle", shared));
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "2") << "the tap started stroke 2";
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+  EXPECT_EQ(driver.get("label.imc1"), "a3");
+  driver.run("tap imc1.n4\nsettle");
+  for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) draw(stroke);
+  ASSERT_EQ(driver.get("label.imc1"), "a7");
+  ASSERT_EQ(driver.get("level.ipuzzle1"), "6");
+  for (int dot = 1; dot <= 2 * level23::kStrokes; ++dot) {
+    EXPECT_FALSE(driver.canReach(fmt::format("imc1.n{}", dot))) << dot;
+  }
+  driver.run("tap imc1.iobj1\nsettle");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "7");
+  EXPECT_EQ(driver.get("items"), "1,3");
+  driver.run("tap closeBtn\nsettle");
+  EXPECT_EQ(driver.get("items"), "1");
+}
+
+// A decoy says so and leaves the stroke to be finished; a close-up left before the last stroke
+// starts again from the first, and the first stroke drawn then is what the record keeps.
+TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
+  openDrawing();
+  draw(1);
+  driver.run("tap imc1.n3\ntap imc1.nn4\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
+  driver.run("tap imc1.n4\nsettle\nexpect label.imc1 a4");
+  draw(3);
+  ASSERT_EQ(driver.get("level.ipuzzle1"), "4");
+  driver.run("tap closeBtn\nsettle\ntap item:3\nsettle\nexpect label.imc1 a2");
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "1");
+  EXPECT_FALSE(driver.canReach("imc1.n5"));
+  draw(1);
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+}
+
+// The frame takes no stroke before the master's sheet has been seen, and the box's code does
+// nothing before the study: both say that something still has to be seen.
+TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
+  const auto enterCode = [this] {
+    for (std::size_t wheel = 0; wheel < level23::ansarr1.size(); ++wheel) {
+      for (int tap = 1; tap < level23::ansarr1[wheel]; ++tap) {
+        driver.run(fmt::format("tap mc2.n{}", wheel + 1));
+      }
+    }
+    driver.run("settle\ntap mc2.lock1\nsettle");
+  };
+  driver.run("tap zoom3\ntap obj3\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom2\ntap mc2\nwait 500\nexpect frame.Mtxt 2\nexpect shown.Mtxt true");
+  enterCode();
+  EXPECT_EQ(driver.get("shown.Mtxt"), "false");
+  EXPECT_EQ(driver.get("level.puzzle2"), "1");
+  driver.run("tap downbtn\nsettle\ntap zoom1\ntap downbtn\nsettle\ntap zoom2\nsettle");
+  enterCode();
+  driver.run("expect label.mc2 a3\ntap mc2.obj2\nsettle\ntap downbtn\nsettle");
+
+  driver.run("tap item:3\nsettle\ndrag item:2 imc1\nwait 100\nexpect label.imc1 a2");
+  driver.run("expect frame.Mtxt 2\nexpect shown.Mtxt true");
+  EXPECT_FALSE(driver.canReach("imc1.n1"));
+  driver.run("tap closeBtn\nsettle\ntap zoom4\ntap downbtn\nsettle\ntap item:3\nsettle");
+  draw(1);
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+}
+
+// Back in the room with the door open, the level is complete at once, without the final film.
+TEST_F(Level23, TheRoomWithTheDoorOpenCompletesTheLevel) {
+  playUntil("puzzle5", 2);
+  driver.run("tap zoom6\ndrag item:4 mc6\nuntil scene zoom45");
+  EXPECT_EQ(driver.get("level.puzzle45"), "2");
+  driver.run("restart\nlevel 23\nsettle\nexpect scene zoom6\nexpect label.mc6 a2");
+  EXPECT_NE(driver.get("level.puzzle31"), "1");
+  driver.run("tap downbtn\nsettle\nexpect scene cong");
+}
+
+// In the frame's close-up the last hint is the pointer at its close button.
+TEST_F(Level23, TheCloseUpsLastHintPointsAtItsCloseButton) {
+  playUntil("ipuzzle1", 6);
+  driver.run("tap item:3\nsettle\ntap imc1.iobj1\nsettle\ntap Bg_hint\nsettle");
+  driver.run("expect shown.DownHintpath_mc true");
+  const stage::Rect button = driver.shown("closeBtn").bounds();
+  const stage::Point glow = driver.shown("DownHintpath_mc").bounds().centre();
+  EXPECT_TRUE(button.contains(glow)) << glow.x << "," << glow.y;
+}
+
+// The one-time hint on the empty frame is spent when it is offered, even if it is declined; the
+// room's spot hints follow until the pencils are held too.
+TEST_F(Level23, DecliningTheOneTimeHintUsesItUp) {
+  driver.run("tap zoom3\ntap obj3\nsettle\ntap downbtn\nsettle\ntap Bg_hint\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle26"), "1");
+  if (driver.canReach("btnClose1")) driver.run("tap btnClose1\nsettle");
+  driver.run("tap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+  EXPECT_EQ(driver.get("scene"), "main1");
+  EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "2") << "the easel's spot";
+}
+
+// The text hints of the box and of the frame are sold under one key: the second is free.
+TEST_F(Level23, TheBoxsTextHintPaysForTheFramesToo) {
+  playUntil("puzzle2", 1);
+  const int coins = driver.shell().state.totalCoins;
+  driver.run("tap zoom2\nsettle\ntap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+  driver.run("expect shown.mcHintContainer true\nexpect frame.mcHintContainer 11");
+  EXPECT_EQ(driver.shell().state.totalCoins, coins - 1);
+  driver.run("tap mcHintContainer.but\nsettle\ntap downbtn\nsettle");
+  playUntil("ipuzzle1", 1);
+  driver.run("tap item:3\nsettle\ntap Bg_hint\nsettle");
+  EXPECT_FALSE(driver.canReach("btnConfirm"));
+  driver.run("expect shown.mcHintContainer true\nexpect frame.mcHintContainer 12");
+  EXPECT_EQ(driver.shell().state.totalCoins, coins - 1);
+}
+
+}  // namespace
