@@ -213,9 +213,12 @@ class GameMc_21 : public Room {
   }
 
   // The cabinet's front: the shutter rolls up on the pad; the word swings it open on the comb
-  // board, and once the board is solved the comb frame lifts aside on the card.
+  // board, and once the board is solved the comb frame lifts aside on the card. Until the shutter
+  // is free, its turn button at the side leads round to it.
   void zoom3Handler() {
     enterCloseUp("main1");
+    clip("catch").gotoAndStop(puzzlesolved5.isSet() ? 2 : 1);
+    hideWhen(puzzlesolved5.isSet(), {"zoom2"});
     const stage::Clip cabinet = clip("mc3");
     const Condition shutterUp = [this] {
       return puzzle3.value() >= WordAccepted || (puzzlesolved5.value() != 0 && !shutterFreed_);
