@@ -29,12 +29,18 @@ int Graph::across(std::size_t link, int node) const {
   return joined.first == node ? joined.second : joined.first;
 }
 
+bool Graph::leadsFrom(std::size_t link, int node) const {
+  const Link& joined = links_.at(link);
+  return !joined.oneWay || joined.first == node;
+}
+
 GraphBoard::GraphBoard(Graph graph, std::vector<int> tokens, Rules rules)
     : graph_(std::move(graph)),
       start_(std::move(tokens)),
       rules_(std::move(rules)),
       tokens_(start_),
-      drawn_(graph_.links().size()) {}
+      drawn_(graph_.links().size()),
+      used_(static_cast<std::size_t>(graph_.nodes()) + 1) {}
 
 std::optional<GraphBoard::Token> GraphBoard::tokenAt(int node) const {
   const auto found = std::ranges::find(tokens_, node);
@@ -48,10 +54,14 @@ bool GraphBoard::mayStop(Token token, int node) const {
 }
 
 std::optional<std::vector<std::size_t>> GraphBoard::linksOfWay(int from, int to) const {
-  const auto open = [this](std::size_t link, int node) { return passable(link) && !tokenAt(node); };
+  // Whether a token on `at` may pass the link to its other end.
+  const auto open = [this](std::size_t link, int at) {
+    const int node = graph_.across(link, at);
+    return passable(link) && graph_.leadsFrom(link, at) && !tokenAt(node) && !used_[node];
+  };
   if (rules_.reach == Reach::OneLink) {
     for (const std::size_t link : graph_.linksAt(from)) {
-      if (graph_.across(link, from) == to && open(link, to)) return std::vector{link};
+      if (graph_.across(link, from) == to && open(link, from)) return std::vector{link};
     }
     return std::nullopt;
   }
@@ -62,7 +72,7 @@ std::optional<std::vector<std::size_t>> GraphBoard::linksOfWay(int from, int to)
   for (std::deque<int> next{from}; !next.empty() && !seen[to]; next.pop_front()) {
     for (const std::size_t link : graph_.linksAt(next.front())) {
       const int node = graph_.across(link, next.front());
-      if (seen[node] || !open(link, node)) continue;
+      if (seen[node] || !open(link, next.front())) continue;
       seen[node] = true;
       cameBy[node] = link;
       next.push_back(node);
@@ -100,8 +110,10 @@ bool GraphBoard::isStuck(Token token) const {
 void GraphBoard::move(Token token, int to) {
   const auto links = linksOfWay(nodeOf(token), to);
   if (!links) return;
-  if (rules_.drawsLinks) {
-    for (const std::size_t link : *links) drawn_[link] = true;
+  for (int node = nodeOf(token); const std::size_t link : *links) {
+    if (rules_.drawsLinks) drawn_[link] = true;
+    if (rules_.usesNodes) used_[node] = true;
+    node = graph_.across(link, node);
   }
   tokens_[token] = to;
 }
@@ -114,6 +126,7 @@ bool GraphBoard::solved() const {
 void GraphBoard::reset() {
   tokens_ = start_;
   drawn_.assign(drawn_.size(), false);
+  used_.assign(used_.size(), false);
 }
 
 GraphBoard::Stroke GraphBoard::draw(int node) {

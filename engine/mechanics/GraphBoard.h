@@ -13,12 +13,14 @@ namespace engine {
 
 class Room;
 
-// Nodes count from 1, links from 0, in the order given. A link joins its two nodes both ways.
+// Nodes count from 1, links from 0, in the order given. A link joins its two nodes both ways,
+// or, if it is one-way, leads only from its first node to its second.
 class Graph {
  public:
   struct Link {
     int first;
     int second;
+    bool oneWay = false;
   };
 
   Graph(int nodes, std::vector<Link> links);
@@ -27,7 +29,8 @@ class Graph {
   const std::vector<Link>& links() const { return links_; }
   const std::vector<std::size_t>& linksAt(int node) const { return linksAt_.at(node); }
   std::optional<std::size_t> linkBetween(int one, int other) const;
-  int across(std::size_t link, int node) const;  // the link's other node
+  int across(std::size_t link, int node) const;      // the link's other node
+  bool leadsFrom(std::size_t link, int node) const;  // whether it may be passed from that end
 
  private:
   std::vector<Link> links_;
@@ -49,6 +52,7 @@ class GraphBoard {
   struct Rules {
     Reach reach = Reach::OneLink;
     bool drawsLinks = false;  // a move draws the links it passes; none is ever passed again
+    bool usesNodes = false;   // a node that a token leaves is used; no token enters it again
     // Solved once a token stands on every goal; with no goal, once every link is drawn.
     std::vector<int> goals;
     std::vector<std::vector<int>> stops;  // where token k may end a move; anywhere if no row
@@ -67,6 +71,7 @@ class GraphBoard {
   bool isStuck(Token token) const;
   void move(Token token, int to);  // one that `canMove`
   bool drawn(std::size_t link) const { return drawn_.at(link); }
+  bool used(int node) const { return used_.at(node); }
   bool solved() const;
   void reset();  // back to the start
 
@@ -77,10 +82,10 @@ class GraphBoard {
 
   // Two boards of one graph compare by their state.
   auto operator<=>(const GraphBoard& other) const {
-    return std::tie(tokens_, drawn_) <=> std::tie(other.tokens_, other.drawn_);
+    return std::tie(tokens_, drawn_, used_) <=> std::tie(other.tokens_, other.drawn_, other.used_);
   }
   bool operator==(const GraphBoard& other) const {
-    return std::tie(tokens_, drawn_) == std::tie(other.tokens_, other.drawn_);
+    return std::tie(tokens_, drawn_, used_) == std::tie(other.tokens_, other.drawn_, other.used_);
   }
 
  private:
@@ -93,6 +98,7 @@ class GraphBoard {
   Rules rules_;
   std::vector<int> tokens_;  // the node of each
   std::vector<bool> drawn_;  // of each link
+  std::vector<bool> used_;   // of each node, from 0
 };
 
 // The clip of a one-stroke drawing holds the nodes `q1`, `q2`, ... and a line `l1`, `l2`, ... for

@@ -99,6 +99,55 @@ TEST(GraphBoard, MovesATokenOnlyByAFreeShortWayToWhereItMayStop) {
   EXPECT_EQ(board, GraphBoard(row, {1, 3}, {}));
 }
 
+// A ring 1-2-3-4 with a one-way spur 3 > 5 > 6 and a two-way tail 4-7.
+TEST(GraphBoard, KeepsOneWayLinksAndUsedNodes) {
+  const Graph spurred(7, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 5, true}, {5, 6, true}, {4, 7}});
+  const GraphBoard::Rules rules{.usesNodes = true, .goals = {6}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> moves;  // token, node: each one that `canMove`
+    GraphBoard::Token token;
+    int to;
+    bool can;
+  };
+  for (const Case& c : {
+           Case{"along a one-way link", {{0, 2}, {0, 3}}, 0, 5, true},
+           Case{"back against it", {{0, 2}, {0, 3}, {0, 5}}, 0, 3, false},
+           Case{"nor out of its end, which leads nowhere",
+                {{0, 2}, {0, 3}, {0, 5}, {0, 6}},
+                0,
+                5,
+                false},
+           Case{"into the node it left", {{0, 2}}, 0, 1, false},
+           Case{"into a node the other token left", {{1, 7}}, 0, 4, false},
+           Case{"into a free node", {{1, 7}}, 0, 2, true},
+           Case{"into the other token's node", {}, 0, 4, false},
+       }) {
+    GraphBoard board(spurred, {1, 4}, rules);
+    for (const auto& [token, node] : c.moves) {
+      ASSERT_TRUE(board.canMove(token, node)) << c.what << ": " << node;
+      board.move(token, node);
+    }
+    EXPECT_EQ(board.canMove(c.token, c.to), c.can) << c.what;
+  }
+
+  GraphBoard board(spurred, {1, 4}, rules);
+  for (const int node : {2, 3, 5}) board.move(0, node);
+  EXPECT_TRUE(board.used(1) && board.used(2) && board.used(3));
+  EXPECT_FALSE(board.used(5)) << "it stands there";
+  EXPECT_FALSE(board.isStuck(1)) << "3 and 1 are used, 7 is free";
+  board.move(1, 7);
+  EXPECT_TRUE(board.isStuck(1)) << "the only way back is used";
+  board.move(0, 6);
+  EXPECT_TRUE(board.solved());
+  board.reset();
+  EXPECT_EQ(board, GraphBoard(spurred, {1, 4}, rules)) << "nothing used after a reset";
+
+  GraphBoard twoWays(spurred, {5}, {});
+  EXPECT_FALSE(twoWays.canMove(0, 3)) << "one-way without used nodes too";
+  EXPECT_TRUE(twoWays.canMove(0, 6));
+}
+
 int solutions = 0;
 
 class LineLevel : public Room {

@@ -1,0 +1,163 @@
+// Level 21 in the running game: the jars and the cabinet's pad, the comb board of two bees, the
+// card and the telephone, and the door that stays open.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "levels/level21/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using namespace level21;
+
+// The texts drawn in the element `id` of an art file, in the order of the file, run together.
+std::string textsIn(const std::string& file, const std::string& id) {
+  pugi::xml_document art;
+  EXPECT_TRUE(art.load_file(file.c_str())) << file;
+  std::string texts;
+  const pugi::xml_node node = art.select_node(("//*[@id='" + id + "']").c_str()).node();
+  EXPECT_TRUE(node) << id;
+  for (const pugi::xpath_node& text : node.select_nodes(".//text")) {
+    texts += text.node().text().get();
+  }
+  return texts;
+}
+
+TEST(Level21Art, TheJarsThePadTheCardTheHintsAndTheSolutionGiveOneWordAndOneNumber) {
+  EXPECT_EQ(textsIn("levels/level21/zoom1.svg", "jarLetters"), kWord);
+  EXPECT_EQ(textsIn("levels/level21/hints.svg", "wordHint"), kWord);
+  EXPECT_EQ(textsIn("levels/level21/zoom3.svg", "cardDigits"), kPhoneNumber);
+  EXPECT_EQ(textsIn("levels/level21/hints.svg", "numberHint"), kPhoneNumber);
+
+  // Each key of the pad is drawn with the letter that it types.
+  const std::string cabinet = fileText("levels/level21/zoom3.svg");
+  const std::regex face(R"re(name="n(\d)"[^\n]*</g><text [^>]*>(.)</text>)re");
+  std::string faces;
+  for (std::sregex_iterator each(cabinet.begin(), cabinet.end(), face), end; each != end; ++each) {
+    EXPECT_EQ(std::stoi((*each)[1]), static_cast<int>(faces.size()) + 1);
+    faces += (*each)[2].str();
+  }
+  EXPECT_EQ(faces, kPadLetters);
+
+  std::string typed;
+  for (const int key : solutionTaps(21, "mc3", "n")) typed += kPadLetters[key - 1];
+  EXPECT_EQ(typed, kWord);
+  std::string dialled;
+  for (const int key : solutionTaps(21, "mc4", "a")) {
+    if (key <= 10) dialled += "1234567890"[key - 1];
+  }
+  EXPECT_EQ(dialled, kPhoneNumber);
+}
+
+// The solution's taps on the board pick a bee and send it on, and take each bee along its way to a
+// flower by the board's own rules.
+TEST(Level21Art, TheSolutionTakesEachBeeAlongItsWayToAFlower) {
+  const std::vector<int> taps = solutionTaps(21, "puz41", "n");
+  ASSERT_EQ(taps.size() % 2, 0u);
+  engine::GraphBoard board = combBoard();
+  std::vector<int> bee = {BeeStart};
+  std::vector<int> bumble = {BumbleStart};
+  for (std::size_t tap = 0; tap < taps.size(); tap += 2) {
+    const auto token = board.tokenAt(taps[tap]);
+    ASSERT_TRUE(token) << "tap " << tap << " picks no bee";
+    ASSERT_TRUE(board.canMove(*token, taps[tap + 1])) << taps[tap] << " to " << taps[tap + 1];
+    board.move(*token, taps[tap + 1]);
+    (*token == Worker ? bee : bumble).push_back(taps[tap + 1]);
+  }
+  EXPECT_TRUE(board.solved());
+  EXPECT_EQ(bee, std::vector<int>(std::begin(kBeeWay), std::end(kBeeWay)));
+  EXPECT_EQ(bumble, std::vector<int>(std::begin(kBumbleWay), std::end(kBumbleWay)));
+}
+
+class Level21 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 21\nexpect scene zoom45\ntap downbtn1"); }
+
+  void typeWord(std::string_view word) {
+    for (const char letter : word) driver.tap(fmt::format("mc3.n{}", kPadLetters.find(letter) + 1));
+  }
+  void dial(std::string_view number) {
+    for (const char digit : number) {
+      driver.tap(fmt::format("mc4.a{}", std::string_view("1234567890").find(digit) + 1));
+    }
+    driver.tap("mc4.a11");
+  }
+};
+
+// The right word before the jars were seen, and the right number before the card was, are
+// refused as wrong ones, shown on the pad and in the message.
+TEST_F(Level21, BothPadsRefuseTheRightEntryBeforeItsClueWasSeen) {
+  driver.run("tap zoom2\ntap mc2\nsettle\nexpect scene zoom3\nexpect label.mc3 a2");
+  typeWord(kWord);
+  driver.run("expect shown.Mtxt true\nexpect shown.mc3.wrong true");
+  EXPECT_NE(driver.get("level.puzzle3"), "1");
+  EXPECT_EQ(driver.get("text.mc3.numtxt"), "");
+
+  driver.run("wait 2100\ntap downbtn\ntap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
+  dial(kPhoneNumber);
+  driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nexpect level.ipuzzle4 1");
+  EXPECT_EQ(driver.get("text.mc4.numtxt"), "");
+
+  driver.run("wait 2100\ntap downbtn\ntap zoom1\ntap downbtn\ntap zoom3\nsettle");
+  typeWord(kWord.substr(0, 5));
+  driver.run("expect shown.Mtxt false");
+  EXPECT_NE(driver.get("level.puzzle3"), "1");
+  typeWord(kWord.substr(5));
+  driver.run("expect level.puzzle3 1\nsettle\nexpect scene zoom41");
+}
+
+// Once a pad has taken its entry, nothing on it is left to press.
+TEST_F(Level21, ThePadsKeysAreGoneOnceTheirEntryIsTaken) {
+  playUntil("puzzle3", 2);
+  driver.run("tap zoom3\nsettle\nexpect label.mc3 a4");
+  EXPECT_FALSE(driver.canReach("mc3.n1"));
+  playUntil("ipuzzle4", 2);
+  driver.run("tap zoom4\nsettle\nexpect label.mc4 a3");
+  EXPECT_FALSE(driver.canReach("mc4.a1"));
+  EXPECT_FALSE(driver.canReach("mc4.a11"));
+  EXPECT_TRUE(driver.canReach("mc4.obj1"));
+}
+
+// A bee boxed in by capped cells lights nothing and no message comes; the reset, a new visit and
+// a restart all lay out a fresh board.
+TEST_F(Level21, TheBoardIsNeverSavedAndAStuckBeeWaitsForTheReset) {
+  playUntil("puzzle3", 1);
+  driver.run("tap zoom3\nsettle\nexpect scene zoom41\ntap start_btn");
+  for (const auto& [from, to] :
+       std::initializer_list<std::pair<int, int>>{{1, 3}, {3, 6}, {6, 5}, {5, 4}, {4, 2}}) {
+    driver.run(fmt::format("tap puz41.n{}\ntap puz41.n{}\nsettle", from, to));
+  }
+  driver.run("expect frame.puz41.n2 2\nexpect frame.puz41.n1 4\nexpect frame.puz41.n4 4");
+  driver.run("tap puz41.n2\nexpect frame.puz41.n1 4\nexpect frame.puz41.n4 4");
+  driver.run("tap puz41.n1\nexpect frame.puz41.n1 4\nexpect shown.Mtxt false");
+  driver.run("tap puz41.n2\ntap resetbtn\nsettle");
+  driver.run("expect frame.puz41.n1 2\nexpect frame.puz41.n2 1\nexpect frame.puz41.n17 5");
+
+  driver.run("tap puz41.n17\ntap puz41.n16\nsettle\nexpect frame.puz41.n17 4");
+  driver.run("restart\nlevel 21\nsettle\nexpect scene zoom41\ntap start_btn");
+  driver.run("expect frame.puz41.n17 5\nexpect frame.puz41.n16 1\nexpect level.puzzle41 undefined");
+}
+
+// After the door has opened, a resumed game lands in the room with the door open, its close-up
+// bounces back, and the objective screen's button still leads to the ending.
+TEST_F(Level21, AfterTheDoorOpensAResumeLandsInTheRoomAndTheDoorBouncesBack) {
+  playUntil("puzzle5", 2);
+  driver.run("expect scene zoom45\nexpect frame.obj1e 2\nrestart\nlevel 21\nsettle");
+  driver.run("expect scene main1\nexpect label.mc5 a2");
+  driver.run("tap zoom5\nsettle\nexpect scene main1\nwait 1000\nexpect scene main1");
+  driver.run("tap levelobj\nexpect scene zoom45\ntap downbtn1\nexpect scene zoom12");
+  driver.run("settle\nexpect scene cong");
+}
+
+// The display's star counter opens the star popup; its row of stars, also wired, draws nothing
+// to tap in this set of panels.
+TEST_F(Level21, TheDisplaysStarOpensTheStarPopup) {
+  driver.run("tap art\nsettle\nexpect shown.Starpopup true");
+}
+
+}  // namespace
