@@ -57,7 +57,6 @@ class GameMc_22 : public Room {
                                     objtaken_3.isSet(), objtaken_4.isSet(), clueseen2.isSet()}},
         .star = {.returnTo = "zoom2", .found = puzzle2, .foundValue = CupboardOpen},
         .ending = {.exitOpen = puzzle6 >= DoorOpen && puzzle46.isSet()},
-        .sounds = {.hotSpot = "clicknew"},
     };
   }
 

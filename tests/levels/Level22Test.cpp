@@ -176,7 +176,9 @@ TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
 TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   playUntilSet("objtaken_2");
   driver.run("tap zoom4\ndrag item:2 mc4\ndrag item:1 mc4");
-  driver.run("expect label.mc4 a1\nexpect items 2,1\ntap downbtn\ntap zoom3\ntap downbtn");
+  driver.run(
+      "expect label.mc4 a1\nexpect items 2,1\nexpect shown.Mtxt false\ntap downbtn\ntap zoom3\ntap "
+      "downbtn");
   driver.run("tap zoom4\ndrag item:1 mc4\nexpect label.mc4 a1\ndrag item:2 mc4\nsettle");
   driver.run("expect level.puzzle4 1\nexpect label.mc4 a2\ndrag item:1 mc4\nsettle");
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
