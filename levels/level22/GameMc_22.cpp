@@ -20,6 +20,9 @@ enum DoorStep { KeyTurned = 1, DoorOpen };
 
 enum Message { DoorLocked = 1 };
 
+// The water clip of the pipe board rests on frame 1 and stands full on its last.
+constexpr int kWaterFrames = 29;
+
 class GameMc_22 : public Room {
  public:
   using Room::Room;
@@ -178,6 +181,7 @@ class GameMc_22 : public Room {
   // was already laid right and is reset.
   void setUpBoard() {
     clip("water").gotoAndStop(1);
+    clip("puz41.startplay").gotoAndStop(1);
     disarm(clip("puz41.startplay"));
     setUpSwapBoard(*this, clip("puz41"),
                    {.start = mini2_Arr,
@@ -206,8 +210,6 @@ class GameMc_22 : public Room {
       });
     });
   }
-
-  static constexpr int kWaterFrames = 29;
 
   // The reward: the hot water pours from the tap into the beaker and over the ice, and the key
   // lies free. A skipped board goes straight back to the fume cupboard.
