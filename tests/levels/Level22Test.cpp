@@ -1,0 +1,243 @@
+// Level 22 in the running game: the shelf's code against the cupboard's wheels, the one way to lay
+// the pipe board, its valve and reset, the order of the flasks, and the bar that stops at 99.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "levels/level22/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using namespace level22;
+
+// The wheel frames that the solution's taps on the cupboard's buttons leave it on.
+std::vector<int> wheelsSetBySolution() {
+  std::vector<int> frames(ansarr2.size(), 1);
+  for (const int button : solutionTaps(22, "mc2", "n")) ++frames.at(button - 1);
+  return frames;
+}
+
+// The faces that the solution's swaps leave on the pipe tiles, from the start.
+std::vector<int> tilesSetBySolution() {
+  const std::string text = fileText("levels/level22/solution.txt");
+  std::vector<int> faces = mini2_Arr;
+  const std::regex swap("tap puz41\\.q(\\d); tap puz41\\.q(\\d)");
+  for (std::sregex_iterator each(text.begin(), text.end(), swap), end; each != end; ++each) {
+    std::swap(faces.at(std::stoi((*each)[1]) - 1), faces.at(std::stoi((*each)[2]) - 1));
+  }
+  return faces;
+}
+
+// Whether water let in at the boiler's side runs through every tile to the tap's side, with no
+// pipe end left open anywhere on the board.
+bool runsBoilerToTap(const std::vector<int>& faces) {
+  const auto opens = [&](int tile, int side) { return (kOpenings.at(faces.at(tile)) & side) != 0; };
+  const auto opposite = [](int side) { return side < 4 ? side * 4 : side / 4; };
+  // Every pipe end meets a pipe end, or the rim at the inlet or the outlet.
+  for (int tile = 0; tile < kBoardSide * kBoardSide; ++tile) {
+    const int row = tile / kBoardSide;
+    const int column = tile % kBoardSide;
+    for (const int side : {North, East, South, West}) {
+      if (!opens(tile, side)) continue;
+      const int next = side == North   ? (row > 0 ? tile - kBoardSide : -1)
+                       : side == South ? (row < kBoardSide - 1 ? tile + kBoardSide : -1)
+                       : side == East  ? (column < kBoardSide - 1 ? tile + 1 : -1)
+                                       : (column > 0 ? tile - 1 : -1);
+      if (next >= 0 ? !opens(next, opposite(side))
+                    : !(tile + 1 == kInletTile && side == kInletSide) &&
+                          !(tile + 1 == kOutletTile && side == kOutletSide)) {
+        return false;
+      }
+    }
+  }
+  if (!opens(kInletTile - 1, kInletSide) || !opens(kOutletTile - 1, kOutletSide)) return false;
+  // Follow the water; a crossing passes it straight on.
+  std::vector<bool> wet(faces.size());
+  int tile = kInletTile - 1;
+  int from = kInletSide;
+  for (int step = 0; step < 2 * kBoardSide * kBoardSide; ++step) {
+    wet.at(tile) = true;
+    int out = opposite(from);
+    if (faces.at(tile) != Crossing) out = kOpenings.at(faces.at(tile)) & ~from;
+    if (tile + 1 == kOutletTile && out == kOutletSide) {
+      return std::ranges::all_of(wet, [](bool each) { return each; });
+    }
+    const int row = tile / kBoardSide;
+    tile += out == North ? -kBoardSide : out == South ? kBoardSide : out == East ? 1 : -1;
+    if (row != tile / kBoardSide && (out == East || out == West)) return false;
+    from = opposite(out);
+  }
+  return false;
+}
+
+TEST(Level22Art, TheShelfTheHintAndTheSolutionGiveTheCupboardsCode) {
+  EXPECT_EQ(drawnWith("levels/level22/zoom1.svg", "shelfSigns", 's', 5), ansarr2);
+  EXPECT_EQ(drawnWith("levels/level22/hints.svg", "codeHint", 's', 5), ansarr2);
+  EXPECT_EQ(wheelsSetBySolution(), ansarr2);
+  EXPECT_GT(std::ranges::count_if(ansarr2, [](int sign) { return sign != 1; }), 1);
+  for (const int sign : ansarr2) EXPECT_LT(sign, kWheelFrames) << "never the spare frame";
+}
+
+// The board has no clue but itself: of every way to lay its nine tiles, exactly one runs the
+// water from the boiler through all of them to the tap, and that is the answer, the hint's picture
+// and where the solution's swaps end.
+TEST(Level22Art, ExactlyOneLayoutOfThePipesRunsFromTheBoilerToTheTap) {
+  std::vector<int> faces = mini2_Arr;
+  std::ranges::sort(faces);
+  std::vector<std::vector<int>> running;
+  do {
+    if (runsBoilerToTap(faces)) running.push_back(faces);
+  } while (std::ranges::next_permutation(faces).found);
+  ASSERT_EQ(running.size(), 1U);
+  EXPECT_EQ(running.front(), mini2_final);
+  EXPECT_FALSE(runsBoilerToTap(mini2_Arr));
+  EXPECT_EQ(drawnWith("levels/level22/hints.svg", "boardLaidHint", 't', 9), mini2_final);
+  EXPECT_EQ(tilesSetBySolution(), mini2_final);
+}
+
+class Level22 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 22\nexpect scene zoom45\ntap downbtn1"); }
+
+  void swap(int first, int second) {
+    driver.tap(fmt::format("puz41.q{}", first));
+    driver.tap(fmt::format("puz41.q{}", second));
+    driver.settle();
+  }
+
+  // The swaps of the solution, which lay the board right; the last one is left to the caller.
+  void layAllButTheLastSwap() {
+    for (auto [first, second] : {std::pair{1, 9}, {2, 8}, {3, 7}, {4, 6}, {5, 8}}) {
+      swap(first, second);
+    }
+  }
+
+  void expectTiles(const std::vector<int>& faces) {
+    for (std::size_t tile = 0; tile < faces.size(); ++tile) {
+      EXPECT_EQ(driver.get(fmt::format("frame.puz41.q{}", tile + 1)), std::to_string(faces[tile]))
+          << "tile " << tile + 1;
+    }
+  }
+
+  void setWheels(const std::vector<int>& frames) {
+    for (std::size_t wheel = 0; wheel < frames.size(); ++wheel) {
+      const std::string path = fmt::format("mc2.a{}", wheel + 1);
+      while (driver.get("frame." + path) != std::to_string(frames[wheel])) {
+        driver.tap(fmt::format("mc2.n{}", wheel + 1));
+      }
+    }
+    driver.settle();
+  }
+
+  // Follows the solution until the flag is set, and goes back to the room.
+  void playUntilSet(const std::string& flag) {
+    while (driver.get("level." + flag) != "true") {
+      if (driver.get("scene") == "cong") throw drive::Failure(flag + " was never set");
+      driver.run("step");
+    }
+    driver.settle();
+    for (const char* wayOut : {"closeBtn", "downbtn"}) {
+      if (driver.canReach(wayOut)) driver.tap(wayOut);
+    }
+  }
+
+  void openBoard() {
+    playUntil("puzzle5", TapTurned);
+    driver.run("tap zoom5\ntap mc5.zoom41\nsettle\nexpect scene zoom41");
+    // The board's rules stand over it until they are tapped away.
+    driver.run("expect shown.popup true\ntap popup\nexpect shown.popup false");
+  }
+
+  static constexpr int TapTurned = 2;
+};
+
+// The right code is turned down without a word until the shelf has been seen; then the next step
+// that leaves the wheels on it opens the cupboard.
+TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
+  driver.run("tap zoom2\ntap mc2\nsettle\nexpect label.mc2 a2");
+  for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("mc2.n2");
+  driver.run("expect frame.mc2.a2 1");  // six signs, and never the spare frame
+  setWheels(ansarr2);
+  driver.run("expect level.puzzle2 1\nexpect label.mc2 a2\nexpect shown.Mtxt false");
+  driver.run("tap downbtn\ntap zoom1\nexpect level.clueseen1 true\ntap downbtn\ntap zoom2");
+  std::vector<int> oneShort = ansarr2;
+  oneShort.back() = oneShort.back() == 1 ? kWheelFrames - 1 : oneShort.back() - 1;
+  setWheels(oneShort);
+  driver.run("expect level.puzzle2 1");
+  driver.tap(fmt::format("mc2.n{}", ansarr2.size()));
+  driver.run("expect level.puzzle2 2\nuntil label.mc2 a3\nexpect shown.mc2.obj1 true");
+}
+
+// The rack takes the conical flask only once the wall card has been read, and the round flask only
+// after it.
+TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
+  playUntilSet("objtaken_2");
+  driver.run("tap zoom4\ndrag item:2 mc4\ndrag item:1 mc4");
+  driver.run(
+      "expect label.mc4 a1\nexpect items 2,1\nexpect shown.Mtxt false\ntap downbtn\ntap zoom3\ntap "
+      "downbtn");
+  driver.run("tap zoom4\ndrag item:1 mc4\nexpect label.mc4 a1\ndrag item:2 mc4\nsettle");
+  driver.run("expect level.puzzle4 1\nexpect label.mc4 a2\ndrag item:1 mc4\nsettle");
+  driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
+}
+
+// A board laid right and then reset is scrambled with its valve dead again: the valve does nothing
+// on a wrong layout, and the board can be laid again.
+TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
+  openBoard();
+  driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
+  layAllButTheLastSwap();
+  swap(8, 9);
+  expectTiles(mini2_final);
+  driver.run("tap resetbtn\nsettle");
+  expectTiles(mini2_Arr);
+  driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
+  driver.run("expect level.puzzle5 2");
+  layAllButTheLastSwap();
+  swap(8, 9);
+  driver.run("tap puz41.startplay\nuntil scene zoom14\nuntil scene zoom5\nexpect level.puzzle5 3");
+  driver.run("expect level.puzzle25 1\nexpect label.mc5 a4");
+}
+
+// The layout is judged as the last two tiles land, before any press is taken again: presses made
+// during that slide cannot spoil it, and the valve runs the water at once.
+TEST_F(Level22, PressesDuringTheLastSlideCannotSpoilTheLaidBoard) {
+  openBoard();
+  layAllButTheLastSwap();
+  driver.run("tap puz41.q8\ntap puz41.q9\ntap 455,240\ntap 585,240\nsettle");
+  expectTiles(mini2_final);
+  driver.run("expect level.puzzle5 2\ntap puz41.q3\ntap puz41.q4\nsettle");
+  expectTiles(mini2_final);
+  // The water runs 200 ms, then the pipes stand full and the reward follows.
+  driver.run("tap puz41.startplay\nwait 100\nexpect scene zoom41\nexpect locked true");
+  EXPECT_LT(std::stoi(driver.get("frame.water")), 29);
+  driver.run("wait 120\nexpect frame.water 29\nuntil scene zoom14");
+}
+
+// A skip goes straight back to the fume cupboard with the key showing, with neither the water run
+// nor the reward.
+TEST_F(Level22, ASkipReturnsToTheFumeCupboardWithoutTheReward) {
+  openBoard();
+  swap(1, 9);
+  driver.run("tap skipbtn\ntap btn1\nsettle\nexpect scene zoom5\nexpect level.puzzle5 3");
+  driver.run("expect label.mc5 a4\nexpect shown.mc5.obj4 true");
+  EXPECT_NE(driver.get("level.puzzle25"), "1") << "the reward was passed over";
+}
+
+// The door says it is locked until the key is in hand; the bar reaches 99 with all six steps and
+// never 100, and the open door leads to the objective screen, then the ending.
+TEST_F(Level22, TheBarStopsAt99AndTheOpenDoorLeadsToTheEnding) {
+  driver.run("tap zoom6\nexpect shown.Mtxt true\ntap downbtn\nexpect text.ProgressMc.Txt 0");
+  playUntilSet("objtaken_4");
+  driver.run("settle\nexpect scene zoom45\nexpect frame.obj1e 2\nexpect frame.obj2e 1");
+  driver.run("tap downbtn1\nexpect scene main1\nexpect text.ProgressMc.Txt 99");
+  driver.run("tap zoom6\nexpect shown.Mtxt false\ndrag item:4 mc6\nexpect locked false");
+  driver.run("until scene zoom45\nexpect frame.obj2e 2\nexpect text.ProgressMc.Txt 99");
+  // Left on the objective screen, the game comes back to the open door, and so to the ending.
+  driver.run("restart\nlevel 22\nuntil scene zoom12\nsettle\nexpect scene cong");
+}
+
+}  // namespace
