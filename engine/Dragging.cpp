@@ -101,6 +101,7 @@ void Dragging::upFun() {
     if (applies(rule, item, where)) return apply(rule, item);
   }
   bounceBack(item, slot);
+  core_.hooks->dropRefused(item, where);
 }
 
 // An item let go where nothing takes it flies back to its slot from where it was dropped, so the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Hint.h"
+#include "stage/Geometry.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ class Hooks {
   virtual bool tutorialUnderWay() const { return false; }
   // A hint has been shown, free or paid, just before the player sees it.
   virtual void hintShown(const Hint& /*hint*/) {}
+  // An item let go over `where` that no drop rule took, as it starts back to the bar.
+  virtual void dropRefused(int /*item*/, const stage::Rect& /*where*/) {}
 };
 
 }  // namespace engine

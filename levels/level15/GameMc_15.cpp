@@ -132,7 +132,7 @@ class GameMc_15 : public Room {
     hideWhen(puzzle4.isSet(), {"zoom4", "obj4"});
     hideWhen(puzzle5.isSet(), {"zoom5", "obj5"});
     hideWhen(puzzle7 >= kBoardFinished, {"zoom2"});
-    showWhen(puzzle2.isSet(), {"recipeCopy"});
+    showSlate();
     hideWhen(puzzle7 >= kPizzaTaken, {"zoom7"});
     hideWhen(puzzle8 >= BakedTaken, {"zoom8"});
     const bool drawerEmpty =
@@ -264,14 +264,28 @@ class GameMc_15 : public Room {
   }
 
   // The floured board takes the recipe's seven steps, one by one, and gives the pizza. The slate
-  // beside it stays blank until the chalkboard has been read: the cook begins only then.
+  // beside it asks after the chalkboard until that has been read: the cook begins only then.
   void zoom7Handler() {
     enterCloseUp("main1");
-    showWhen(puzzle2.isSet(), {"recipeCopy"});
+    showSlate();
     Ladder board = ladder("mc7", puzzle7);
     for (std::size_t step = 1; step <= kRecipe.size(); ++step)
       board.rest("a" + std::to_string(step));
     board.take("a8", "obj7", RawPizza);
+  }
+
+  // The slate by the board sketches the chalkboard with its steps left blank until the recipe has
+  // been read there, and then carries its copy.
+  void showSlate() const {
+    hideWhen(puzzle2.isSet(), {"slate.recipeAsk"});
+    showWhen(puzzle2.isSet(), {"slate.recipeCopy"});
+  }
+
+  // Whatever is put down at the board before the recipe has been read goes back to the bar, and
+  // the slate rocks on its nail and sheds chalk dust, so that the eye goes to what it asks after.
+  void dropRefused(int /*item*/, const stage::Rect& where) override {
+    const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
+    if (atTheBoard && !puzzle2.isSet().holds()) clip("slate").gotoAndPlay("wobble");
   }
 
   // The oven: its iron door, the hearth that takes the pizza, and the damper that fires it.

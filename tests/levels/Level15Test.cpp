@@ -176,26 +176,45 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
   EXPECT_EQ(musics(), 1);
 }
 
-// The slate by the board stays blank until the chalkboard has been read, in the room as at the
-// board, and the board sends the Bowl visibly back to the bar; once the chalkboard has been shown,
-// both slates carry the recipe and the board takes the Bowl.
-TEST_F(Level15, TheSlateByTheBoardIsBlankUntilTheChalkboardIsRead) {
+// The slate by the board sketches the chalkboard with its steps blank until the chalkboard has been
+// read, in the room as at the board. The board sends whatever is put down on it visibly back to the
+// bar, and the slate rocks on its nail. Once the chalkboard has been shown both slates carry the
+// recipe, the board takes the Bowl, and a refused item leaves the slate still.
+TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
-  EXPECT_EQ(driver.get("shown.recipeCopy"), "false");
+  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
   driver.run("tap zoom7\nsettle");
-  EXPECT_EQ(driver.get("shown.recipeCopy"), "false");
+  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
+  EXPECT_EQ(driver.get("frame.slate"), "1");
   driver.run("drag item:4 mc7");
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the refused Bowl is seen going back";
+  EXPECT_EQ(driver.get("label.slate"), "wobble");
   driver.settle();
   EXPECT_EQ(driver.get("shown._tween"), "false");
+  EXPECT_EQ(driver.get("frame.slate"), "1") << "the slate comes to rest";
   EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
   EXPECT_TRUE(driver.canReach("item:4"));
+  // put down on the marble beside the board, too
+  driver.run("drag item:4 1000,560");
+  EXPECT_EQ(driver.get("label.slate"), "wobble");
+  driver.settle();
 
   driver.run("tap downbtn\nsettle\ntap zoom2\nsettle\ntap downbtn\nsettle");
-  EXPECT_EQ(driver.get("shown.recipeCopy"), "true");
+  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "true");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "false");
   driver.run("tap zoom7\nsettle");
-  EXPECT_EQ(driver.get("shown.recipeCopy"), "true");
+  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "true");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "false");
   driver.run("drag item:4 mc7\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle7"), "1");
+  driver.run(
+      "tap downbtn\nsettle\ntap zoom5\ntap obj5\nsettle\ntap downbtn\nsettle\ntap zoom7\nsettle");
+  driver.run("drag item:5 mc7");
+  EXPECT_EQ(driver.get("shown._tween"), "true") << "the Ketchup before the roller goes back";
+  EXPECT_EQ(driver.get("frame.slate"), "1") << "with the recipe read the slate stays still";
+  driver.settle();
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
 }
 
