@@ -381,12 +381,12 @@ class GameMc_20 : public Room {
     });
   }
 
-  // A tile waits for a gap; the gaps light and the discs hold still meanwhile. A second tile
-  // tapped puts the first one down.
+  // A tile is lifted off the rack and waits for a gap; the gaps light and the discs hold still
+  // meanwhile. A second tile tapped puts the first one down.
   void tapTile(int tile) {
     const stage::Clip view = clip("puz41");
     const bool cancels = selected_ != 0;
-    for (int k = 1; k <= kDiscs; ++k) view["m" + std::to_string(k)].setGlow({});
+    for (int k = 1; k <= kDiscs; ++k) putDown(k);
     showGaps(!cancels);
     if (cancels) {
       selected_ = 0;
@@ -394,7 +394,17 @@ class GameMc_20 : public Room {
     }
     click();
     selected_ = tile;
+    view["m" + std::to_string(tile)].gotoAndStop(kLifted);
     view["m" + std::to_string(tile)].setGlow(highlight());
+  }
+
+  // The tile's frames: loose on the rack, turned over once a gap has taken it, and lifted.
+  static constexpr int kLifted = 3;
+
+  void putDown(int tile) const {
+    const stage::Clip piece = clip("puz41.m" + std::to_string(tile));
+    piece.setGlow({});
+    piece.gotoAndStop(board_.taken(tile) ? 2 : 1);
   }
 
   void showGaps(bool shown) const {
@@ -413,13 +423,13 @@ class GameMc_20 : public Room {
     const std::optional<Move> move = board_.place(tile, gap);
     const stage::Point there = view["f" + std::to_string(gap)].position();
     tweenLocked(piece, 500ms, stage::Tween::to(there), [this, piece, tile, move] {
-      piece.setGlow({});
       if (!move) {
-        return tweenLocked(piece, 250ms, stage::Tween::to(home(tile)));
+        return tweenLocked(piece, 250ms, stage::Tween::to(home(tile)),
+                           [this, tile] { putDown(tile); });
       }
       playsound("boxopen");
       piece.setPosition(home(tile));
-      piece.gotoAndStop(2);
+      putDown(tile);
       const stage::Clip view = clip("puz41");
       view["s" + std::to_string(move->inlay)].show();
       for (int disc : {move->disc1, move->disc2}) view["p" + std::to_string(disc)].show();

@@ -61,8 +61,9 @@ std::vector<int> wheelsSolvedBy(const std::string& lock, int wheels) {
 TEST(Level20Art, TheStampTheHintAndTheSolutionGiveTheChestsCode) {
   EXPECT_EQ(wheelSigns(signsIn("levels/level20/iner3.svg", "stampPrint")), level20::ansarr2);
   EXPECT_EQ(signsIn("levels/level20/hints.svg", "mcHintContainer"),
-            (std::vector<std::string>{"#level-hint-box", "#level-hint-text", "#level-hint-text",
-                                      "#stampPrint", "#level-hint-text", "#arcadeCode"}));
+            (std::vector<std::string>{"#level-hint-box", "#ui-title", "#boardRulesPicture",
+                                      "#level-hint-text", "#stampPrint", "#level-hint-text",
+                                      "#arcadeCode"}));
   EXPECT_EQ(wheelsSolvedBy("mc6", 6), level20::ansarr2);
 }
 
@@ -230,6 +231,28 @@ TEST_F(Level20, ResetFreesTheDiscs) {
   turn(1, 6);
   turn(3, 3);
   send(2, 1);
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
+}
+
+// A picked tile stands lifted off the rack while the gaps light; put down, refused or taken, it
+// rests again as it was: loose, or turned over once a gap has taken it.
+TEST_F(Level20, APickedTileStandsLiftedUntilItRestsAgain) {
+  openBoard();
+  driver.run("tap puz41.m2\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "3");
+  EXPECT_EQ(driver.get("shown.puz41.f1"), "true");
+  driver.run("tap puz41.m1\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "1");
+  EXPECT_EQ(driver.get("shown.puz41.f1"), "false");
+  send(2, 1);  // refused: the discs stand wrong
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "1");
+  turn(1, 6);
+  turn(3, 3);
+  send(2, 1);
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
+  driver.run("tap puz41.m2\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "3");
+  driver.run("tap puz41.m2\nsettle");
   EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
 }
 
