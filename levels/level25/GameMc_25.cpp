@@ -80,12 +80,12 @@ class GameMc_25 : public Room {
   // tap here.
   void showRoom() const {
     clip("mc2").gotoAndStop(puzzle2 >= CodeAccepted ? "a3" : "a1");
-    hideWhen(puzzle2 >= PianoTaken, {"mc2.obj1"});
+    if (puzzle2 >= CodeAccepted) hideWhen(puzzle2 >= PianoTaken, {"mc2.obj1"});
     const char* piano[] = {"a1", "a2", "a3", "a4", "a4"};
     clip("mc4").gotoAndStop(piano[puzzle4.value()]);
-    hideWhen(puzzle4 >= KnifeTaken, {"mc4.obj4"});
+    if (puzzle4 >= MelodyPlayed) hideWhen(puzzle4 >= KnifeTaken, {"mc4.obj4"});
     clip("mc5").gotoAndStop(puzzle5 >= CordCut ? "a2" : "a1");
-    hideWhen(puzzle5 >= KeyTaken, {"mc5.obj3"});
+    if (puzzle5 >= CordCut) hideWhen(puzzle5 >= KeyTaken, {"mc5.obj3"});
     clip("mc6").gotoAndStop(puzzle6.isSet() ? "a2" : "a1");
   }
 
@@ -101,14 +101,14 @@ class GameMc_25 : public Room {
     enterCloseUp("main1");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr2,
-                       .clue = puzzle1.isSet(),
-                       .sound = "boxopen",
-                       .locksOpening = true})
+        .wheels(
+            "a2",
+            {.answer = ansarr2, .clue = puzzle1.isSet(), .sound = "boxopen", .locksOpening = true})
         .then([this] {
           if (!puzzle1) Mcfun(ClueUnseen);
         })
-        .take("a3", "obj1", Piano);
+        .take("a3", "obj1", Piano)
+        .then([this] { showAnswer(clip("mc2"), ansarr2); });
   }
 
   // The music stand by the piano, with a sheet of music on it.
