@@ -173,6 +173,20 @@ TEST_F(Level25, TheOpenDoorLeadsToTheObjectivesAndTheEndingAfterAResume) {
   driver.run("tap levelobj\nsettle\nexpect scene zoom45\ntap downbtn1\nuntil scene cong");
 }
 
+// The bare piano says that something is missing while the keys, and then the sheet, are not held;
+// a sheet dropped on the empty key bed goes back to the bar.
+TEST_F(Level25, ThePianoSaysWhatItLacks) {
+  driver.run("tap zoom4\nwait 300\nexpect frame.Mtxt 6\nexpect shown.Mtxt true");
+  driver.run("settle\ntap downbtn\nsettle\ntap zoom3\ntap obj2\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom4\nsettle\ndrag item:2 mc4\nsettle");
+  EXPECT_EQ(driver.get("items"), "2");
+  EXPECT_EQ(driver.get("label.mc4"), "a1");
+  driver.run("tap downbtn\nsettle");
+  playUntil("puzzle4", 1);
+  driver.run("tap zoom4\nwait 300");
+  EXPECT_EQ(driver.get("shown.Mtxt"), "false") << "the sheet is held";
+}
+
 // Each item is pointed to where it goes: the hand carries the keys to the key bed, then the sheet
 // to the desk, and the hint for the melody is its text.
 TEST_F(Level25, ThePianosHintsFollowItsSetting) {
