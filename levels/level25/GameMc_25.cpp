@@ -79,7 +79,8 @@ class GameMc_25 : public Room {
   // The case, the piano, the scores and the door as the room shows them; none of them answers a
   // tap here.
   void showRoom() const {
-    clip("mc2").gotoAndStop(puzzle2 >= CodeAccepted ? "a3" : "a1");
+    const char* box[] = {"a1", "a2", "a3", "a3"};
+    clip("mc2").gotoAndStop(box[puzzle2.value()]);
     if (puzzle2 >= CodeAccepted) hideWhen(puzzle2 >= PianoTaken, {"mc2.obj1"});
     const char* piano[] = {"a1", "a2", "a3", "a4", "a4"};
     clip("mc4").gotoAndStop(piano[puzzle4.value()]);
