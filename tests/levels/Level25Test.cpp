@@ -1,0 +1,206 @@
+// Level 25 in the running game: the mirror's crest and the music case, the sheet of music and the
+// piano's melody, the locks that hold from the right code and the solving note until the case and
+// the drawer are open, the room's pause before the objective screen, and the ending after a resume.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "levels/level25/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+pugi::xml_node element(pugi::xml_document& art, const std::string& file, const std::string& id) {
+  EXPECT_TRUE(art.load_file(file.c_str())) << file;
+  return art.select_node(("//*[@id='" + id + "' or @name='" + id + "']").c_str()).node();
+}
+
+// The frames that the solution's taps leave the case's wheels on; every wheel starts on 1.
+std::vector<int> wheelsSolvedBy() {
+  std::vector<int> frames(level25::ansarr2.size(), 1);
+  for (const int wheel : solutionTaps(25, "mc2", "n")) ++frames.at(wheel - 1);
+  return frames;
+}
+
+// The keys that the notes of the sheet stand for, left to right.
+std::vector<int> notesOnTheSheet() {
+  pugi::xml_document art;
+  std::vector<int> keys;
+  const pugi::xml_node melody = element(art, "levels/level25/musicroom.svg", "mrMelody");
+  for (const pugi::xml_node use : melody.children("use")) {
+    const std::string href = use.attribute("href").value();
+    EXPECT_EQ(href.rfind("#mrNote", 0), 0U) << href;
+    keys.push_back(std::stoi(href.substr(7)));
+  }
+  return keys;
+}
+
+TEST(Level25Art, TheCrestTheHintAndTheSolutionGiveTheCasesCode) {
+  EXPECT_EQ(drawnWith("levels/level25/zoom1.svg", "mrCrestSigns", 'f', 4), level25::ansarr2);
+  pugi::xml_document hints;
+  const pugi::xml_node panel = element(hints, "levels/level25/hints.svg", "mcHintContainer");
+  EXPECT_TRUE(panel.select_node(".//*[@at='11']/use[@href='zoom1.svg#mrCrestSigns']"));
+  EXPECT_EQ(wheelsSolvedBy(), level25::ansarr2);
+  std::vector<int> firstFrames;
+  for (const int sign : level25::ansarr2) {
+    EXPECT_LT(sign, level25::kWheelFrames);
+    if (sign == 1) firstFrames.push_back(sign);
+  }
+  EXPECT_LT(firstFrames.size(), level25::ansarr2.size()) << "not every sign is a wheel's first";
+}
+
+// Each note of the sheet names its key by the key's own sign, and the solution plays them.
+TEST(Level25Art, TheSheetAndTheSolutionPlayTheMelody) {
+  EXPECT_EQ(notesOnTheSheet(), level25::puz2strsz3);
+  EXPECT_EQ(solutionTaps(25, "mc4", "n"), level25::puz2strsz3);
+  pugi::xml_document art;
+  element(art, "levels/level25/musicroom.svg", "mrSheet");
+  for (int key = 1; key <= level25::kKeys; ++key) {
+    const std::string note = fmt::format("mrNote{}", key);
+    const pugi::xml_node drawn = art.select_node(("//*[@id='" + note + "']").c_str()).node();
+    EXPECT_TRUE(drawn.select_node(fmt::format(".//use[@href='#mrKeySign{}']", key).c_str()))
+        << note;
+  }
+}
+
+TEST(Level25Texts, TheKnifeHasItsGreekName) {
+  const std::string texts = fileText("levels/level25/level25.texts.toml");
+  const std::size_t knife = texts.find("[item4]");
+  ASSERT_NE(knife, std::string::npos);
+  const std::string row = texts.substr(knife, texts.find("\n[", knife + 1) - knife);
+  EXPECT_NE(row.find("el = \"Μαχαίρι\""), std::string::npos) << row;
+  EXPECT_EQ(row.find("coltello\"\nit"), std::string::npos);
+}
+
+class Level25 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 25\nexpect scene zoom45\ntap downbtn1"); }
+
+  void enterCode(bool settle = true) {
+    for (std::size_t wheel = 0; wheel < level25::ansarr2.size(); ++wheel) {
+      for (int tap = 1; tap < level25::ansarr2[wheel]; ++tap) {
+        driver.run(fmt::format("tap mc2.n{}", wheel + 1));
+      }
+    }
+    if (settle) driver.settle();
+  }
+  void play(int key) { driver.run(fmt::format("tap mc4.n{}", key)); }
+  std::string meter() { return driver.get("frame.mc4.loadMc"); }
+};
+
+// The right code does nothing before the crest was seen, and says so; once it was, the case is
+// locked from the last wheel's step until its lid stands open.
+TEST_F(Level25, TheCaseWaitsForTheCrestAndHoldsInputWhileItOpens) {
+  driver.run("tap zoom2\ntap mc2\nwait 400\nexpect frame.Mtxt 2\nexpect shown.Mtxt true");
+  enterCode();
+  EXPECT_EQ(driver.get("level.puzzle2"), "1");
+  EXPECT_EQ(driver.get("label.mc2"), "a2");
+  driver.run("tap downbtn\nsettle\ntap zoom1\ntap downbtn\nsettle\ntap zoom2\nsettle");
+  EXPECT_EQ(driver.get("shown.Mtxt"), "false");
+  enterCode(false);
+  EXPECT_EQ(driver.get("level.puzzle2"), "2");
+  EXPECT_EQ(driver.get("locked"), "true");
+  EXPECT_FALSE(driver.canReach("downbtn")) << "the back button waits for the lid";
+  driver.settle();
+  EXPECT_EQ(driver.get("label.mc2"), "a3");
+  EXPECT_EQ(driver.get("locked"), "false");
+  driver.run("tap mc2.obj1\nsettle\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("items"), "1");
+  EXPECT_FALSE(driver.canReach("zoom2"));
+  EXPECT_FALSE(driver.canReach("zoom1"));
+}
+
+// A wrong note shows on its key and empties the meter, and is not the first note of the next try,
+// even when it is the melody's first; the meter lights from the first right note.
+TEST_F(Level25, AWrongNoteStartsTheMelodyAgain) {
+  playUntil("puzzle4", 2);
+  driver.run("tap zoom4\nsettle\nexpect label.mc4 a3");
+  const std::vector<int>& melody = level25::puz2strsz3;
+  EXPECT_EQ(meter(), "1");
+  play(melody[0]);
+  EXPECT_EQ(meter(), "11");
+  play(melody[0]);  // the second note is another key
+  EXPECT_EQ(driver.get(fmt::format("frame.mc4.n{}", melody[0])), "3");
+  EXPECT_EQ(meter(), "1");
+  play(melody[1]);  // no second note after a wrong one
+  EXPECT_EQ(meter(), "1");
+  driver.settle();
+  play(melody[0]);
+  play(melody[1]);
+  EXPECT_EQ(meter(), "21");
+  driver.run("tap downbtn\nsettle\ntap zoom4\nsettle");
+  EXPECT_EQ(meter(), "1") << "leaving ends the try";
+  EXPECT_EQ(driver.get("level.puzzle4"), "2");
+}
+
+// From the solving note no press reaches anything, the back button included, until the panel has
+// slid aside on the knife. Revisited, the solved piano shows the knife and an empty meter.
+TEST_F(Level25, TheSolvingNoteLocksUntilTheDrawerIsOpen) {
+  playUntil("puzzle4", 2);
+  driver.run("tap zoom4\nsettle");
+  for (const int key : level25::puz2strsz3) play(key);
+  EXPECT_EQ(driver.get("level.puzzle4"), "3");
+  EXPECT_EQ(driver.get("locked"), "true");
+  EXPECT_EQ(meter(), "111");
+  EXPECT_FALSE(driver.canReach("downbtn"));
+  EXPECT_FALSE(driver.canReach("mc4.n1"));
+  driver.settle();
+  EXPECT_EQ(driver.get("label.mc4"), "a4");
+  EXPECT_EQ(driver.get("locked"), "false");
+  driver.run("tap downbtn\nsettle\ntap zoom4\nsettle\nexpect label.mc4 a4");
+  EXPECT_EQ(meter(), "1");
+  driver.run("tap mc4.n3\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle4"), "3");
+  driver.run("tap mc4.obj4\nsettle\ntap downbtn\nsettle");
+  EXPECT_FALSE(driver.canReach("zoom4"));
+}
+
+// The door opens in its close-up; the room then holds still for a moment, shows the objective
+// done, and a resume after that lands in the room with nothing left but the objective button,
+// which still leads to the ending.
+TEST_F(Level25, TheOpenDoorLeadsToTheObjectivesAndTheEndingAfterAResume) {
+  playUntil("puzzle5", 2);
+  driver.run("tap zoom6\nsettle\ndrag item:3 mc6\nuntil scene main1");
+  EXPECT_EQ(driver.get("label.mc6"), "a2");
+  EXPECT_EQ(driver.get("locked"), "true");
+  driver.run("until scene zoom45");
+  EXPECT_EQ(driver.get("level.puzzle45"), "2");
+  driver.run("restart\nlevel 25\nsettle\nexpect scene main1");
+  for (int spot = 1; spot <= 6; ++spot) EXPECT_FALSE(driver.canReach(fmt::format("zoom{}", spot)));
+  driver.run("tap levelobj\nsettle\nexpect scene zoom45\ntap downbtn1\nuntil scene cong");
+}
+
+// The bare piano says that something is missing while the keys, and then the sheet, are not held;
+// a sheet dropped on the empty key bed goes back to the bar.
+TEST_F(Level25, ThePianoSaysWhatItLacks) {
+  driver.run("tap zoom4\nwait 300\nexpect frame.Mtxt 6\nexpect shown.Mtxt true");
+  driver.run("settle\ntap downbtn\nsettle\ntap zoom3\ntap obj2\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom4\nsettle\ndrag item:2 mc4\nsettle");
+  EXPECT_EQ(driver.get("items"), "2");
+  EXPECT_EQ(driver.get("label.mc4"), "a1");
+  driver.run("tap downbtn\nsettle");
+  playUntil("puzzle4", 1);
+  driver.run("tap zoom4\nwait 300");
+  EXPECT_EQ(driver.get("shown.Mtxt"), "false") << "the sheet is held";
+}
+
+// Each item is pointed to where it goes: the hand carries the keys to the key bed, then the sheet
+// to the desk, and the hint for the melody is its text.
+TEST_F(Level25, ThePianosHintsFollowItsSetting) {
+  playUntil("puzzle3", 1);
+  playUntil("puzzle2", 3);
+  driver.run("tap zoom4\nsettle\ntap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+  EXPECT_EQ(driver.get("frame.InvenHintpath_mc"), "11");
+  driver.run("drag item:1 mc4\nsettle\ntap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+  EXPECT_EQ(driver.get("frame.InvenHintpath_mc"), "12");
+  driver.run("drag item:2 mc4\nsettle\ntap Bg_hint\nsettle");
+  if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+  driver.run("expect shown.mcHintContainer true\nexpect frame.mcHintContainer 12");
+}
+
+}  // namespace
