@@ -84,6 +84,7 @@ class RingView : public std::enable_shared_from_this<RingView> {
   }
 
   void turned(int block) {
+    for (int k = 1; k <= kBlocks; ++k) board_.addChild(board_["n" + std::to_string(k)]);
     board_["n" + std::to_string(block)].gotoAndStop(1);
     rings_.turn(block);
     for (int number = 1; number <= kPieces; ++number) {
