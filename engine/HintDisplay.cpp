@@ -21,6 +21,9 @@ void HintDisplay::build() {
   }
   core_.gameMc["mcHintContainer"].stop();
   clearAll();
+  if (core_.rules.pressResetsPointer) {
+    core_.gameMc.on(stage::On::Press, "onclickFreeclose", [this] { onclickFreeclose(); });
+  }
 
   scrollBar_.onArrowPressed = [this] {
     if (handIsFlying()) GlowVisFalseFun();
@@ -129,6 +132,13 @@ void HintDisplay::GlowInventory(bool repeats) {
     const double time = 1.0 * (flown % kFlightTime).count() / kFlightTime.count();
     hand_.setPosition(from + (to - from) * stage::eased(stage::Ease::Out, time));
   });
+}
+
+void HintDisplay::onclickFreeclose() {
+  const stage::Clip pointer = core_.gameMc.find("FreeZoomHintpath_mc");
+  if (!pointer.visible()) return;
+  pointer.hide();
+  glow_.remove();
 }
 
 void HintDisplay::GlowVisFalseFun() {

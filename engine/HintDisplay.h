@@ -28,6 +28,7 @@ class HintDisplay {
   bool handIsFlying() const { return static_cast<bool>(hand_); }
 
  private:
+  void onclickFreeclose();
   void hideText() const { core_.gameMc["mcHintContainer"].hide(); }
   void showHere(const Hint& hint);
   void glowAtMarker(std::string_view overlay, int frame);

@@ -126,6 +126,8 @@ struct Rules {
   // The most seconds of play that earn three stars, two and one.
   std::array<int, 3> starTimes = {600, 900, 1200};
   SoundRule sounds;
+  // A press anywhere on the scene puts away a pointer hint, and goes on to what it pressed.
+  bool pressResetsPointer = false;
   PanelSet panels = PanelSet::First;
   // Whether the record also describes each slot under `inven1` to `inven30`.
   bool slotKeys = true;

@@ -137,6 +137,20 @@ class StarMarksLevel : public BareLevel {
   }
 };
 
+// Its hint is a pointer, which a press may put away.
+template <bool pressResets>
+class PointerLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.hints = {{"main1", always(), hint::pointer(1)}};
+    rules.pressResetsPointer = pressResets;
+    return rules;
+  }
+};
+
 // The lock's close-up silences the music as it opens.
 class HushingLevel : public LevelWithCloseUp {
  public:
@@ -314,6 +328,30 @@ TEST_F(Engine, AHintFollowsItsItemIntoTheWindow) {
   wait(1s);
   EXPECT_FALSE(shown("hintGlow"));
   EXPECT_TRUE(shown("i1.mj.slotGlow"));
+}
+
+// A press that the level lets put the pointer away still reaches what it pressed: here the hot
+// spot, which opens its close-up.
+TEST_F(Engine, APressPutsAPointerAwayWhereTheLevelSaysSo) {
+  load<PointerLevel<false>>();
+  tap("Bg_hint");
+  ASSERT_TRUE(shown("FreeZoomHintpath_mc.mcHintVis.hintGlow"));
+  press("target");
+  EXPECT_TRUE(shown("FreeZoomHintpath_mc.mcHintVis.hintGlow"));
+  stage.release(stage.pointer());
+
+  load<PointerLevel<true>>();
+  tap("Bg_hint");
+  ASSERT_TRUE(shown("FreeZoomHintpath_mc.mcHintVis.hintGlow"));
+  press("target");
+  EXPECT_FALSE(shown("hintGlow"));
+  EXPECT_FALSE(shown("FreeZoomHintpath_mc"));
+  stage.release(stage.pointer());
+  tap("Bg_hint");
+  EXPECT_TRUE(shown("FreeZoomHintpath_mc.mcHintVis.hintGlow"));
+  tap("zoom1");
+  EXPECT_EQ(level->scene(), "zoom1");
+  EXPECT_FALSE(shown("hintGlow"));
 }
 
 // It points at the close button for nothing, and is offered only once that has closed the view.
