@@ -225,8 +225,10 @@ class GameMc_26 : public Room {
                                  .solved = [this] { lineCleared(); }});
               })
         .rest("a3", [this] {
-          puzzle5 = LineClear;
+          // Brought up to date just before the line counts as clear, so in unbroken play the
+          // bar rests at 80 until the ending.
           hintloadfun();
+          puzzle5 = LineClear;
           // Only while the panel still shows.
           timeout(1000ms, [this] { showObjectives(); });
         });
