@@ -240,7 +240,7 @@ TEST(EveryShippedRoom, GivesTheAchievementsThatNeedNoFurtherRoom) {
   for (int room = 1; room <= kShippedRooms; ++room) {
     if (!std::filesystem::exists(fmt::format("levels/level{:02}/solution.txt", room))) continue;
     driver.run(fmt::format("level {}\nsolve\nexpect scene cong", room));
-    if (room <= kReplays) driver.run("tap playagnbtn1\nsettle");
+    if (room <= kReplays) driver.run("dismiss\ntap playagnbtn1\nsettle");
   }
   const std::string reached = driver.get("main.Arr_achieveFin");
   std::set<int> granted;
