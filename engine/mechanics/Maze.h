@@ -30,8 +30,8 @@ class Maze {
   struct Gate {
     int cell;
     Direction direction;
-    int opensOn;           // the cell whose visit opens it
-    int openedBy = 0;      // in its place, the switch (from 1) whose first count opens it
+    int opensOn;       // the cell whose visit opens it
+    int openedBy = 0;  // in its place, the switch (from 1) whose first count opens it
   };
   struct Switch {
     std::vector<int> cells;

@@ -45,15 +45,15 @@ class GameMc_26 : public Room {
   using Room::Room;
 
  private:
-  Variable puzzle1 = counter("puzzle1");    // the timetable board was seen
-  Variable puzzle2 = counter("puzzle2");    // BoxStep
-  Variable ipuzzle1 = counter("ipuzzle1");  // the Clue Paper was seen
-  Variable puzzle3 = counter("puzzle3");    // CabinetStep
-  Variable puzzle4 = counter("puzzle4");    // FrameStep
+  Variable puzzle1 = counter("puzzle1");             // the timetable board was seen
+  Variable puzzle2 = counter("puzzle2");             // BoxStep
+  Variable ipuzzle1 = counter("ipuzzle1");           // the Clue Paper was seen
+  Variable puzzle3 = counter("puzzle3");             // CabinetStep
+  Variable puzzle4 = counter("puzzle4");             // FrameStep
   Variable puzzlesolved20 = flag("puzzlesolved20");  // the set points were announced
-  Variable puzzle15 = counter("puzzle15");  // PanelStep
-  Variable puzzle5 = counter("puzzle5");    // LineStep
-  Variable puzzle23 = counter("puzzle23");  // the hidden star was found in this play
+  Variable puzzle15 = counter("puzzle15");           // PanelStep
+  Variable puzzle5 = counter("puzzle5");             // LineStep
+  Variable puzzle23 = counter("puzzle23");           // the hidden star was found in this play
 
   Rules rules() override {
     return {
@@ -61,8 +61,7 @@ class GameMc_26 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
                    TESSIVAR_SCENE(zoom41), TESSIVAR_SCENE(iner1)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
-        .items = {{.id = CluePaper, .closeUp = "iner1", .spent = puzzle3 >= BoardSolved},
-                  {Lever}},
+        .items = {{.id = CluePaper, .closeUp = "iner1", .spent = puzzle3 >= BoardSolved}, {Lever}},
         .drops = {{.scene = "zoom4",
                    .target = "mc4",
                    .at = "a1",
@@ -73,9 +72,8 @@ class GameMc_26 : public Room {
         .hints = hintRules(),
         .objectives = {puzzle4 >= PointsSet, puzzle5 >= LineClear},
         .progress = {.step = 20,
-                     .milestones = {puzzle1.isSet(), puzzle2 >= PaperTaken,
-                                    puzzle3 >= LeverTaken, puzzle4 >= PointsSet,
-                                    puzzle5 >= LineClear},
+                     .milestones = {puzzle1.isSet(), puzzle2 >= PaperTaken, puzzle3 >= LeverTaken,
+                                    puzzle4 >= PointsSet, puzzle5 >= LineClear},
                      .finished = puzzle5 >= LineClear},
         .star = {.returnTo = "zoom2", .found = puzzle23},
         .ending = {.exitOpen = puzzle4 >= PointsSet && puzzle5 >= LineClear},
@@ -137,23 +135,26 @@ class GameMc_26 : public Room {
     setUpSwapBoard(*this, board,
                    {.start = puzz5frmArr,
                     .answer = puzz5crctArr,
-                    .reach = [](std::size_t first, std::size_t second) {
-                      // Tiles that share an edge: side by side in a row, or one above the other.
-                      const std::size_t low = std::min(first, second);
-                      const std::size_t high = std::max(first, second);
-                      return (high - low == 1 && high % kBoardSide != 0) ||
-                             high - low == kBoardSide;
-                    },
+                    .reach =
+                        [](std::size_t first, std::size_t second) {
+                          // Tiles that share an edge: side by side in a row, or one above the
+                          // other.
+                          const std::size_t low = std::min(first, second);
+                          const std::size_t high = std::max(first, second);
+                          return (high - low == 1 && high % kBoardSide != 0) ||
+                                 high - low == kBoardSide;
+                        },
                     .glow = kChosenTile,
                     .locksScene = true,
                     .sound = "puz1",
                     .swapSound = "puz2",
-                    .solved = [this] {
-                      puzzle3 = BoardSolved;
-                      visiblefalse(CluePaper);
-                      playsound("slide");
-                      playLocked(clip("mc3"));
-                    }});
+                    .solved =
+                        [this] {
+                          puzzle3 = BoardSolved;
+                          visiblefalse(CluePaper);
+                          playsound("slide");
+                          playLocked(clip("mc3"));
+                        }});
   }
 
   // The lever frame: the Lever goes into the gap in its row; the points plate above it then

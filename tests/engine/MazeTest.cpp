@@ -112,8 +112,7 @@ TEST(Maze, RefusesATableThatLeadsOffIt) {
   EXPECT_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2, {{3, Up, 1}}), std::invalid_argument);
   EXPECT_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2, {{1, Up, 0}}), std::invalid_argument);
   EXPECT_THROW(Maze({{W, W, W, W}}, 1, Maze::kNoGoal), std::invalid_argument) << "no goal at all";
-  EXPECT_THROW(Maze({{W, W, W, W}}, 1, 1, {{1, Up, 0, 2}}, {{.cells = {1}}}),
-               std::invalid_argument)
+  EXPECT_THROW(Maze({{W, W, W, W}}, 1, 1, {{1, Up, 0, 2}}, {{.cells = {1}}}), std::invalid_argument)
       << "a gate opened by a switch that is not there";
   EXPECT_THROW(Maze({{W, W, W, W}}, 1, 1, {}, {{.cells = {2}}}), std::invalid_argument);
 }

@@ -22,14 +22,14 @@ using namespace level26;
 using engine::Maze;
 
 // The values of the level's variables that the tests play to.
-constexpr int BoardShown = 1;   // puzzle3: the cabinet's tiles are shown
-constexpr int LeverIn = 1;      // puzzle4: the Lever is in the frame
-constexpr int PanelOpen = 1;    // puzzle15: the panel's cover is off
+constexpr int BoardShown = 1;  // puzzle3: the cabinet's tiles are shown
+constexpr int LeverIn = 1;     // puzzle4: the Lever is in the frame
+constexpr int PanelOpen = 1;   // puzzle15: the panel's cover is off
 
 // The signs that a file draws from the shared set, in order.
 std::vector<int> drawnSigns(const std::string& path) {
-  static const std::map<std::string, int> kSigns = {{"bell", Bell}, {"star", Star},
-                                                    {"moon", Moon}, {"sun", Sun},
+  static const std::map<std::string, int> kSigns = {{"bell", Bell},   {"star", Star},
+                                                    {"moon", Moon},   {"sun", Sun},
                                                     {"crown", Crown}, {"clover", Clover}};
   const std::string text = fileText(path);
   const std::regex use("href=\"#(bell|star|moon|sun|crown|clover)\"");
@@ -58,7 +58,8 @@ std::vector<int> drawnRoute() {
   if (!std::regex_search(text, line, polyline)) return {};
   std::istringstream points(line[1]);
   std::vector<int> stations;
-  for (int x = 0, y = 0; points >> x >> y;) stations.push_back((y + 40) / 40 * 3 + (x + 40) / 40 + 1);
+  for (int x = 0, y = 0; points >> x >> y;)
+    stations.push_back((y + 40) / 40 * 3 + (x + 40) / 40 + 1);
   return stations;
 }
 
@@ -135,7 +136,8 @@ TEST(Level26Art, TheDiagramCanBeSetAndTheSolutionSetsItTheShortestWay) {
 
 TEST(Level26Art, TheLeverKeepsItsNameInEveryLanguage) {
   const std::string text = fileText("levels/level26/level26.texts.toml");
-  const std::string lever = text.substr(text.find("[item3]"), text.find("[title]") - text.find("[item3]"));
+  const std::string lever =
+      text.substr(text.find("[item3]"), text.find("[title]") - text.find("[item3]"));
   for (const char* name : {"de = \"Hebel\"", "el = \"Μοχλός\"", "it = \"Leva\"",
                            "pl = \"Dźwignia\"", "pt = \"Alavanca\""}) {
     EXPECT_NE(lever.find(name), std::string::npos) << name;
