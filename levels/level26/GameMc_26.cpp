@@ -77,6 +77,7 @@ class GameMc_26 : public Room {
                      .finished = puzzle5 >= LineClear},
         .star = {.returnTo = "zoom2", .found = puzzle23},
         .ending = {.exitOpen = puzzle4 >= PointsSet && puzzle5 >= LineClear},
+        .pressResetsPointer = true,
     };
   }
 

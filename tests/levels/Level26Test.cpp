@@ -183,6 +183,11 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   EXPECT_EQ(driver.get("frame.mc5.lamps"), "1");
 }
 
+TEST_F(Level26, APressAnywherePutsAPointerHintAway) {
+  driver.run("tap zoom2\nsettle\ntap Bg_hint\nsettle\nexpect shown.FreeZoomHintpath_mc true");
+  driver.run("tap 980,620\nexpect shown.FreeZoomHintpath_mc false\nexpect label.mc2 a1");
+}
+
 TEST_F(Level26, TheSetPointsAreKeptByTheMoveThatSetsThem) {
   playToLastArrow();
   const std::vector<int> arrows = solutionTaps(26, "puz41", "n");
