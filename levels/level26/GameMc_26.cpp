@@ -93,7 +93,7 @@ class GameMc_26 : public Room {
     if (puzzle3 >= BoardSolved) hideWhen(puzzle3 >= LeverTaken, {"mc3.obj3"});
     hideWhen(puzzle3 >= LeverTaken, {"zoom3"});
     clip("mc4").gotoAndStop(puzzle4 >= PointsSet ? 3 : puzzle4 >= LeverIn ? 2 : 1);
-    clip("mc5").gotoAndStop(puzzle15 >= LineCleared ? 2 : 1);
+    clip("mc5").gotoAndStop(puzzle15.value() + 1);
     hideWhen(puzzle15 >= LineCleared, {"zoom4", "zoom5"});
   }
 
