@@ -40,6 +40,11 @@ constexpr stage::Glow kTrail{.colour = 0x33FF00, .blur = 20};
 constexpr stage::Glow kPressedArrow{.colour = 0xFF6600, .blur = 20};
 constexpr stage::Glow kChosenTile{.colour = 0xF92609, .blur = 20};
 
+// The frame's other levers are locked; a tap rattles one against its catch.
+constexpr int kLockedLevers = 6;
+constexpr stage::Millis kRattle{70};
+constexpr double kRattleDegrees = 3;
+
 class GameMc_26 : public Room {
  public:
   using Room::Room;
@@ -162,6 +167,14 @@ class GameMc_26 : public Room {
   // opens the diagram, and once the points are set the plate lights the route of the line.
   void zoom4Handler() {
     enterCloseUp("main1");
+    for (int lever = 1; lever <= kLockedLevers; ++lever) {
+      const stage::Clip locked = clip("lv" + std::to_string(lever));
+      onTap(locked, [this, locked] {
+        playsound("locked");
+        tween(locked, kRattle, {.rotation = -kRattleDegrees},
+              [this, locked] { tween(locked, kRattle, {.rotation = 0}); });
+      });
+    }
     ladder("mc4", puzzle4)
         .rest("a1")
         .rest("a2",
