@@ -125,6 +125,17 @@ TEST(Level26Art, TheDiagramCanBeSetAndTheSolutionSetsItTheShortestWay) {
   EXPECT_TRUE(maze.solved());
   EXPECT_EQ(std::ssize(arrows), shortest);
 
+  // The paid hint draws the same arrows, each turned from up by a quarter for each step round.
+  const std::string hints = fileText("levels/level26/hints.svg");
+  const std::string way = hints.substr(hints.find("id=\"pointsWayHint\""));
+  const std::regex turned("with=\"r=(\\d+)\"");
+  std::vector<int> drawn;
+  for (std::sregex_iterator each(way.begin(), way.end(), turned), end;
+       each != end && drawn.size() < arrows.size(); ++each) {
+    drawn.push_back(std::stoi((*each)[1]) / 90 + 1);
+  }
+  EXPECT_EQ(drawn, arrows);
+
   // The signal holds the engine below the last section until the second points are thrown.
   Maze early = pointsDiagram();
   early.step(Maze::Right);
