@@ -37,6 +37,10 @@ stage::Action Navigation::routeOf(const std::string& name) {
   }
   if (name == "downbtn") return [this] { goBack(); };
   if (name == "closeBtn") return [this] { closeItemCloseUp(); };
+  // The objective screen's button; anywhere else a second back button.
+  if (name == "downbtn1" && core_.scenes.current() != "zoom45") {
+    return [this] { goBack("downbtn1"); };
+  }
   if (name == "downbtn1") {
     return [this] {
       prepare("downbtn1");
@@ -60,8 +64,8 @@ void Navigation::prepare(std::string_view name) const {
   hud_.hideMessage();
 }
 
-void Navigation::goBack() const {
-  prepare("downbtn");
+void Navigation::goBack(std::string_view button) const {
+  prepare(button);
   core_.timing.dropTimeout();
   const std::string back = core_.scenes.backFrame;
   core_.scenes.goTo(core_.scenes.exists(back) ? back : "main1");

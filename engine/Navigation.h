@@ -14,7 +14,7 @@ class Navigation {
   void detach() const { core_.gameMc.off(stage::On::Click, "zoomFun"); }
   // Gives the hand cursor to all in the scene that leads somewhere.
   void markRoutes();
-  void goBack() const;
+  void goBack(std::string_view button = "downbtn") const;
 
  private:
   void zoomFun(const stage::Event& event);  // every tap on the scene

@@ -29,7 +29,10 @@ void PuzzleViews::enter(PuzzleView view) {
 void PuzzleViews::skipCount1() {
   skippanels_ = core_.place("skippanel", core_.gameMc["scont"], "skippanels");
   skippanels_["Bg_hint"].on(On::Press, "BghintFun", [this] { hints_.BghintFun(); });
-  skippanels_["downbtn"].on(On::Press, "goBack", [this] { navigation_.goBack(); });
+  skippanels_["downbtn"].on(On::Press, "goBack", [this] {
+    if (view_.restartsMusic) core_.sound.restartMusic();
+    navigation_.goBack();
+  });
   skippanels_["skipbtn"].on(On::Click, "add_skip1fun", [this] { add_skip1fun(); });
   skippanels_["hintbtn"].on(On::Click, "BghintFun123", [this] {
     core_.sound.playsound(view_.textHintSound);

@@ -1,6 +1,7 @@
 // The maze's rules and the view that shows them.
 #include "engine/mechanics/Maze.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -8,10 +9,17 @@
 
 namespace engine {
 
-Maze::Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates)
-    : table_(std::move(table)), start_(start), goal_(goal), gates_(std::move(gates)), cell_(start) {
+Maze::Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates,
+           std::vector<Switch> switches)
+    : table_(std::move(table)),
+      start_(start),
+      goal_(goal),
+      gates_(std::move(gates)),
+      switches_(std::move(switches)),
+      cell_(start) {
   const auto onTable = [this](int cell) { return cell >= 1 && cell <= cells(); };
-  if (!onTable(start_) || !onTable(goal_)) {
+  const bool goalless = goal_ == kNoGoal && !switches_.empty();
+  if (!onTable(start_) || (!onTable(goal_) && !goalless)) {
     throw std::invalid_argument("a maze starts and ends on one of its cells");
   }
   for (const Row& row : table_) {
@@ -20,11 +28,30 @@ Maze::Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates)
     }
   }
   for (const Gate& gate : gates_) {
-    if (!onTable(gate.cell) || !onTable(gate.opensOn)) {
+    const bool opener = gate.openedBy == 0
+                            ? onTable(gate.opensOn)
+                            : gate.openedBy >= 1 && gate.openedBy <= std::ssize(switches_);
+    if (!onTable(gate.cell) || !opener) {
       throw std::invalid_argument("a maze's gate stands on one of its cells");
     }
   }
+  for (const Switch& each : switches_) {
+    if (each.target < 1 || !std::ranges::all_of(each.cells, onTable)) {
+      throw std::invalid_argument("a maze's switch lies on its cells and counts to one or more");
+    }
+  }
   reset();
+}
+
+bool Maze::open(const Gate& gate) const {
+  return gate.openedBy == 0 ? visited(gate.opensOn) : counts_.at(gate.openedBy - 1) >= 1;
+}
+
+bool Maze::solved() const {
+  for (std::size_t each = 0; each < switches_.size(); ++each) {
+    if (counts_[each] < switches_[each].target) return false;
+  }
+  return goal_ == kNoGoal || cell_ == goal_;
 }
 
 int Maze::next(int cell, Direction direction) const {
@@ -40,14 +67,23 @@ bool Maze::step(Direction direction) {
     if (gate.cell == cell_ && gate.direction == direction && !open(gate)) return false;
   }
   cell_ = to;
+  facing_ = direction;
   visited_[to - 1] = true;
+  for (std::size_t each = 0; each < switches_.size(); ++each) {
+    const Switch& swtch = switches_[each];
+    if (swtch.by && *swtch.by != direction) continue;
+    if (std::ranges::find(swtch.cells, to) == swtch.cells.end()) continue;
+    counts_[each] = std::min(counts_[each] + 1, swtch.target);
+  }
   return true;
 }
 
 void Maze::reset() {
   cell_ = start_;
+  facing_ = Up;
   visited_.assign(table_.size(), false);
   visited_[start_ - 1] = true;
+  counts_.assign(switches_.size(), 0);
 }
 
 namespace {
@@ -68,7 +104,8 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
   void arm() {
     board_.maze.reset();
     for (int number = 1; number <= board_.maze.cells(); ++number) {
-      cell(number).setGlow({});
+      // A trail laid earlier in this visit stays lit.
+      if (!board_.trailGlow) cell(number).setGlow({});
       if (!board_.tokenFirst) continue;
       room_.onPress(cell(number), [self = shared_from_this(), number] { self->pressCell(number); });
     }
@@ -80,6 +117,7 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
       }
     }
     if (!board_.tokenFirst) armButtons();
+    if (board_.trailGlow) cell(board_.maze.cell()).setGlow(board_.trailGlow);
     show();
   }
 
@@ -96,6 +134,14 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
       each.gotoAndStop(!here                                          ? Empty
                        : inHand_ && each.totalFrames() >= TokenInHand ? TokenInHand
                                                                       : Token);
+      if (here && !board_.facingClip.empty()) {
+        each[board_.facingClip].gotoAndStop(board_.maze.facing());
+      }
+    }
+    const std::vector<Maze::Switch>& switches = board_.maze.switches();
+    for (std::size_t swtch = 0; swtch < switches.size() && swtch < board_.switchClips.size();
+         ++swtch) {
+      clip_[board_.switchClips[swtch]].gotoAndStop(1 + board_.maze.count(swtch));
     }
     for (const MazeBoard::Marker& marker : board_.markers) {
       clip_[marker.clip].setVisible(!board_.maze.visited(marker.cell));
@@ -140,12 +186,18 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
 
   void steer(Maze::Direction direction) {
     room_.playsound(board_.sound);
-    for (int number = 1; number <= board_.maze.cells(); ++number) cell(number).setGlow({});
+    if (!board_.trailGlow) {
+      for (int number = 1; number <= board_.maze.cells(); ++number) cell(number).setGlow({});
+    }
     if (board_.buttonGlow) glowButton(direction);
     if (!board_.maze.step(direction)) return;
+    if (board_.trailGlow) cell(board_.maze.cell()).setGlow(board_.trailGlow);
     show();
     if (!board_.maze.solved()) return;
-    for (int number = 1; number <= board_.maze.cells(); ++number) room_.disarm(cell(number));
+    for (int number = 1; number <= board_.maze.cells(); ++number) {
+      room_.disarm(cell(number));
+      cell(number).setGlow({});
+    }
     for (const Maze::Direction each : kDirections) {
       room_.disarm(button(each));
       button(each).gotoAndStop(Dead);

@@ -16,33 +16,48 @@ class Room;
 
 // The rules and the state. Cells count from 1. The table need not be symmetric: a step may lead
 // one way only, as a chute does, and the way back from a cell need not be the opposite button.
-// A gate shuts one step until the token has stood on the cell that opens it.
+// A gate shuts one step until the token has stood on the cell that opens it, or until a switch
+// has counted once. A switch counts the token's arrivals on its cells up to its target and stays
+// there, as a set of points thrown over notch by notch; with switches the maze is solved once each
+// stands on its target (and the token on the goal, if there is one).
 class Maze {
  public:
   enum Direction { Up = 1, Right, Down, Left };
   static constexpr int kWall = 0;
+  static constexpr int kNoGoal = 0;  // with switches only
   // Where a step up, right, down and left leads; `kWall` where there is no way.
   using Row = std::array<int, 4>;
   struct Gate {
     int cell;
     Direction direction;
-    int opensOn;  // the cell whose visit opens it
+    int opensOn;       // the cell whose visit opens it
+    int openedBy = 0;  // in its place, the switch (from 1) whose first count opens it
+  };
+  struct Switch {
+    std::vector<int> cells;
+    std::optional<Direction> by;  // only arrivals by this step count, or any
+    int target = 1;
   };
 
-  // Row k - 1 is cell k. Throws `std::invalid_argument` for a step, start, goal or gate off the
-  // table.
-  Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates = {});
+  // Row k - 1 is cell k. Throws `std::invalid_argument` for a step, start, goal, gate or switch
+  // off the table.
+  Maze(std::vector<Row> table, int start, int goal, std::vector<Gate> gates = {},
+       std::vector<Switch> switches = {});
 
   int cells() const { return static_cast<int>(table_.size()); }
   int cell() const { return cell_; }  // where the token stands
   int goal() const { return goal_; }
   int next(int cell, Direction direction) const;  // `kWall` if there is no way
   const std::vector<Gate>& gates() const { return gates_; }
-  bool open(const Gate& gate) const { return visited(gate.opensOn); }
+  bool open(const Gate& gate) const;
   bool visited(int cell) const;  // since the last reset, the start among them
+  const std::vector<Switch>& switches() const { return switches_; }
+  int count(std::size_t swtch) const { return counts_.at(swtch); }  // of switch 0, 1, ...
+  // The step that brought the token where it stands; up before the first.
+  Direction facing() const { return facing_; }
   // Moves the token one step; nothing moves at a wall or a shut gate, nor once the goal is reached.
   bool step(Direction direction);
-  bool solved() const { return cell_ == goal_; }
+  bool solved() const;
   void reset();
 
  private:
@@ -50,8 +65,11 @@ class Maze {
   int start_;
   int goal_;
   std::vector<Gate> gates_;
+  std::vector<Switch> switches_;
   int cell_;
+  Direction facing_ = Up;
   std::vector<bool> visited_;
+  std::vector<int> counts_;
 };
 
 // The clip holds the cells `q1`, `q2`, ... (frame 1 holds the token, frame 2 is empty, and a third
@@ -76,6 +94,13 @@ struct MazeBoard {
   std::optional<stage::Glow> wakeGlow;
   // A pressed button glows for a moment.
   std::optional<stage::Glow> buttonGlow;
+  // Every cell the token has stood on glows, and goes on glowing when the board is laid afresh
+  // within the same visit, until it is solved.
+  std::optional<stage::Glow> trailGlow;
+  // The child of each cell that shows which way the token came, on the frame of that direction.
+  std::string facingClip;
+  // A clip for each switch of the maze, in its order, on frame 1 plus its count.
+  std::vector<std::string> switchClips;
   std::vector<Marker> markers;
   // A clip for each gate of the maze, in its order, on frame 1 shut and on frame 2 open.
   std::vector<std::string> gateClips;

@@ -163,6 +163,26 @@ class HushingLevel : public LevelWithCloseUp {
   }
 };
 
+// A board played in silence, whose back button brings the music back.
+class QuietBoardLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    for (NamedAction& scene : rules.scenes) {
+      if (scene.name != "zoom41") continue;
+      scene.action = [this] {
+        enterPuzzleView({.exit = "zoom1",
+                         .variable = counter("puzzle41"),
+                         .setUp = [this] { minigamesound(); },
+                         .restartsMusic = true});
+      };
+    }
+    return rules;
+  }
+};
+
 class Engine : public Bench {
  protected:
   void loadHolding(int item) {
@@ -576,6 +596,29 @@ TEST_F(Engine, TheEndingIsReachedAgainAfterGoingBackFromIt) {
   tap("downbtn1");
   wait(2s);
   EXPECT_EQ(level->scene(), "cong");
+}
+
+TEST_F(Engine, APuzzleViewThatRestartsTheMusicLeavesOneLoopPlaying) {
+  load<QuietBoardLevel>();
+  for (int visit = 1; visit <= 2; ++visit) {
+    tap("zoom41");
+    EXPECT_THAT(audio.loops(), IsEmpty());
+    tap("skippanels.downbtn");
+    EXPECT_EQ(level->scene(), "main1");
+    EXPECT_EQ(audio.loops().size(), 1) << "visit " << visit;
+  }
+}
+
+TEST_F(Engine, TheObjectiveButtonElsewhereIsABackButton) {
+  load<BareLevel>();
+  tap("zoom1");
+  goTo("zoom3");
+  tap("downbtn1");
+  EXPECT_EQ(level->scene(), "main1") << "the back scene, not the one to resume";
+  tap("zoom1");
+  tap("levelobj");
+  tap("downbtn1");
+  EXPECT_EQ(level->scene(), "zoom1") << "on the objective screen it continues";
 }
 
 TEST_F(Engine, AHushedMusicWaitsForTheSwitchAResumeOrANewStart) {

@@ -66,6 +66,44 @@ TEST(Maze, AGateStaysShutUntilItsCellHasBeenVisited) {
   EXPECT_TRUE(shortcut.step(Left));
 }
 
+// Three cells in a row with no goal: the points on cell 2 count two arrivals from the left, those
+// on cell 3 one from anywhere, and the way from 2 to 3 opens at the first count of cell 2's.
+Maze pointsMaze() {
+  return Maze({{W, 2, W, W}, {W, 3, W, 1}, {W, W, W, 2}}, 1, Maze::kNoGoal, {{2, Right, 0, 1}},
+              {{.cells = {2}, .by = Right, .target = 2}, {.cells = {3}, .target = 1}});
+}
+
+TEST(Maze, SwitchesCountTheirArrivalsUpToTheirTargetAndOpenTheirGates) {
+  Maze maze = pointsMaze();
+  EXPECT_FALSE(maze.open(maze.gates()[0]));
+  ASSERT_TRUE(maze.step(Right));
+  EXPECT_EQ(maze.facing(), Right);
+  EXPECT_EQ(maze.count(0), 1);
+  EXPECT_TRUE(maze.open(maze.gates()[0])) << "the first count opens the way on";
+  maze.step(Right);
+  maze.step(Left);
+  EXPECT_EQ(maze.facing(), Left);
+  EXPECT_EQ(maze.count(0), 1) << "an arrival from the right does not count";
+  maze.step(Right);
+  EXPECT_EQ(maze.count(1), 1) << "and one that counted stays at its target";
+  EXPECT_FALSE(maze.solved());
+  maze.step(Left);
+  maze.step(Left);
+  maze.step(Right);
+  EXPECT_EQ(maze.count(0), 2);
+  EXPECT_TRUE(maze.solved()) << "with no goal, the switches alone";
+  EXPECT_FALSE(maze.step(Right)) << "nothing moves once it is solved";
+
+  maze.reset();
+  EXPECT_EQ(maze.count(0), 0);
+  EXPECT_EQ(maze.facing(), Up);
+  maze.step(Right);
+  maze.step(Left);
+  maze.step(Right);
+  EXPECT_EQ(maze.count(0), 2);
+  EXPECT_FALSE(maze.solved()) << "cell 3's points were reset too";
+}
+
 TEST(Maze, RefusesATableThatLeadsOffIt) {
   EXPECT_THROW(Maze({{W, 2, W, W}}, 1, 1), std::invalid_argument);
   EXPECT_THROW(Maze({{W, W, W, W}}, 2, 1), std::invalid_argument);
@@ -73,6 +111,10 @@ TEST(Maze, RefusesATableThatLeadsOffIt) {
   EXPECT_NO_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2));
   EXPECT_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2, {{3, Up, 1}}), std::invalid_argument);
   EXPECT_THROW(Maze({{W, 2, W, W}, {W, W, W, 1}}, 1, 2, {{1, Up, 0}}), std::invalid_argument);
+  EXPECT_THROW(Maze({{W, W, W, W}}, 1, Maze::kNoGoal), std::invalid_argument) << "no goal at all";
+  EXPECT_THROW(Maze({{W, W, W, W}}, 1, 1, {{1, Up, 0, 2}}, {{.cells = {1}}}), std::invalid_argument)
+      << "a gate opened by a switch that is not there";
+  EXPECT_THROW(Maze({{W, W, W, W}}, 1, 1, {}, {{.cells = {2}}}), std::invalid_argument);
 }
 
 int solutions = 0;

@@ -1,0 +1,273 @@
+// Level 26 in the running game: the timetable, the Clue Paper, the points diagram and the route
+// plate against the answers they are drawn from, with the diagram proved by search; the board and
+// the pad that ignore taps until their clues are seen; the solved points that no quick exit loses,
+// the one music loop after the diagram, the trail that a reset leaves lit, the panel's timer that
+// never pulls the player from the ending, the bar that rests at 80, the Lever's names; and, with
+// every shipped room built, the achievements that the shipped rooms can give.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "levels/level26/Answers.h"
+#include "tests/levels/LevelTest.h"
+
+namespace {
+
+using namespace level26;
+using engine::Maze;
+
+// The values of the level's variables that the tests play to.
+constexpr int BoardShown = 1;  // puzzle3: the cabinet's tiles are shown
+constexpr int LeverIn = 1;     // puzzle4: the Lever is in the frame
+constexpr int PanelOpen = 1;   // puzzle15: the panel's cover is off
+
+// The signs that a file draws from the shared set, in order.
+std::vector<int> drawnSigns(const std::string& path) {
+  static const std::map<std::string, int> kSigns = {{"bell", Bell},   {"star", Star},
+                                                    {"moon", Moon},   {"sun", Sun},
+                                                    {"crown", Crown}, {"clover", Clover}};
+  const std::string text = fileText(path);
+  const std::regex use("href=\"#(bell|star|moon|sun|crown|clover)\"");
+  std::vector<int> signs;
+  for (std::sregex_iterator each(text.begin(), text.end(), use), end; each != end; ++each) {
+    signs.push_back(kSigns.at((*each)[1]));
+  }
+  return signs;
+}
+
+// The code that the solution's taps set, each wheel starting on frame 1.
+std::vector<int> solutionCode() {
+  std::vector<int> code(ansarr2.size(), 1);
+  for (const int button : solutionTaps(26, "mc2", "n")) {
+    ++code.at(static_cast<std::size_t>(button - 1));
+  }
+  return code;
+}
+
+// The stations that the lit route plate's line passes, in order: points on a grid of 40 about
+// the plate's middle, numbered row by row.
+std::vector<int> drawnRoute() {
+  const std::string text = fileText("levels/level26/signalbox.svg");
+  std::smatch line;
+  const std::regex polyline(R"(id="sbRouteLit"[\s\S]*?<polyline points="([^"]+)\")");
+  if (!std::regex_search(text, line, polyline)) return {};
+  std::istringstream points(line[1]);
+  std::vector<int> stations;
+  for (int x = 0, y = 0; points >> x >> y;)
+    stations.push_back((y + 40) / 40 * 3 + (x + 40) / 40 + 1);
+  return stations;
+}
+
+TEST(Level26Art, TheTimetableTheHintsAndTheSolutionGiveTheBoxCode) {
+  EXPECT_EQ(drawnSigns("levels/level26/zoom1.svg"), ansarr2) << "the timetable's trains, in order";
+  EXPECT_EQ(drawnWith("levels/level26/hints.svg", "codeHint", 's', 4), ansarr2);
+  EXPECT_EQ(solutionCode(), ansarr2);
+}
+
+TEST(Level26Art, TheRoutePlateAndTheSolutionGiveThePanelsOrder) {
+  EXPECT_EQ(drawnRoute(), strs);
+  EXPECT_EQ(solutionTaps(26, "mc5", "n"), strs);
+  EXPECT_EQ(std::set<int>(strs.begin(), strs.end()).size(), strs.size()) << "five distinct";
+  // Each step of the route goes to a neighbouring station, as the panel's map joins them.
+  for (std::size_t step = 1; step < strs.size(); ++step) {
+    const int from = strs[step - 1] - 1;
+    const int to = strs[step] - 1;
+    EXPECT_EQ(std::abs(from / 3 - to / 3) + std::abs(from % 3 - to % 3), 1) << step;
+  }
+}
+
+// The whole state of the diagram: where the engine stands and each set of points' count.
+using DiagramState = std::pair<int, std::vector<int>>;
+
+DiagramState stateOf(const Maze& maze) {
+  std::vector<int> counts;
+  for (std::size_t each = 0; each < maze.switches().size(); ++each) {
+    counts.push_back(maze.count(each));
+  }
+  return {maze.cell(), counts};
+}
+
+TEST(Level26Art, TheDiagramCanBeSetAndTheSolutionSetsItTheShortestWay) {
+  // A search over every state that the arrows reach.
+  struct Visit {
+    Maze maze;
+    int steps;
+  };
+  std::set<DiagramState> seen{stateOf(pointsDiagram())};
+  std::deque<Visit> queue{{pointsDiagram(), 0}};
+  int shortest = -1;
+  while (!queue.empty() && shortest < 0) {
+    const Visit visit = queue.front();
+    queue.pop_front();
+    for (const auto arrow : {Maze::Up, Maze::Right, Maze::Down, Maze::Left}) {
+      Maze next = visit.maze;
+      if (!next.step(arrow)) continue;
+      if (next.solved()) {
+        shortest = visit.steps + 1;
+        break;
+      }
+      if (seen.insert(stateOf(next)).second) queue.push_back({next, visit.steps + 1});
+    }
+  }
+  ASSERT_GT(shortest, 0) << "the line can be set";
+
+  Maze maze = pointsDiagram();
+  const std::vector<int> arrows = solutionTaps(26, "puz41", "n");
+  for (const int arrow : arrows) {
+    ASSERT_FALSE(maze.solved());
+    EXPECT_TRUE(maze.step(static_cast<Maze::Direction>(arrow))) << "no arrow of it is wasted";
+  }
+  EXPECT_TRUE(maze.solved());
+  EXPECT_EQ(std::ssize(arrows), shortest);
+
+  // The paid hint draws the same arrows, each turned from up by a quarter for each step round.
+  const std::string hints = fileText("levels/level26/hints.svg");
+  const std::string way = hints.substr(hints.find("id=\"pointsWayHint\""));
+  const std::regex turned("with=\"r=(\\d+)\"");
+  std::vector<int> drawn;
+  for (std::sregex_iterator each(way.begin(), way.end(), turned), end;
+       each != end && drawn.size() < arrows.size(); ++each) {
+    drawn.push_back(std::stoi((*each)[1]) / 90 + 1);
+  }
+  EXPECT_EQ(drawn, arrows);
+
+  // The signal holds the engine below the last section until the second points are thrown.
+  Maze early = pointsDiagram();
+  early.step(Maze::Right);
+  early.step(Maze::Down);
+  EXPECT_FALSE(early.open(early.gates()[0]));
+  EXPECT_EQ((early.step(Maze::Right), early.count(1)), 1);
+  EXPECT_TRUE(early.open(early.gates()[0]));
+}
+
+TEST(Level26Art, TheLeverKeepsItsNameInEveryLanguage) {
+  const std::string text = fileText("levels/level26/level26.texts.toml");
+  const std::string lever =
+      text.substr(text.find("[item3]"), text.find("[title]") - text.find("[item3]"));
+  for (const char* name : {"de = \"Hebel\"", "el = \"Μοχλός\"", "it = \"Leva\"",
+                           "pl = \"Dźwignia\"", "pt = \"Alavanca\""}) {
+    EXPECT_NE(lever.find(name), std::string::npos) << name;
+  }
+  EXPECT_EQ(lever.find("Cajado"), std::string::npos) << "a staff is no lever";
+}
+
+class Level26 : public LevelTest {
+ protected:
+  void SetUp() override { driver.run("level 26\nexpect scene zoom45\ntap downbtn1"); }
+
+  // Plays on until the points are about to be set, and lays the engine one arrow from the end.
+  void playToLastArrow() {
+    playUntil("puzzle4", LeverIn);
+    driver.run("tap zoom4\nsettle\ntap mc4.puzzle\nsettle\nexpect scene zoom41");
+    const std::vector<int> arrows = solutionTaps(26, "puz41", "n");
+    for (std::size_t each = 0; each + 1 < arrows.size(); ++each) {
+      driver.run(fmt::format("tap puz41.n{}\nsettle", arrows[each]));
+    }
+    ASSERT_EQ(driver.get("level.puzzle4"), "1");
+  }
+
+  std::size_t musicLoops() { return driver.audio().loops().size(); }
+};
+
+TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
+  playUntil("puzzle2", 3);
+  driver.run("tap zoom3\nsettle\ntap mc3\nsettle\nexpect level.puzzle3 1");
+  ASSERT_NE(driver.get("level.ipuzzle1"), "1");
+  const std::string before = driver.get("frame.puzz5.q1");
+  driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
+  EXPECT_EQ(driver.get("frame.puzz5.q1"), before) << "no swap before the Clue Paper";
+  EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[0]));
+  driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle\ntap zoom3\nsettle");
+  driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
+  EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[1])) << "now they swap";
+
+  driver.run("tap downbtn\nsettle");
+  playUntil("puzzle4", LeverIn);
+  driver.run("tap zoom5\nsettle\ntap mc5\nsettle\nexpect level.puzzle15 1");
+  driver.run(fmt::format("tap mc5.n{}", strs[0]));
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs[0])), "1") << "not even pressed in";
+  EXPECT_EQ(driver.get("frame.mc5.lamps"), "1");
+}
+
+TEST_F(Level26, APressAnywherePutsAPointerHintAway) {
+  driver.run("tap zoom2\nsettle\ntap Bg_hint\nsettle\nexpect shown.FreeZoomHintpath_mc true");
+  driver.run("tap 980,620\nexpect shown.FreeZoomHintpath_mc false\nexpect label.mc2 a1");
+}
+
+TEST_F(Level26, TheSetPointsAreKeptByTheMoveThatSetsThem) {
+  playToLastArrow();
+  const std::vector<int> arrows = solutionTaps(26, "puz41", "n");
+  driver.tap(fmt::format("puz41.n{}", arrows.back()));
+  EXPECT_EQ(driver.get("level.puzzle4"), "2") << "recorded at once, before the diagram is left";
+  // Resumed on the lever frame, which announces the set points then.
+  driver.run("restart\nlevel 26\nexpect level.puzzle4 2\nsettle\nexpect scene zoom45");
+  driver.run("tap downbtn1\nexpect scene zoom4\nexpect label.mc4 a3");
+}
+
+TEST_F(Level26, LeavingTheDiagramKeepsOneMusicLoopAndItsTrailStaysLitThroughAReset) {
+  playUntil("puzzle4", LeverIn);
+  ASSERT_EQ(musicLoops(), 1u);
+  for (int visit = 0; visit < 2; ++visit) {
+    driver.run("tap zoom4\nsettle\ntap mc4.puzzle\nsettle\nexpect scene zoom41");
+    driver.run("tap skippanels.downbtn\nsettle\nexpect scene main1");
+    EXPECT_EQ(musicLoops(), 1u) << "visit " << visit;
+  }
+
+  driver.run("tap zoom4\nsettle\ntap mc4.puzzle\nsettle");
+  driver.run("tap puz41.n2\nsettle\ntap puz41.n3\nsettle\nwait 400");
+  EXPECT_TRUE(driver.shown("puz41.q2").glow()) << "the way the engine went";
+  driver.run("tap skippanels.resetbtn\nsettle");
+  EXPECT_TRUE(driver.shown("puz41.q2").glow()) << "a reset leaves the old trail lit";
+  EXPECT_TRUE(driver.shown("puz41.q5").glow());
+  EXPECT_EQ(driver.get("frame.puz41.q1"), "1") << "the engine back at the depot";
+  EXPECT_EQ(driver.get("frame.puz41.s1"), "1");
+}
+
+TEST_F(Level26, TheClearedLineLeavesTheBarAt80AndItsTimerNeverPullsThePlayerFromTheEnding) {
+  playUntil("puzzle15", PanelOpen);
+  driver.run("tap zoom5\nsettle");
+  for (const int plunger : strs) driver.tap(fmt::format("mc5.n{}", plunger));
+  driver.run("until level.puzzle5 2\nexpect scene zoom5\nexpect text.ProgressMc.Txt 80");
+  // The player leaves at once, for the room and so for the ending.
+  driver.run("tap downbtn\nwait 1500\nexpect scene zoom12");
+  driver.run("until scene cong");
+}
+
+TEST_F(Level26, ResumedOnTheOpenPanelTheObjectiveScreenFollowsAndLeadsToTheEnding) {
+  playUntil("puzzle15", PanelOpen);
+  driver.run("tap zoom5\nsettle");
+  for (const int plunger : strs) driver.tap(fmt::format("mc5.n{}", plunger));
+  driver.run("until level.puzzle5 2\nrestart\nlevel 26\nexpect scene zoom5");
+  driver.run("wait 1200\nexpect scene zoom45");
+  driver.run("tap downbtn1\nuntil scene cong");
+}
+
+// With every shipped room built, a player who finishes them all in order, each fast, and plays
+// the first ten again from their completion panels reaches the achievements that need no room
+// beyond them: the quick start, the thirty stars and the ten replays. The others wait for rooms
+// 27 and later, and the twentieth hidden star for more stars than the shipped rooms hide.
+TEST(EveryShippedRoom, GivesTheAchievementsThatNeedNoFurtherRoom) {
+  drive::Driver driver;
+  constexpr int kShippedRooms = 26;
+  constexpr int kReplays = 10;
+  for (int room = 1; room <= kShippedRooms; ++room) {
+    if (!std::filesystem::exists(fmt::format("levels/level{:02}/solution.txt", room))) continue;
+    driver.run(fmt::format("level {}\nsolve\nexpect scene cong", room));
+    if (room <= kReplays) driver.run("dismiss\ntap playagnbtn1\nsettle");
+  }
+  const std::string reached = driver.get("main.Arr_achieveFin");
+  std::set<int> granted;
+  const std::regex number("\\d+");
+  for (std::sregex_iterator each(reached.begin(), reached.end(), number), end; each != end;
+       ++each) {
+    granted.insert(std::stoi(each->str()));
+  }
+  EXPECT_EQ(granted, (std::set<int>{2, 3, 7})) << reached;
+}
+
+}  // namespace
