@@ -8,14 +8,25 @@
 
 namespace engine {
 
+Sequence Sequence::anyOf(std::vector<std::vector<int>> answers) {
+  Sequence sequence;
+  sequence.answers_ = std::move(answers);
+  return sequence;
+}
+
 Sequence::Press Sequence::press(int button, bool accepted) {
-  const std::size_t place = presses_.size();
-  if (met_ || place >= answer_.size() || answer_[place] != button) {
+  presses_.push_back(button);
+  const auto begins = [this](const std::vector<int>& answer) {
+    return presses_.size() <= answer.size() &&
+           std::equal(presses_.begin(), presses_.end(), answer.begin());
+  };
+  const auto followed = std::ranges::find_if(answers_, begins);
+  if (met_ || followed == answers_.end()) {
     reset();
     return Press::Wrong;
   }
-  presses_.push_back(button);
-  if (presses_.size() < answer_.size()) return Press::Right;
+  following_ = static_cast<std::size_t>(followed - answers_.begin());
+  if (presses_.size() < followed->size()) return Press::Right;
   if (!accepted) return Press::Refused;
   met_ = true;
   return Press::Met;
@@ -24,9 +35,31 @@ Sequence::Press Sequence::press(int button, bool accepted) {
 namespace {
 
 enum ButtonFrame { Idle = 1, Pressed, Wrong };
+enum LampFrame { Dark = 1, Lit };
+
+Sequence sequenceOf(const SequencePad& pad) {
+  if (pad.answers.empty()) return Sequence(pad.answer);
+  std::vector<std::vector<int>> answers;
+  for (const SequenceAnswer& answer : pad.answers) answers.push_back(answer.presses);
+  return Sequence::anyOf(std::move(answers));
+}
 
 struct PadView {
   stage::Clip button(int number) const { return clip[pad.buttonPrefix + std::to_string(number)]; }
+
+  // Every lamp of every row dark, or the lamp of the button just pressed lit in its answer's row.
+  void darkenLamps() const {
+    for (const SequenceAnswer& answer : pad.answers) {
+      for (const int number : answer.presses) lamp(answer, number).gotoAndStop(Dark);
+    }
+  }
+  void lightLamp(int number) const {
+    if (pad.answers.empty()) return;
+    lamp(pad.answers[sequence.following()], number).gotoAndStop(Lit);
+  }
+  stage::Clip lamp(const SequenceAnswer& answer, int number) const {
+    return clip[answer.lamps + std::to_string(number)];
+  }
 
   void showMeter(int frame) const {
     if (pad.meter.empty()) return;
@@ -53,10 +86,12 @@ struct PadView {
       case Sequence::Press::Wrong:
         if (pad.wrongLocks) room.afterLocked(pad.wrong, [] {});
         show(number, Wrong, pad.wrong);
+        darkenLamps();
         return showMeter(1);
       case Sequence::Press::Met:
         show(number, Pressed, pad.pressed);
         for (int each = 1; each <= pad.buttons; ++each) room.disarm(button(each));
+        lightLamp(number);
         if (!pad.meter.empty()) showMeter(clip[pad.meter].totalFrames());
         if (pad.solved) pad.solved();
         return;
@@ -68,13 +103,14 @@ struct PadView {
     // Frame 1 is the empty meter, so the first right press already lights the first step.
     if (pad.clue.holds()) {
       showMeter(1 + static_cast<int>(sequence.presses().size()) * pad.meterStep);
+      lightLamp(number);
     }
   }
 
   Room& room;
   stage::Clip clip;
   SequencePad pad;
-  Sequence sequence{pad.answer};
+  Sequence sequence = sequenceOf(pad);
   std::vector<int> showings = std::vector<int>(pad.buttons);
   std::weak_ptr<PadView> weak;
 };
@@ -85,6 +121,7 @@ void openSequencePad(Room& room, const stage::Clip& clip, const SequencePad& pad
   const auto view = std::make_shared<PadView>(PadView{room, clip, pad});
   view->weak = view;
   view->showMeter(1);
+  view->darkenLamps();
   for (int number = 1; number <= pad.buttons; ++number) {
     view->button(number).gotoAndStop(Idle);
     room.onPress(view->button(number), [view, number] { view->puz3fun(number); });

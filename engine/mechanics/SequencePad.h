@@ -12,25 +12,39 @@ namespace engine {
 
 class Room;
 
-// The rules. Buttons count from 1. A press that differs from the answer's press at its place
-// empties the presses so far, and does not begin the next try. The whole answer is met only if it
-// is accepted; otherwise it is refused, and the next press, which has no place in the answer, is
-// wrong.
+// The rules. Buttons count from 1. A pad holds one answer or several; the presses so far follow
+// the first answer that they begin, and a press that leaves them beginning none empties them, and
+// does not begin the next try. The answer followed is met once whole, only if it is accepted;
+// otherwise it is refused, and the next press, which has no place in it, is wrong.
 class Sequence {
  public:
   enum class Press { Right, Wrong, Met, Refused };
 
-  explicit Sequence(std::vector<int> answer) : answer_(std::move(answer)) {}
+  explicit Sequence(std::vector<int> answer) : answers_{std::move(answer)} {}
+  // Any of these answers meets the pad, the earlier one judged first.
+  static Sequence anyOf(std::vector<std::vector<int>> answers);
 
   Press press(int button, bool accepted = true);
   const std::vector<int>& presses() const { return presses_; }
+  // The answer, counted from 0, that the presses so far follow; only while there are some.
+  std::size_t following() const { return following_; }
   bool met() const { return met_; }
   void reset() { presses_.clear(); }
 
  private:
-  std::vector<int> answer_;
+  Sequence() = default;
+
+  std::vector<std::vector<int>> answers_;
   std::vector<int> presses_;
+  std::size_t following_ = 0;
   bool met_ = false;
+};
+
+// One of several answers of a pad, and its row of lamps: the lamp `lamps` followed by a button's
+// number lights when a press of that button follows this answer (frame 1 dark, 2 lit).
+struct SequenceAnswer {
+  std::vector<int> presses;
+  std::string lamps;
 };
 
 // The pad's clip holds the buttons `n1`, `n2`, ..., each with an idle, a pressed and a wrong frame.
@@ -38,11 +52,14 @@ struct SequencePad {
   std::string buttonPrefix = "n";
   int buttons = 0;
   std::vector<int> answer;
+  // Or several answers, each with its row of lamps; a wrong press darkens every row.
+  std::vector<SequenceAnswer> answers;
   Condition clue = always();  // until this holds, the whole answer is refused
   // Until this holds, a press does nothing at all and shows nothing.
   Condition heard = always();
-  // A clip of the pad that shows the right presses so far once the clue holds: frame 1 when there
-  // are none, `meterStep` frames further for each, and its last frame once the answer is met.
+  // A clip of the pad that shows the right presses so far, of whichever answer, once the clue
+  // holds: frame 1 when there are none, `meterStep` frames further for each, and its last frame
+  // once the answer is met.
   std::string meter;
   int meterStep = 1;
   std::string sound;  // with every press

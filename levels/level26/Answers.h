@@ -24,10 +24,14 @@ inline const std::vector<int> puzz5frmArr = {2, 5, 3, 1, 4, 6, 8, 9, 7};
 inline constexpr std::size_t kBoardSide = 3;
 
 // The nine plungers of the block panel stand as the stations of the line on a three-by-three map,
-// numbered row by row; the route that the lever frame's plate lights runs from the depot at the
-// bottom left through five of them to the summit at the top right.
+// its places numbered row by row. The route that the lever frame's plate lights runs through five
+// of them between the depot at the bottom left and the summit at the top right: plungers 1 to 5,
+// from the depot, each with its lamp in both of the panel's rows; the other four are 6 to 9.
 inline constexpr int kPlungers = 9;
-inline const std::vector<int> strs = {7, 4, 5, 2, 3};
+inline const std::vector<int> kPlungerPlaces = {7, 4, 5, 2, 3, 1, 6, 8, 9};
+// Up the line from the depot, or down it from the summit: either clears it, each on its own row.
+inline const std::vector<int> strs = {1, 2, 3, 4, 5};
+inline const std::vector<int> strs1(strs.rbegin(), strs.rend());
 
 // The points diagram: eight sections of track, numbered row by row over three rows (7 and 8 lie
 // under 5 and 6), and where a step up, right, down and left leads from each. No track joins 2 and

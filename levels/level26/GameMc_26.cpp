@@ -25,6 +25,7 @@ enum PanelStep { PanelOpen = 1, LineCleared };
 enum LineStep { LineClear = 2 };  // puzzle5: the panel's opening has played
 
 enum Message { PanelNeutral = 1 };
+enum DialFrame { DialClear = 2 };  // the panel's block dials `r` and `s`
 
 // The room's hot spots, in the order of its spot hints.
 enum Spot { Timetable = 1, Box, Cabinet, Frame, Panel };
@@ -221,9 +222,10 @@ class GameMc_26 : public Room {
               }});
   }
 
-  // The block panel: a cover over nine station plungers and a row of five lamps; with the points
-  // set, the route of the lever frame's plate clears the line, and the panel's great lamp and its
-  // starting signal show it.
+  // The block panel: a cover over nine station plungers, and two rows of five station lamps, the up
+  // line's and the down line's, each ending on its block dial. With the points set, the route of
+  // the lever frame's plate, taken either way, lights its line's row and clears the line: both
+  // dials, the great lamp and the starting signal show it.
   void zoom5Handler() {
     enterCloseUp("main1");
     Mcfun(PanelNeutral);
@@ -233,13 +235,13 @@ class GameMc_26 : public Room {
               [this] {
                 openSequencePad(*this, clip("mc5"),
                                 {.buttons = kPlungers,
-                                 .answer = strs,
+                                 .answers = {{strs, "l"}, {strs1, "s"}},
                                  .heard = puzzle4 >= PointsSet,
-                                 .meter = "lamps",
                                  .sound = "clicknew",
                                  .solved = [this] { lineCleared(); }});
               })
         .rest("a3", [this] {
+          showLineClear();
           // Brought up to date just before the line counts as clear, so in unbroken play the
           // bar rests at 80 until the ending.
           hintloadfun();
@@ -249,7 +251,13 @@ class GameMc_26 : public Room {
         });
   }
 
+  // The block dials of both lines turn to clear, whichever way the route was set.
+  void showLineClear() const {
+    for (const char* dial : {"mc5.r", "mc5.s"}) clip(dial).gotoAndStop(DialClear);
+  }
+
   void lineCleared() const {
+    showLineClear();
     puzzle15 = LineCleared;
     playsound("door_open");
     afterLocked(300ms, [this] {

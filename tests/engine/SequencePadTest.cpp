@@ -52,10 +52,52 @@ TEST(Sequence, IsDeafOnceMet) {
   EXPECT_TRUE(sequence.met());
 }
 
+// A pad that either of two orders meets, the second the first reversed: each press follows the
+// first order that the presses so far begin.
+TEST(Sequence, FollowsTheFirstOfSeveralAnswersThatThePressesBegin) {
+  struct Case {
+    const char* what;
+    std::vector<int> presses;
+    std::vector<Press> results;
+    std::vector<std::size_t> following;  // after each press that is not wrong
+  };
+  const Press R = Press::Right;
+  for (const Case& c : {
+           Case{"the first order", {1, 2, 3, 4, 5}, {R, R, R, R, Press::Met}, {0, 0, 0, 0, 0}},
+           Case{"the second order", {5, 4, 3, 2, 1}, {R, R, R, R, Press::Met}, {1, 1, 1, 1, 1}},
+           Case{"a beginning of the first", {1, 2}, {R, R}, {0, 0}},
+           Case{"a beginning of the second", {5, 4, 3}, {R, R, R}, {1, 1, 1}},
+           Case{"wrong after four right, then judged afresh against both",
+                {5, 4, 3, 2, 3, 1, 2},
+                {R, R, R, R, Press::Wrong, R, R},
+                {1, 1, 1, 1, 0, 0}},
+           Case{"a change of order halfway is wrong", {1, 2, 4}, {R, R, Press::Wrong}, {0, 0}},
+       }) {
+    Sequence sequence = Sequence::anyOf({{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}});
+    std::vector<Press> results;
+    std::vector<std::size_t> following;
+    for (const int button : c.presses) {
+      results.push_back(sequence.press(button));
+      if (results.back() != Press::Wrong) following.push_back(sequence.following());
+    }
+    EXPECT_EQ(results, c.results) << c.what;
+    EXPECT_EQ(following, c.following) << c.what;
+  }
+
+  // Where two answers begin alike, the earlier one is followed until they part.
+  Sequence alike = Sequence::anyOf({{1, 2, 3}, {1, 3, 2}});
+  EXPECT_EQ(alike.press(1), Press::Right);
+  EXPECT_EQ(alike.following(), 0u);
+  EXPECT_EQ(alike.press(3), Press::Right);
+  EXPECT_EQ(alike.following(), 1u);
+  EXPECT_EQ(alike.press(2), Press::Met);
+}
+
 // What the pad has been told, and what it did.
 bool clueSeen = false;
 bool heard = true;
 bool wrongLocks = false;
+bool twoWays = false;  // the pad takes 2 1 3 or 3 1 2, each lighting its row of lamps
 int solutions = 0;
 
 class PadLevel : public Room {
@@ -69,14 +111,18 @@ class PadLevel : public Room {
 
   void padHandler() {
     enterCloseUp("main1");
-    openSequencePad(*this, clip("pad"),
-                    {.buttons = 3,
-                     .answer = {2, 1, 3},
-                     .clue = Condition([] { return clueSeen; }),
-                     .heard = Condition([] { return heard; }),
-                     .meter = "meter",
-                     .wrongLocks = wrongLocks,
-                     .solved = [] { ++solutions; }});
+    const std::vector<int> order = {2, 1, 3};
+    openSequencePad(
+        *this, clip("pad"),
+        {.buttons = 3,
+         .answer = twoWays ? std::vector<int>{} : order,
+         .answers = twoWays ? std::vector<SequenceAnswer>{{order, "l"}, {{3, 1, 2}, "s"}}
+                            : std::vector<SequenceAnswer>{},
+         .clue = Condition([] { return clueSeen; }),
+         .heard = Condition([] { return heard; }),
+         .meter = "meter",
+         .wrongLocks = wrongLocks,
+         .solved = [] { ++solutions; }});
   }
 };
 
@@ -86,6 +132,7 @@ class Pad : public Bench {
     clueSeen = false;
     heard = true;
     wrongLocks = false;
+    twoWays = false;
     solutions = 0;
     load<PadLevel>();
     goTo("zoom2");
@@ -143,6 +190,40 @@ TEST_F(Pad, RefusesTheAnswerUntilTheClueWasSeenAndMeetsItOnceAfter) {
   EXPECT_EQ(frame("pad.meter"), 5);
   enter({2});
   EXPECT_EQ(solutions, 1) << "the buttons are disarmed";
+}
+
+TEST_F(Pad, LightsTheLampOfEachRightPressInTheRowOfTheOrderItFollows) {
+  twoWays = true;
+  clueSeen = true;
+  goTo("main1");
+  goTo("zoom2");
+  const auto lamps = [this](char row) {
+    std::string frames;
+    for (int lamp = 1; lamp <= 3; ++lamp) {
+      frames += std::to_string(frame(std::string("pad.") + row + std::to_string(lamp)));
+    }
+    return frames;
+  };
+  enter({3, 1});
+  EXPECT_EQ(lamps('s'), "212") << "lamps go by the button's number";
+  EXPECT_EQ(lamps('l'), "111");
+  EXPECT_EQ(frame("pad.meter"), 3) << "the meter counts presses of either order";
+  enter({3});
+  EXPECT_EQ(lamps('s'), "111") << "a wrong press darkens every row";
+  EXPECT_EQ(frame("pad.meter"), 1);
+  enter({2, 1});
+  EXPECT_EQ(lamps('l'), "221");
+  enter({3});
+  EXPECT_EQ(lamps('l'), "222");
+  EXPECT_EQ(lamps('s'), "111");
+  EXPECT_EQ(solutions, 1);
+
+  goTo("main1");
+  goTo("zoom2");
+  EXPECT_EQ(lamps('l'), "111") << "a new visit starts dark";
+  enter({3, 1, 2});
+  EXPECT_EQ(lamps('s'), "222");
+  EXPECT_EQ(solutions, 2);
 }
 
 TEST_F(Pad, UntilItHearsAPressChangesNothingAtAll) {

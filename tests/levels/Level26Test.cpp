@@ -1,9 +1,10 @@
 // Level 26 in the running game: the timetable, the Clue Paper, the points diagram and the route
 // plate against the answers they are drawn from, with the diagram proved by search; the board and
-// the pad that ignore taps until their clues are seen; the solved points that no quick exit loses,
-// the one music loop after the diagram, the trail that a reset leaves lit, the panel's timer that
-// never pulls the player from the ending, the bar that rests at 80, the Lever's names; and, with
-// every shipped room built, the achievements that the shipped rooms can give.
+// the pad that ignore taps until their clues are seen; the route taken either way; the solved
+// points that no quick exit loses, the one music loop after the diagram, the trail that a reset
+// leaves lit, the panel's timer that never pulls the player from the ending, the bar that rests at
+// 80, the Lever's names; and, with every shipped room built, the achievements that the shipped
+// rooms can give.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -69,14 +70,36 @@ TEST(Level26Art, TheTimetableTheHintsAndTheSolutionGiveTheBoxCode) {
   EXPECT_EQ(solutionCode(), ansarr2);
 }
 
-TEST(Level26Art, TheRoutePlateAndTheSolutionGiveThePanelsOrder) {
-  EXPECT_EQ(drawnRoute(), strs);
+// The place on the panel's map, numbered row by row, where each plunger is drawn.
+std::map<int, int> drawnPlungerPlaces() {
+  const std::string text = fileText("levels/level26/zoom5.svg");
+  const std::regex plunger(R"re(name="n(\d)" x="(\d+)" y="(\d+)")re");
+  std::map<int, int> places;
+  for (std::sregex_iterator each(text.begin(), text.end(), plunger), end; each != end; ++each) {
+    const int column = (std::stoi((*each)[2]) - 380) / 100;
+    const int row = (std::stoi((*each)[3]) - 360) / 100;
+    places[std::stoi((*each)[1])] = row * 3 + column + 1;
+  }
+  return places;
+}
+
+TEST(Level26Art, TheRoutePlateThePanelAndTheSolutionGiveThePanelsOrders) {
+  std::map<int, int> placeOf;
+  for (int plunger = 1; plunger <= kPlungers; ++plunger) {
+    placeOf[plunger] = kPlungerPlaces.at(static_cast<std::size_t>(plunger - 1));
+  }
+  EXPECT_EQ(drawnPlungerPlaces(), placeOf) << "the panel stands each plunger at its station";
+  std::vector<int> route;
+  for (const int plunger : strs) route.push_back(placeOf.at(plunger));
+  EXPECT_EQ(drawnRoute(), route);
   EXPECT_EQ(solutionTaps(26, "mc5", "n"), strs);
-  EXPECT_EQ(std::set<int>(strs.begin(), strs.end()).size(), strs.size()) << "five distinct";
+  EXPECT_EQ(std::set<int>(strs.begin(), strs.end()), (std::set<int>{1, 2, 3, 4, 5}))
+      << "five distinct, each with a lamp in both rows";
+  EXPECT_EQ(strs1, std::vector<int>(strs.rbegin(), strs.rend()));
   // Each step of the route goes to a neighbouring station, as the panel's map joins them.
-  for (std::size_t step = 1; step < strs.size(); ++step) {
-    const int from = strs[step - 1] - 1;
-    const int to = strs[step] - 1;
+  for (std::size_t step = 1; step < route.size(); ++step) {
+    const int from = route[step - 1] - 1;
+    const int to = route[step] - 1;
     EXPECT_EQ(std::abs(from / 3 - to / 3) + std::abs(from % 3 - to % 3), 1) << step;
   }
 }
@@ -191,7 +214,40 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap zoom5\nsettle\ntap mc5\nsettle\nexpect level.puzzle15 1");
   driver.run(fmt::format("tap mc5.n{}", strs[0]));
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs[0])), "1") << "not even pressed in";
-  EXPECT_EQ(driver.get("frame.mc5.lamps"), "1");
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.l{}", strs[0])), "1");
+}
+
+// The frames of one row of the panel's lamps, `l` or `s`, as "21111".
+std::string lampRow(drive::Driver& driver, char row) {
+  std::string frames;
+  for (int lamp = 1; lamp <= 5; ++lamp)
+    frames += driver.get(fmt::format("frame.mc5.{}{}", row, lamp));
+  return frames;
+}
+
+TEST_F(Level26, TheRouteTakenDownTheLineClearsItOnTheSecondRowAndSetsBothDials) {
+  playUntil("puzzle15", PanelOpen);
+  driver.run("tap zoom5\nsettle");
+  EXPECT_EQ(driver.get("frame.mc5.r"), "1");
+  EXPECT_EQ(driver.get("frame.mc5.s"), "1");
+  // Four right presses down the line, then one wrong: both rows go dark.
+  for (std::size_t press = 0; press < 4; ++press) driver.tap(fmt::format("mc5.n{}", strs1[press]));
+  EXPECT_EQ(lampRow(driver, 's'), "12222") << "lit by plunger, from the summit's end";
+  EXPECT_EQ(lampRow(driver, 'l'), "11111");
+  driver.run(fmt::format("tap mc5.n{}\nsettle", strs1[0]));
+  EXPECT_EQ(lampRow(driver, 's'), "11111");
+  EXPECT_EQ(driver.get("level.puzzle15"), "1");
+
+  for (const int plunger : strs1) driver.tap(fmt::format("mc5.n{}", plunger));
+  EXPECT_EQ(driver.get("level.puzzle15"), "2");
+  EXPECT_EQ(driver.get("frame.mc5.r"), "2");
+  EXPECT_EQ(driver.get("frame.mc5.s"), "2");
+  driver.run("until level.puzzle5 2\nexpect scene zoom5\nexpect label.mc5 a3");
+  EXPECT_EQ(lampRow(driver, 's'), "22222") << "the open panel keeps the way it was cleared";
+  EXPECT_EQ(lampRow(driver, 'l'), "11111");
+  EXPECT_EQ(driver.get("frame.mc5.r"), "2");
+  EXPECT_EQ(driver.get("frame.mc5.s"), "2");
+  driver.run("until scene zoom45\ntap downbtn1\nuntil scene cong");
 }
 
 TEST_F(Level26, APressAnywherePutsAPointerHintAway) {
