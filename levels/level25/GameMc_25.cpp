@@ -20,6 +20,9 @@ enum CaseStep { LockShown = 1, CodeAccepted, PianoTaken };
 enum PianoStep { KeysSet = 1, NotesSet, MelodyPlayed, KnifeTaken };
 enum ScoresStep { CordCut = 1, KeyTaken };
 enum Message { ClueUnseen = 2, ItemMissing = 6 };
+// The frames of a key of the octave: the pad's idle, pressed and wrong ones, and a dip that
+// lights nothing.
+enum KeyFrame { KeyIdle = 1, KeyDipped = 4 };
 
 // The hot spots of the room, in the order of its spot hints.
 enum Spot { MusicStand = 1, Mirror, MusicCase, UprightPiano, Shelf, Door };
@@ -131,6 +134,7 @@ class GameMc_25 : public Room {
         .rest("a2",
               [this] {
                 if (!holds(PianoNotes).holds()) Mcfun(ItemMissing);
+                for (int key = 1; key <= kKeys; ++key) dipsUnheard(key);
               })
         .rest("a3",
               [this] {
@@ -143,6 +147,18 @@ class GameMc_25 : public Room {
                                  .solved = [this] { melodyPlayed(); }});
               })
         .take("a4", "obj4", Knife);
+  }
+
+  // With the rack still bare a key only dips under the finger, lights nothing and says that
+  // something is missing.
+  void dipsUnheard(int key) const {
+    const stage::Clip pressed = clip("mc4.n" + std::to_string(key));
+    onPress(pressed, [this, pressed] {
+      pressed.gotoAndStop(KeyDipped);
+      click();
+      Mcfun(ItemMissing);
+      after(150ms, [pressed] { pressed.gotoAndStop(KeyIdle); });
+    });
   }
 
   // Input is locked from the solving note until the drawer has slid open.

@@ -187,6 +187,25 @@ TEST_F(Level25, ThePianoSaysWhatItLacks) {
   EXPECT_EQ(driver.get("shown.Mtxt"), "false") << "the sheet is held";
 }
 
+// With the keys set in and the rack still bare, a key dips under the finger, lights nothing and
+// says that something is missing, even with the sheet held; once the sheet is on the rack the
+// same key plays.
+TEST_F(Level25, AKeyOfTheBarePianoDipsAndSaysWhatIsMissing) {
+  playUntil("puzzle3", 1);
+  playUntil("puzzle4", 1);
+  driver.run("tap zoom4\nsettle\nexpect label.mc4 a2\nexpect shown.Mtxt false");
+  driver.run("press mc4.n3\nexpect frame.mc4.n3 4\nrelease\nwait 300");
+  EXPECT_EQ(driver.get("frame.Mtxt"), "6");
+  EXPECT_EQ(driver.get("shown.Mtxt"), "true");
+  driver.settle();
+  EXPECT_EQ(driver.get("frame.mc4.n3"), "1");
+  EXPECT_EQ(driver.get("level.puzzle4"), "1");
+  driver.run("drag item:2 mc4\nsettle\nexpect label.mc4 a3");
+  play(level25::puz2strsz3[0]);
+  EXPECT_EQ(meter(), "11");
+  EXPECT_EQ(driver.get("shown.Mtxt"), "false") << "no message once the sheet is up";
+}
+
 // Each item is pointed to where it goes: the hand carries the keys to the key bed, then the sheet
 // to the desk, and the hint for the melody is its text.
 TEST_F(Level25, ThePianosHintsFollowItsSetting) {
