@@ -1,5 +1,5 @@
 // Level 24: the amusement arcade at the end of a seaside pier, on a bright, windy morning before
-// it opens. A reel of kite string pulls open the change booth's drawer, whose staff card and
+// it opens. A spool of kite string pulls open the change booth's drawer, whose staff card and
 // notepad share the code of the change box; the arcade box in it turns its rings to the postcard
 // of the pier and gives up the key of the glass doors.
 #include <memory>
@@ -180,7 +180,7 @@ class GameMc_24 : public Room {
     clip("mc4").gotoAndStop(puzzle4 >= KeyTurned ? "a2" : "a1");
   }
 
-  // The prize counter's lower shelf, where a reel of red kite string sits among the prizes.
+  // The prize counter and its case of toys, with a spool of red kite string left out on its top.
   void zoom1Handler() const {
     enterCloseUp("main1");
     collectable(clip("mc1"), Thread, puzzle1);

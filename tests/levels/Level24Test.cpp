@@ -92,6 +92,14 @@ class Level24 : public LevelTest {
   void openBoard() { driver.run("tap item:5\nsettle\ntap imc3.zoom41\nsettle\ntap start_btn"); }
 };
 
+// The prize counter opens from anywhere on it: the spool on its top, its glass case of toys, its
+// red front.
+TEST_F(Level24, TheWholePrizeCounterOpensItsCloseUp) {
+  for (const char* place : {"992,322", "1060,421", "1000,530"}) {
+    driver.run(fmt::format("tap {}\nsettle\nexpect scene zoom1\ntap downbtn\nsettle", place));
+  }
+}
+
 // The right code does nothing before both halves were seen; the card alone, or the notepad alone,
 // leaves the message that half is missing.
 TEST_F(Level24, TheChangeBoxWaitsForBothHalvesOfItsCode) {
