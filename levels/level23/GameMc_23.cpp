@@ -26,6 +26,9 @@ enum DoorStep { KeyTurned = 1, DoorOpen };
 // ipuzzle1: the pencils laid, then stroke k stores k + 1, then the drawn frame taken.
 enum DrawingStep { PencilsLaid = 1, Finished = kStrokes + 1, FrameTaken };
 enum Message { ClueUnseen = 2, Wrong = 4, ItemMissing = 6 };
+// The frames of a start dot's ring `na`k, and of the red chalk that rests by the frame.
+enum Marker { Unlit = 1, Started, Waiting };
+enum Chalk { ChalkResting = 1, ChalkInHand };
 
 // The hot spots of the room, in the order of its spot hints.
 enum Spot { FrameStack = 1, Easel, DrawingHorse, PlanChest, FramePlace, Door };
@@ -201,9 +204,11 @@ class GameMc_23 : public Room {
     });
   }
 
-  // Only the dots of the stroke under way can be touched, and its marker is lit once it starts.
-  // Before the master's sheet has been seen, none can.
-  void showDots() const {
+  // Only the dots of the stroke under way can be touched. The chalk hovers over the start dot that
+  // waits for its tap, in a breathing ring; once tapped, its point rests there in a steady ring
+  // until the end dot draws the line. While a line is drawn no ring shows: the chalk runs along it.
+  // Before the master's sheet has been seen no dot can be touched, and the chalk lies by the frame.
+  void showDots(bool lineDrawn = false) const {
     const stage::Clip picture = clip("imc1");
     const bool open = puzzle4.isSet() && !drawing_.finished();
     for (int stroke = 1; stroke <= kStrokes; ++stroke) {
@@ -213,8 +218,13 @@ class GameMc_23 : public Room {
       for (int decoy = kDecoys * stroke - 2; decoy <= kDecoys * stroke; ++decoy) {
         picture["nn" + std::to_string(decoy)].setVisible(open && drawing_.takesEnd(stroke));
       }
-      picture["na" + first].gotoAndStop(drawing_.takesEnd(stroke) ? 2 : 1);
+      const Marker marker = lineDrawn                             ? Unlit
+                            : drawing_.takesEnd(stroke)           ? Started
+                            : open && drawing_.takesStart(stroke) ? Waiting
+                                                                  : Unlit;
+      picture["na" + first].gotoAndStop(marker);
     }
+    picture["chalk"].gotoAndStop(open || lineDrawn ? ChalkInHand : ChalkResting);
   }
 
   void tapStart(int stroke) {
@@ -225,7 +235,7 @@ class GameMc_23 : public Room {
 
   void tapEnd(int stroke) {
     if (drawing_.end(stroke) != Drawing::Tap::Draws) return;
-    showDots();
+    showDots(true);
     playsound("pen");
     playLocked(clip("imc1"));
     ipuzzle1 = stroke + 1;

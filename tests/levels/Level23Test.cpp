@@ -191,6 +191,37 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   EXPECT_EQ(driver.get("items"), "1");
 }
 
+// The start dot that waits for its tap rings and breathes under the hovering chalk; tapped, its
+// ring holds still; no ring shows while a line is drawn; and the stroke's end, where the next
+// stroke starts, then waits in its turn. The finished drawing puts the chalk down.
+TEST_F(Level23, TheRingWaitsWhereTheNextStrokeStarts) {
+  openDrawing();
+  const auto rings = [this] {
+    std::string frames;
+    for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) {
+      frames += driver.get(fmt::format("frame.imc1.na{}", 2 * stroke - 1));
+    }
+    return frames;
+  };
+  for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) {
+    std::string waiting(level23::kStrokes, '1'), started = waiting;
+    waiting[stroke - 1] = '3';
+    started[stroke - 1] = '2';
+    EXPECT_EQ(rings(), waiting) << "stroke " << stroke;
+    EXPECT_EQ(driver.get("frame.imc1.chalk"), "2") << "the chalk is in hand";
+    const stage::Point start =
+        driver.shown(fmt::format("imc1.n{}", 2 * stroke - 1)).bounds().centre();
+    const stage::Point ring = driver.shown(fmt::format("imc1.na{}", 2 * stroke - 1)).position();
+    EXPECT_LT(std::hypot(ring.x - start.x, ring.y - start.y), 1) << "stroke " << stroke;
+    driver.run(fmt::format("tap imc1.n{}", 2 * stroke - 1));
+    EXPECT_EQ(rings(), started) << "stroke " << stroke;
+    driver.run(fmt::format("tap imc1.n{}", 2 * stroke));
+    EXPECT_EQ(rings(), std::string(level23::kStrokes, '1')) << "stroke " << stroke;
+    driver.run("settle");
+  }
+  EXPECT_EQ(driver.get("label.imc1"), "a7");
+}
+
 // A decoy says so and leaves the stroke to be finished; a close-up left before the last stroke
 // starts again from the first, and the first stroke drawn then is what the record keeps.
 TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
@@ -201,7 +232,8 @@ TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
   draw(3);
   ASSERT_EQ(driver.get("level.ipuzzle1"), "4");
   driver.run("tap closeBtn\nsettle\ntap item:3\nsettle\nexpect label.imc1 a2");
-  EXPECT_EQ(driver.get("frame.imc1.na1"), "1");
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "3") << "the first start dot waits again";
+  EXPECT_EQ(driver.get("frame.imc1.na5"), "1");
   EXPECT_FALSE(driver.canReach("imc1.n5"));
   draw(1);
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
@@ -230,6 +262,8 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   driver.run("tap item:3\nsettle\ndrag item:2 imc1\nwait 100\nexpect label.imc1 a2");
   driver.run("expect frame.Mtxt 2\nexpect shown.Mtxt true");
   EXPECT_FALSE(driver.canReach("imc1.n1"));
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "1") << "no ring waits";
+  EXPECT_EQ(driver.get("frame.imc1.chalk"), "1") << "the chalk lies with the pencils";
   driver.run("tap closeBtn\nsettle\ntap zoom4\ntap downbtn\nsettle\ntap item:3\nsettle");
   draw(1);
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
