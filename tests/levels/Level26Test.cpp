@@ -232,6 +232,15 @@ class Level26 : public LevelTest {
   std::size_t musicLoops() { return driver.audio().loops().size(); }
 };
 
+TEST_F(Level26, TheRoomShowsTheBoxPlateSlidOffAndThenTheLidUp) {
+  driver.run("expect frame.mc2 1\ntap zoom2\nsettle\ntap mc2\nsettle\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("frame.mc2"), "2") << "the wheels bare under the shut lid";
+  playUntil("puzzle2", 2);
+  driver.run("expect scene main1");
+  EXPECT_EQ(driver.get("frame.mc2"), "3");
+  EXPECT_EQ(driver.get("shown.mc2.obj2"), "true") << "the Clue Paper still lies in the open box";
+}
+
 TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   playUntil("puzzle2", 3);
   driver.run("tap zoom3\nsettle\ntap mc3\nsettle\nexpect level.puzzle3 1");
