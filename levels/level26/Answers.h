@@ -2,6 +2,7 @@
 // lever frame's route plate, the hint pictures and the solution are drawn from.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -13,8 +14,25 @@ namespace level26 {
 // seventh frame is the spare one that a wheel never shows.
 enum Sign { Bell = 1, Star, Moon, Sun, Crown, Clover };
 inline constexpr int kBoxWheelFrames = 7;
-// The timetable board lists the four trains of the evening in order, each by its sign.
-inline const std::vector<int> ansarr2 = {Bell, Sun, Star, Moon};
+// The timetable board lists the four trains of the evening as they were pinned up, top to bottom:
+// each by the clock of its departure and the sign it runs under.
+struct Departure {
+  int hour;
+  int minute;
+  int sign;
+  bool operator==(const Departure&) const = default;
+};
+inline const std::vector<Departure> kTimetable = {
+    {6, 40, Star}, {5, 10, Bell}, {7, 25, Moon}, {6, 0, Sun}};
+// The box takes the signs in the order that the trains leave.
+inline const std::vector<int> ansarr2 = [] {
+  std::vector<Departure> byTime = kTimetable;
+  std::ranges::sort(byTime, {},
+                    [](const Departure& train) { return train.hour * 60 + train.minute; });
+  std::vector<int> signs;
+  for (const Departure& train : byTime) signs.push_back(train.sign);
+  return signs;
+}();
 
 // The cabinet's nine tiles are pieces of one picture, the evening train on the viaduct under the
 // peaks, numbered row by row; tile k shows piece k once the picture is whole, as on the Clue

@@ -92,7 +92,8 @@ class GameMc_26 : public Room {
   void main1Handler() {
     if (puzzle4 >= PointsSet && puzzle5 >= LineClear) return goTo("zoom12");
     enterRoom();
-    clip("mc2").gotoAndStop(puzzle2 >= BoxOpen ? 2 : 1);
+    // Its plate over the wheels, slid off them, or the lid up.
+    clip("mc2").gotoAndStop(puzzle2 >= BoxOpen ? 3 : puzzle2 >= BoxTapped ? 2 : 1);
     if (puzzle2 >= BoxOpen) hideWhen(puzzle2 >= PaperTaken, {"mc2.obj2"});
     hideWhen(puzzle2 >= PaperTaken, {"zoom1", "zoom2"});
     clip("mc3").gotoAndStop(puzzle3 >= BoardSolved ? 2 : 1);
@@ -103,14 +104,15 @@ class GameMc_26 : public Room {
     hideWhen(puzzle15 >= LineCleared, {"zoom4", "zoom5"});
   }
 
-  // The timetable board by the stove: the evening's four trains, in order, each by its sign.
+  // The timetable board by the stove: the evening's four trains as they were pinned up, each by the
+  // clock of its departure and its sign; the box takes the signs in the order they leave.
   void zoom1Handler() const {
     enterCloseUp("main1");
     puzzle1 = 1;
   }
 
-  // The signalman's brass-bound box on the desk: its lid lifts on four wheels, and the signs of
-  // the timetable open it on the Clue Paper and the hidden star.
+  // The signalman's brass-bound box on the desk: a plate slides off its four wheels by its thumb
+  // latch, and the signs of the timetable raise the lid on the Clue Paper and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
     ladder("mc2", puzzle2)

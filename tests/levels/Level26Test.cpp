@@ -1,13 +1,14 @@
-// Level 26 in the running game: the timetable, the Clue Paper, the points diagram and the route
-// plate against the answers they are drawn from, with the diagram proved by search; the board and
-// the pad that ignore taps until their clues are seen; the route taken either way; the solved
-// points that no quick exit loses, the one music loop after the diagram, the trail that a reset
-// leaves lit, the panel's timer that never pulls the player from the ending, the bar that rests at
-// 80, the Lever's names; and, with every shipped room built, the achievements that the shipped
-// rooms can give.
+// Level 26 in the running game: the timetable and its clocks, the Clue Paper, the points diagram
+// and the route plate against the answers they are drawn from, with the diagram proved by search;
+// the board and the pad that ignore taps until their clues are seen; the route taken either way;
+// the solved points that no quick exit loses, the one music loop after the diagram, the trail that
+// a reset leaves lit, the panel's timer that never pulls the player from the ending, the bar that
+// rests at 80, the Lever's names; and, with every shipped room built, the achievements that the
+// shipped rooms can give.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -64,8 +65,42 @@ std::vector<int> drawnRoute() {
   return stations;
 }
 
+// The departures that a file draws, in order: each clock's time and, on the same line, the sign
+// after it (or none).
+std::vector<Departure> drawnDepartures(const std::string& path) {
+  static const std::map<std::string, int> kSigns = {{"bell", Bell},   {"star", Star},
+                                                    {"moon", Moon},   {"sun", Sun},
+                                                    {"crown", Crown}, {"clover", Clover}};
+  const std::string text = fileText(path);
+  const std::regex clock(
+      R"re(href="#ttClock"[^>]*with="h=(\d+) m=(\d+)"/>(?:(?:(?!ttClock)[^\n])*?href="#(bell|star|moon|sun|crown|clover)")?)re");
+  std::vector<Departure> trains;
+  for (std::sregex_iterator each(text.begin(), text.end(), clock), end; each != end; ++each) {
+    const auto sign = kSigns.find((*each)[3]);
+    trains.push_back(
+        {std::stoi((*each)[1]), std::stoi((*each)[2]), sign == kSigns.end() ? 0 : sign->second});
+  }
+  return trains;
+}
+
 TEST(Level26Art, TheTimetableTheHintsAndTheSolutionGiveTheBoxCode) {
-  EXPECT_EQ(drawnSigns("levels/level26/zoom1.svg"), ansarr2) << "the timetable's trains, in order";
+  const std::vector<Departure> board = drawnDepartures("levels/level26/zoom1.svg");
+  EXPECT_EQ(board, kTimetable) << "the timetable's trains as pinned up, with their clocks";
+  std::set<int> minutes;
+  for (const Departure& train : board) minutes.insert(train.hour * 60 + train.minute);
+  EXPECT_EQ(minutes.size(), board.size()) << "no two trains leave together";
+  EXPECT_NE(drawnSigns("levels/level26/zoom1.svg"), ansarr2)
+      << "read straight down, the board must not give the code: the clocks do";
+  // The code is the signs by departure, as the hint shows them under their clocks.
+  std::vector<int> byClock;
+  for (const Departure& clock : drawnDepartures("levels/level26/hints.svg")) {
+    const auto train = std::ranges::find_if(kTimetable, [&](const Departure& each) {
+      return each.hour == clock.hour && each.minute == clock.minute;
+    });
+    ASSERT_NE(train, kTimetable.end()) << clock.hour << ":" << clock.minute;
+    byClock.push_back(train->sign);
+  }
+  EXPECT_EQ(byClock, ansarr2);
   EXPECT_EQ(drawnWith("levels/level26/hints.svg", "codeHint", 's', 4), ansarr2);
   EXPECT_EQ(solutionCode(), ansarr2);
 }
@@ -196,6 +231,15 @@ class Level26 : public LevelTest {
 
   std::size_t musicLoops() { return driver.audio().loops().size(); }
 };
+
+TEST_F(Level26, TheRoomShowsTheBoxPlateSlidOffAndThenTheLidUp) {
+  driver.run("expect frame.mc2 1\ntap zoom2\nsettle\ntap mc2\nsettle\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("frame.mc2"), "2") << "the wheels bare under the shut lid";
+  playUntil("puzzle2", 2);
+  driver.run("expect scene main1");
+  EXPECT_EQ(driver.get("frame.mc2"), "3");
+  EXPECT_EQ(driver.get("shown.mc2.obj2"), "true") << "the Clue Paper still lies in the open box";
+}
 
 TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   playUntil("puzzle2", 3);
