@@ -15,24 +15,6 @@ using namespace level16;
 
 const char* const kArt = "levels/level16/laundry.svg";
 
-// The wheel frames that the solution's taps on the cabinet's buttons leave it on.
-std::vector<int> wheelsSetBySolution() {
-  std::vector<int> frames(4, 1);
-  for (const int button : solutionTaps(16, "mc3", "n")) ++frames.at(button - 1);
-  return frames;
-}
-
-// The faces that the solution's swaps leave on the tiles, from the start.
-std::vector<int> tilesSetBySolution() {
-  const std::string text = fileText("levels/level16/solution.txt");
-  std::vector<int> faces = puzz65frmArr;
-  const std::regex swap("tap mc2\\.a(\\d); tap mc2\\.a(\\d)");
-  for (std::sregex_iterator each(text.begin(), text.end(), swap), end; each != end; ++each) {
-    std::swap(faces.at(std::stoi((*each)[1]) - 1), faces.at(std::stoi((*each)[2]) - 1));
-  }
-  return faces;
-}
-
 TEST(Level16Art, TheRailTheCareGuideTheHintAndTheSolutionGiveTheCabinetsCode) {
   // The rail draws garment g + 1 in each place, the guide sign s<g + 1> for garment g.
   const std::vector<int> rail = drawnWith(kArt, "airingRail", 'g', 4);
@@ -44,7 +26,7 @@ TEST(Level16Art, TheRailTheCareGuideTheHintAndTheSolutionGiveTheCabinetsCode) {
     EXPECT_EQ(rail[place], kRail[place] + 1);
   }
   EXPECT_EQ(drawnWith(kArt, "cabinetCode", 'c', 4), ansarr3);
-  EXPECT_EQ(wheelsSetBySolution(), ansarr3);
+  EXPECT_EQ(wheelsSetBySolution(16, "mc3", "n", 4), ansarr3);
   EXPECT_NE(ansarr3, std::vector<int>(4, 1)) << "a code unlike the wheels' start";
   for (const int sign : ansarr3) EXPECT_LT(sign, kWheelFrames);
   // Neither half is the code by itself: the guide's own order gives other signs.
@@ -54,7 +36,7 @@ TEST(Level16Art, TheRailTheCareGuideTheHintAndTheSolutionGiveTheCabinetsCode) {
 TEST(Level16Art, ThePosterTilesAndTheSolutionMakeThePictureWhole) {
   const std::vector<int> drawn = drawnWith(kArt, "posterTile", 'p', 6);
   EXPECT_EQ(drawn, std::vector<int>(kPieceOn.begin(), kPieceOn.end()));
-  EXPECT_EQ(tilesSetBySolution(), puzz65crctArr);
+  EXPECT_EQ(tilesSetBySolution(16, "mc2", "a", puzz65frmArr), puzz65crctArr);
   EXPECT_NE(puzz65crctArr, puzz65frmArr);
   for (int place = 1; place <= 6; ++place) {
     EXPECT_EQ(kPieceOn.at(puzz65crctArr.at(place - 1) - 1), place) << "place " << place;

@@ -13,24 +13,6 @@ namespace {
 
 using namespace level22;
 
-// The wheel frames that the solution's taps on the cupboard's buttons leave it on.
-std::vector<int> wheelsSetBySolution() {
-  std::vector<int> frames(ansarr2.size(), 1);
-  for (const int button : solutionTaps(22, "mc2", "n")) ++frames.at(button - 1);
-  return frames;
-}
-
-// The faces that the solution's swaps leave on the pipe tiles, from the start.
-std::vector<int> tilesSetBySolution() {
-  const std::string text = fileText("levels/level22/solution.txt");
-  std::vector<int> faces = mini2_Arr;
-  const std::regex swap("tap puz41\\.q(\\d); tap puz41\\.q(\\d)");
-  for (std::sregex_iterator each(text.begin(), text.end(), swap), end; each != end; ++each) {
-    std::swap(faces.at(std::stoi((*each)[1]) - 1), faces.at(std::stoi((*each)[2]) - 1));
-  }
-  return faces;
-}
-
 // Whether water let in at the boiler's side runs through every tile to the tap's side, with no
 // pipe end left open anywhere on the board.
 bool runsBoilerToTap(const std::vector<int>& faces) {
@@ -76,7 +58,7 @@ bool runsBoilerToTap(const std::vector<int>& faces) {
 TEST(Level22Art, TheShelfTheHintAndTheSolutionGiveTheCupboardsCode) {
   EXPECT_EQ(drawnWith("levels/level22/zoom1.svg", "shelfSigns", 's', 5), ansarr2);
   EXPECT_EQ(drawnWith("levels/level22/hints.svg", "codeHint", 's', 5), ansarr2);
-  EXPECT_EQ(wheelsSetBySolution(), ansarr2);
+  EXPECT_EQ(wheelsSetBySolution(22, "mc2", "n", ansarr2.size()), ansarr2);
   EXPECT_GT(std::ranges::count_if(ansarr2, [](int sign) { return sign != 1; }), 1);
   for (const int sign : ansarr2) EXPECT_LT(sign, kWheelFrames) << "never the spare frame";
 }
@@ -95,7 +77,7 @@ TEST(Level22Art, ExactlyOneLayoutOfThePipesRunsFromTheBoilerToTheTap) {
   EXPECT_EQ(running.front(), mini2_final);
   EXPECT_FALSE(runsBoilerToTap(mini2_Arr));
   EXPECT_EQ(drawnWith("levels/level22/hints.svg", "boardLaidHint", 't', 9), mini2_final);
-  EXPECT_EQ(tilesSetBySolution(), mini2_final);
+  EXPECT_EQ(tilesSetBySolution(22, "puz41", "q", mini2_Arr), mini2_final);
 }
 
 class Level22 : public LevelTest {

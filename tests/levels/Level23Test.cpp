@@ -39,13 +39,6 @@ std::vector<int> solidsIn(const pugi::xml_node& node) {
   return solids;
 }
 
-// The frames that the solution's taps leave the box's wheels on; every wheel starts on 1.
-std::vector<int> wheelsSolvedBy() {
-  std::vector<int> frames(level23::ansarr1.size(), 1);
-  for (const int wheel : solutionTaps(23, "mc2", "n")) ++frames.at(wheel - 1);
-  return frames;
-}
-
 struct Point {
   double x, y;
 };
@@ -55,7 +48,7 @@ TEST(Level23Art, TheStudyTheHintAndTheSolutionGiveTheBoxsCode) {
   EXPECT_EQ(solidsIn(element(studio, "levels/level23/studio.svg", "stStudy")), level23::ansarr1);
   const pugi::xml_node panel = element(hints, "levels/level23/hints.svg", "mcHintContainer");
   EXPECT_TRUE(panel.select_node(".//*[@at='11']/use[@href='#stStudy']")) << "the code's hint";
-  EXPECT_EQ(wheelsSolvedBy(), level23::ansarr1);
+  EXPECT_EQ(wheelsSetBySolution(23, "mc2", "n", level23::ansarr1.size()), level23::ansarr1);
   for (const int solid : level23::ansarr1) EXPECT_LT(solid, level23::kWheelFrames);
 }
 

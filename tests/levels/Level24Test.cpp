@@ -61,9 +61,7 @@ TEST(Level24Art, TheCardAndTheNotepadShareTheCodeOfTheChangeBox) {
   }
   EXPECT_EQ(hinted, ansarr7);
 
-  std::vector<int> wheels(ansarr7.size(), Cherry);
-  for (const int wheel : solutionTaps(24, "mc3", "n")) ++wheels.at(wheel - 1);
-  EXPECT_EQ(wheels, ansarr7);
+  EXPECT_EQ(wheelsSetBySolution(24, "mc3", "n", ansarr7.size(), Cherry), ansarr7);
   for (const int sign : ansarr7) EXPECT_LT(sign, kWheelFrames);
 }
 

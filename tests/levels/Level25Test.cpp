@@ -18,13 +18,6 @@ pugi::xml_node element(pugi::xml_document& art, const std::string& file, const s
   return art.select_node(("//*[@id='" + id + "' or @name='" + id + "']").c_str()).node();
 }
 
-// The frames that the solution's taps leave the case's wheels on; every wheel starts on 1.
-std::vector<int> wheelsSolvedBy() {
-  std::vector<int> frames(level25::ansarr2.size(), 1);
-  for (const int wheel : solutionTaps(25, "mc2", "n")) ++frames.at(wheel - 1);
-  return frames;
-}
-
 // The keys that the notes of the sheet stand for, left to right.
 std::vector<int> notesOnTheSheet() {
   pugi::xml_document art;
@@ -43,7 +36,7 @@ TEST(Level25Art, TheCrestTheHintAndTheSolutionGiveTheCasesCode) {
   pugi::xml_document hints;
   const pugi::xml_node panel = element(hints, "levels/level25/hints.svg", "mcHintContainer");
   EXPECT_TRUE(panel.select_node(".//*[@at='11']/use[@href='zoom1.svg#mrCrestSigns']"));
-  EXPECT_EQ(wheelsSolvedBy(), level25::ansarr2);
+  EXPECT_EQ(wheelsSetBySolution(25, "mc2", "n", level25::ansarr2.size()), level25::ansarr2);
   std::vector<int> firstFrames;
   for (const int sign : level25::ansarr2) {
     EXPECT_LT(sign, level25::kWheelFrames);

@@ -35,6 +35,28 @@ inline std::vector<int> solutionTaps(int level, const std::string& clip,
   return numbers;
 }
 
+// The frames that the solution's taps on the buttons `clip.prefix1`, `clip.prefix2`, ... leave a
+// row of `wheels` wheels on, each turning one frame a tap from `first`.
+inline std::vector<int> wheelsSetBySolution(int level, const std::string& clip,
+                                            const std::string& prefix, std::size_t wheels,
+                                            int first = 1) {
+  std::vector<int> frames(wheels, first);
+  for (const int button : solutionTaps(level, clip, prefix)) ++frames.at(button - 1);
+  return frames;
+}
+
+// The faces that the solution's swaps ("tap clip.prefixA; tap clip.prefixB") leave on the tiles
+// of a board that starts with `faces`.
+inline std::vector<int> tilesSetBySolution(int level, const std::string& clip,
+                                           const std::string& prefix, std::vector<int> faces) {
+  const std::string text = fileText(fmt::format("levels/level{:02}/solution.txt", level));
+  const std::regex swap(fmt::format("tap {0}\\.{1}(\\d); tap {0}\\.{1}(\\d)", clip, prefix));
+  for (std::sregex_iterator each(text.begin(), text.end(), swap), end; each != end; ++each) {
+    std::swap(faces.at(std::stoi((*each)[1]) - 1), faces.at(std::stoi((*each)[2]) - 1));
+  }
+  return faces;
+}
+
 // The numbers `<name>1` to `<name>count` (at most 9) that the element `id` of an art file is drawn
 // with, as in with="f1=3 f2=7"; 0 for one it is not given.
 inline std::vector<int> drawnWith(const std::string& file, const std::string& id, char name,
