@@ -23,6 +23,7 @@ enum CabinetStep { WordAccepted = 1, CardShown };
 enum PhoneStep { LidOpen = 1, NumberAccepted, KeyTaken };
 enum DoorStep { KeyTurned = 1, DoorOpen };
 constexpr int kBoardSolved = 3;
+constexpr int kGoalTicked = 2;
 constexpr int kWrongEntry = 4;  // the frame of `Mtxt`
 
 // The hot spots of the room, in the order of its spot hints.
@@ -132,6 +133,7 @@ class GameMc_21 : public Room {
   Variable puzzle5 = counter("puzzle5");           // DoorStep
   Variable puzzle25 = counter("puzzle25");         // the board's reward has played
   Variable puzzle41 = counter("puzzle41");         // kBoardSolved once solved or skipped
+  Variable puzzle45 = counter("puzzle45");         // kGoalTicked once the objectives ticked it
   Variable ipuzzle4 = counter("ipuzzle4");         // PhoneStep
   Variable puzzlesolved3 = flag("puzzlesolved3");  // the jars were seen
   Variable puzzlesolved5 = flag("puzzlesolved5");  // the shutter is free
@@ -165,7 +167,8 @@ class GameMc_21 : public Room {
   }
 
   // The honey house shows what was done up close; once the key has turned, the door swings in
-  // on the meadow and the objective screen follows, once.
+  // on the meadow, stands open for a moment (both drawn in its clip) and the objective screen
+  // follows, until it has ticked the goal.
   void main1Handler() {
     enterRoom();
     clip("mc2").gotoAndStop(puzzlesolved5.isSet() ? 2 : 1);
@@ -188,10 +191,14 @@ class GameMc_21 : public Room {
               })
         .passWhen(puzzle5 >= DoorOpen)
         .rest("a2", [this] {
-          if (puzzle5 >= DoorOpen) return;
           puzzle5 = DoorOpen;
-          showObjectives(400ms);
+          if (puzzle45 < kGoalTicked) showObjectives();
         });
+  }
+
+  // The objective screen ticks the open door, and from then on the door leads nowhere but on.
+  void objectivesEntered() override {
+    if (puzzle5 >= DoorOpen) puzzle45 = kGoalTicked;
   }
 
   // The lower shelf: six jars whose labels spell the pad's word. Nothing here is tapped.
@@ -212,9 +219,9 @@ class GameMc_21 : public Room {
     });
   }
 
-  // The cabinet's front: the shutter rolls up on the pad; the word swings it open on the comb
-  // board, and once the board is solved the comb frame lifts aside on the card. Until the shutter
-  // is free, its turn button at the side leads round to it.
+  // The cabinet's front: the shutter rolls up on the pad; the word slides it aside on the comb
+  // board, and once the board is solved the comb frame slides along its runner off the card. Until
+  // the shutter is free, its turn button at the side leads round to it.
   void zoom3Handler() {
     enterCloseUp("main1");
     clip("catch").gotoAndStop(puzzlesolved5.isSet() ? 2 : 1);

@@ -143,6 +143,20 @@ TEST_F(Level21, TheBoardIsNeverSavedAndAStuckBeeWaitsForTheReset) {
   driver.run("expect frame.puz41.n17 5\nexpect frame.puz41.n16 1\nexpect level.puzzle41 undefined");
 }
 
+// The key turned, the room's door swings open and stands open, input off, before the objective
+// screen comes with the goal ticked; a restart while it stands open plays it again.
+TEST_F(Level21, TheDoorIsSeenSwingingAndStandingOpenBeforeTheObjectives) {
+  playUntil("ipuzzle4", 3);
+  if (driver.get("scene") != "main1") driver.tap("downbtn");
+  driver.run("tap zoom5\ndrag item:1 mc5\nuntil scene main1");
+  driver.run("wait 1200\nexpect scene main1\nexpect locked true");
+  EXPECT_GE(std::stoi(driver.get("frame.mc5")), 32) << "the door has not swung open yet";
+  driver.run("wait 400\nexpect scene main1\nexpect level.puzzle5 1");
+
+  driver.run("restart\nlevel 21\nexpect scene main1\nwait 1000\nexpect scene main1");
+  driver.run("settle\nexpect scene zoom45\nexpect level.puzzle5 2\nexpect frame.obj1e 2");
+}
+
 // After the door has opened, a resumed game lands in the room with the door open, its close-up
 // bounces back, and the objective screen's button still leads to the ending.
 TEST_F(Level21, AfterTheDoorOpensAResumeLandsInTheRoomAndTheDoorBouncesBack) {
