@@ -257,6 +257,14 @@ TEST_F(Level23, ATapAwayFromTheStartPointsAtIt) {
   EXPECT_FALSE(driver.canReach("imc1.sheet"));
 }
 
+// The bed pressed into the velvet beside the frame, shaped for the pencils, takes them too.
+TEST_F(Level23, ThePencilsGoIntoTheirBedBesideTheFrame) {
+  playUntil("puzzle2", 3);
+  driver.run("tap item:3\nsettle\nexpect label.imc1 a1\ndrag item:2 890,420\nsettle");
+  EXPECT_EQ(driver.get("label.imc1"), "a2");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
+}
+
 // A decoy says so and leaves the stroke to be finished; a close-up left before the last stroke
 // starts again from the first, and the first stroke drawn then is what the record keeps.
 TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
