@@ -27,7 +27,9 @@ enum DoorStep { KeyTurned = 1, DoorOpen };
 enum DrawingStep { PencilsLaid = 1, Finished = kStrokes + 1, FrameTaken };
 enum Message { ClueUnseen = 2, Wrong = 4, ItemMissing = 6 };
 // The frames of a start dot's ring `na`k, and of the red chalk that rests by the frame.
-enum Marker { Unlit = 1, Started, Waiting };
+enum Marker { Unlit = 1, Started, Waiting, Nudged };
+// How long the chalk's tap and the ring's pulse take, when the sheet is tapped away from the start.
+constexpr stage::Millis kNudgeTime = 500ms;
 enum Chalk { ChalkResting = 1, ChalkInHand };
 
 // The hot spots of the room, in the order of its spot hints.
@@ -55,6 +57,7 @@ class GameMc_23 : public Room {
   Variable ipuzzle1 = counter("ipuzzle1");  // DrawingStep
 
   Drawing drawing_;  // of this opening of the close-up only
+  int nudges_ = 0;   // so that only the last nudge puts its ring back to waiting
 
   Rules rules() override {
     return {
@@ -182,6 +185,7 @@ class GameMc_23 : public Room {
       if (ipuzzle1 >= PencilsLaid && !puzzle4) Mcfun(ClueUnseen);
       if (ipuzzle1 >= Finished) return picture.gotoAndStop("a7");
       drawing_ = {};
+      onTap(picture["sheet"], [this] { nudge(); });
       for (int stroke = 1; stroke <= kStrokes; ++stroke) {
         const std::string n = std::to_string(stroke);
         onTap(picture["n" + std::to_string(2 * stroke - 1)], [this, stroke] { tapStart(stroke); });
@@ -208,9 +212,11 @@ class GameMc_23 : public Room {
   // waits for its tap, in a breathing ring; once tapped, its point rests there in a steady ring
   // until the end dot draws the line. While a line is drawn no ring shows: the chalk runs along it.
   // Before the master's sheet has been seen no dot can be touched, and the chalk lies by the frame.
+  // While a stroke waits for its start, the rest of the sheet answers a tap by pointing there.
   void showDots(bool lineDrawn = false) const {
     const stage::Clip picture = clip("imc1");
     const bool open = puzzle4.isSet() && !drawing_.finished();
+    picture["sheet"].setVisible(open && !lineDrawn && drawing_.waitsForStart());
     for (int stroke = 1; stroke <= kStrokes; ++stroke) {
       const std::string first = std::to_string(2 * stroke - 1);
       picture["n" + first].setVisible(open && drawing_.takesStart(stroke));
@@ -231,6 +237,18 @@ class GameMc_23 : public Room {
     if (drawing_.start(stroke) != Drawing::Tap::Starts) return;
     click();
     showDots();
+  }
+
+  // A tap anywhere else on the sheet while a stroke waits to start: the hovering chalk taps the
+  // start dot once and its ring pulses, so the eye goes where the stroke begins.
+  void nudge() {
+    if (!drawing_.waitsForStart()) return;
+    const stage::Clip ring = clip("imc1")["na" + std::to_string(2 * drawing_.current() - 1)];
+    ring.gotoAndStop(Waiting);  // a pulse under way starts again
+    ring.gotoAndStop(Nudged);
+    after(kNudgeTime, [this, ring, nudge = ++nudges_] {
+      if (nudge == nudges_ && ring.currentFrame() == Nudged) ring.gotoAndStop(Waiting);
+    });
   }
 
   void tapEnd(int stroke) {

@@ -215,6 +215,56 @@ TEST_F(Level23, TheRingWaitsWhereTheNextStrokeStarts) {
   EXPECT_EQ(driver.get("label.imc1"), "a7");
 }
 
+// While a stroke waits for its start, a tap on any other dot, the right end included, draws
+// nothing and says no word: the chalk over the start dot taps it and its ring pulses once, then
+// waits again. Once the start is tapped the end draws, a decoy is wrong again, and a finished
+// drawing answers no tap on its sheet.
+TEST_F(Level23, ATapAwayFromTheStartPointsAtIt) {
+  openDrawing();
+  // Stroke 1's end, hidden until its start is tapped, where the art puts it; and one of its decoys.
+  const auto drawnAt = [](const std::string& dot) {
+    pugi::xml_document closeUp;
+    const pugi::xml_node rect = element(closeUp, "levels/level23/iner1.svg", dot);
+    return fmt::format("{},{}",
+                       rect.attribute("x").as_double() + rect.attribute("width").as_double() / 2,
+                       rect.attribute("y").as_double() + rect.attribute("height").as_double() / 2);
+  };
+  const std::string end = drawnAt("n2"), decoy = drawnAt("nn1");
+  for (const std::string& elsewhere : {end, decoy}) {
+    driver.run(fmt::format("tap {}\nwait 100", elsewhere));
+    EXPECT_EQ(driver.get("frame.imc1.na1"), "4") << elsewhere << ": the start dot pulses";
+    EXPECT_EQ(driver.get("frame.imc1.na3"), "1") << elsewhere;
+    EXPECT_EQ(driver.get("shown.Mtxt"), "false") << elsewhere;
+    EXPECT_EQ(driver.get("level.ipuzzle1"), "1") << elsewhere;
+    driver.run("wait 500");
+    EXPECT_EQ(driver.get("frame.imc1.na1"), "3") << elsewhere << ": and waits again";
+  }
+  // A second tap during a pulse starts it again, and the first one's end leaves it be.
+  driver.run(fmt::format("tap {}\nwait 300\ntap {}\nwait 300", end, decoy));
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "4");
+  driver.run("wait 300");
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "3");
+
+  driver.run("tap imc1.n1");
+  EXPECT_FALSE(driver.canReach("imc1.sheet")) << "a started stroke takes its end";
+  driver.run("tap imc1.nn1\nexpect frame.Mtxt 4\nexpect shown.Mtxt true");
+  driver.run(fmt::format("tap {}\nsettle", end));
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "3") << "the next stroke waits where the last ended";
+  EXPECT_TRUE(driver.canReach("imc1.sheet"));
+  for (int stroke = 2; stroke <= level23::kStrokes; ++stroke) draw(stroke);
+  ASSERT_EQ(driver.get("label.imc1"), "a7");
+  EXPECT_FALSE(driver.canReach("imc1.sheet"));
+}
+
+// The bed pressed into the velvet beside the frame, shaped for the pencils, takes them too.
+TEST_F(Level23, ThePencilsGoIntoTheirBedBesideTheFrame) {
+  playUntil("puzzle2", 3);
+  driver.run("tap item:3\nsettle\nexpect label.imc1 a1\ndrag item:2 890,420\nsettle");
+  EXPECT_EQ(driver.get("label.imc1"), "a2");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
+}
+
 // A decoy says so and leaves the stroke to be finished; a close-up left before the last stroke
 // starts again from the first, and the first stroke drawn then is what the record keeps.
 TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
@@ -255,6 +305,7 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   driver.run("tap item:3\nsettle\ndrag item:2 imc1\nwait 100\nexpect label.imc1 a2");
   driver.run("expect frame.Mtxt 2\nexpect shown.Mtxt true");
   EXPECT_FALSE(driver.canReach("imc1.n1"));
+  EXPECT_FALSE(driver.canReach("imc1.sheet")) << "nothing points at a start yet";
   EXPECT_EQ(driver.get("frame.imc1.na1"), "1") << "no ring waits";
   EXPECT_EQ(driver.get("frame.imc1.chalk"), "1") << "the chalk lies with the pencils";
   driver.run("tap closeBtn\nsettle\ntap zoom4\ntap downbtn\nsettle\ntap item:3\nsettle");
