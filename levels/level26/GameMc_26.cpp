@@ -25,7 +25,10 @@ enum PanelStep { PanelOpen = 1, LineCleared };
 enum LineStep { LineClear = 2 };  // puzzle5: the panel's opening has played
 
 enum Message { PanelNeutral = 1 };
-enum DialFrame { DialClear = 2 };  // the panel's block dials `r` and `s`
+enum DialFrame { DialClear = 2 };                      // the panel's block dials `r` and `s`
+enum RepeaterFrame { RepeaterDark = 1, RepeaterLit };  // the panel's points repeater `live`
+// How long a pressed plunger stands in, long enough to be seen going in.
+constexpr stage::Millis kPlungerIn{260};
 
 // The room's hot spots, in the order of its spot hints.
 enum Spot { Timetable = 1, Box, Cabinet, Frame, Panel };
@@ -231,6 +234,7 @@ class GameMc_26 : public Room {
   void zoom5Handler() {
     enterCloseUp("main1");
     Mcfun(PanelNeutral);
+    showPanelLive();
     ladder("mc5", puzzle15)
         .tap("a1", "clicknew")
         .rest("a2",
@@ -240,6 +244,7 @@ class GameMc_26 : public Room {
                                  .answers = {{strs, "l"}, {strs1, "s"}},
                                  .heard = puzzle4 >= PointsSet,
                                  .sound = "clicknew",
+                                 .pressed = kPlungerIn,
                                  .solved = [this] { lineCleared(); }});
               })
         .rest("a3", [this] {
@@ -251,6 +256,12 @@ class GameMc_26 : public Room {
           // Only while the panel still shows.
           timeout(1000ms, [this] { showObjectives(); });
         });
+  }
+
+  // The panel's points repeater stays dark until the lever frame's points are set: until then the
+  // plungers take no press.
+  void showPanelLive() const {
+    clip("mc5.live").gotoAndStop(puzzle4 >= PointsSet ? RepeaterLit : RepeaterDark);
   }
 
   // The block dials of both lines turn to clear, whichever way the route was set.

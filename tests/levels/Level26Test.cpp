@@ -259,6 +259,7 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run(fmt::format("tap mc5.n{}", strs[0]));
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs[0])), "1") << "not even pressed in";
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.l{}", strs[0])), "1");
+  EXPECT_EQ(driver.get("frame.mc5.live"), "1") << "the points repeater is dark";
 }
 
 // The frames of one row of the panel's lamps, `l` or `s`, as "21111".
@@ -274,8 +275,14 @@ TEST_F(Level26, TheRouteTakenDownTheLineClearsItOnTheSecondRowAndSetsBothDials) 
   driver.run("tap zoom5\nsettle");
   EXPECT_EQ(driver.get("frame.mc5.r"), "1");
   EXPECT_EQ(driver.get("frame.mc5.s"), "1");
+  EXPECT_EQ(driver.get("frame.mc5.live"), "2") << "the points repeater shows the panel live";
+  driver.tap(fmt::format("mc5.n{}", strs1[0]));
+  driver.run("wait 150");
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "2") << "still seen pressed in";
+  driver.run("settle");
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "1");
   // Four right presses down the line, then one wrong: both rows go dark.
-  for (std::size_t press = 0; press < 4; ++press) driver.tap(fmt::format("mc5.n{}", strs1[press]));
+  for (std::size_t press = 1; press < 4; ++press) driver.tap(fmt::format("mc5.n{}", strs1[press]));
   EXPECT_EQ(lampRow(driver, 's'), "12222") << "lit by plunger, from the summit's end";
   EXPECT_EQ(lampRow(driver, 'l'), "11111");
   driver.run(fmt::format("tap mc5.n{}\nsettle", strs1[0]));
