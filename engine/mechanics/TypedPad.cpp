@@ -80,6 +80,14 @@ struct PadView {
     show();
   }
 
+  // The refused entry has been seen: the display empties and every key is up again.
+  void blank() {
+    typed.clear();
+    show();
+    if (!pad.keysStayDown) return;
+    for (const TypedPad::Key& key : pad.keys) clip[key.name].gotoAndStop(KeyUp);
+  }
+
   Verdict verdict() const {
     const bool right = typed.text() == pad.answer;
     if (pad.clue.holds()) return right ? Verdict::Accepted : Verdict::Refused;
@@ -100,7 +108,11 @@ struct PadView {
         if (pad.accepted) pad.accepted();
         return;
       case Verdict::Refused:
-        if (!pad.keepsRefused) {
+        if (pad.refusedShows > stage::Millis{}) {
+          room.afterLocked(pad.refusedShows, [weak = self] {
+            if (const auto view = weak.lock()) view->blank();
+          });
+        } else if (!pad.keepsRefused) {
           typed.clear();
           show();
         }
@@ -114,13 +126,15 @@ struct PadView {
   stage::Clip clip;
   TypedPad pad;
   TypedText typed = hasOneField() ? TypedText() : TypedText(pad.fields.size(), pad.fullTakesNoMore);
-  bool done = false;  // the entry was accepted
+  bool done = false;            // the entry was accepted
+  std::weak_ptr<PadView> self;  // for a refusal that ends later
 };
 
 }  // namespace
 
 void openPad(Room& room, const stage::Clip& clip, const TypedPad& pad) {
   const auto view = std::make_shared<PadView>(PadView{room, clip, pad});
+  view->self = view;
   view->show();
   for (const TypedPad::Key& key : pad.keys) {
     if (pad.keysStayDown) clip[key.name].gotoAndStop(KeyUp);

@@ -7,6 +7,7 @@
 
 #include "engine/Condition.h"
 #include "stage/Clip.h"
+#include "stage/Scope.h"
 
 namespace engine {
 
@@ -63,6 +64,9 @@ struct TypedPad {
   BeforeClue beforeClue = BeforeClue::Refuses;
   // A refused entry stays for the player to see and clear; otherwise the display is blanked.
   bool keepsRefused = false;
+  // Or it stays this long, with input held, for its refusal to be seen; then the display is
+  // blanked and the keys that stayed down for it rise.
+  stage::Millis refusedShows{};
   stage::Action accepted;  // the pad takes no more input from then on
   stage::Action refused;   // runs once the display shows what is left of the entry
 };

@@ -25,6 +25,8 @@ enum DoorStep { KeyTurned = 1, DoorOpen };
 constexpr int kBoardSolved = 3;
 constexpr int kGoalTicked = 2;
 constexpr int kWrongEntry = 4;  // the frame of `Mtxt`
+// How long a refused entry stays on its pad, struck through, before the pad clears.
+constexpr auto kRefusalShows = 900ms;
 
 // The hot spots of the room, in the order of its spot hints.
 enum Spot { Jars = 1, Catch, Cabinet, Telephone, Door };
@@ -259,6 +261,7 @@ class GameMc_21 : public Room {
              .keysStayDown = true,
              .answer = std::string(kWord),
              .clue = puzzlesolved3.isSet(),
+             .refusedShows = kRefusalShows,
              .accepted =
                  [this, cabinet] {
                    puzzle3 = WordAccepted;
@@ -270,11 +273,13 @@ class GameMc_21 : public Room {
              .refused = [this, wrong] { refuse(wrong); }});
   }
 
-  // A refused entry reddens the display for a moment, and the message says it was cleared.
+  // A refused entry is struck through and shakes beside a cross until the pad clears it, and
+  // the message says so.
   void refuse(const stage::Clip& wrong) const {
     Mcfun(kWrongEntry);
     wrong.show();
-    after(900ms, [wrong] { wrong.hide(); });
+    wrong.gotoAndPlay(1);
+    after(kRefusalShows, [wrong] { wrong.hide(); });
   }
 
   // The wall telephone: its lid swings aside on the keypad; the number shuts it and drops the
@@ -300,6 +305,7 @@ class GameMc_21 : public Room {
              .fullTakesNoMore = true,
              .answer = std::string(kPhoneNumber),
              .clue = puzzle3 >= CardShown,
+             .refusedShows = kRefusalShows,
              .accepted =
                  [this, phone] {
                    ipuzzle4 = NumberAccepted;

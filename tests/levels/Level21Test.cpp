@@ -90,17 +90,27 @@ class Level21 : public LevelTest {
 };
 
 // The right word before the jars were seen, and the right number before the card was, are
-// refused as wrong ones, shown on the pad and in the message.
+// refused as wrong ones: the entry stays struck through on its pad, input held, then the pad
+// clears and its keys are up again; the message says so.
 TEST_F(Level21, BothPadsRefuseTheRightEntryBeforeItsClueWasSeen) {
   driver.run("tap zoom2\ntap mc2\nsettle\nexpect scene zoom3\nexpect label.mc3 a2");
   typeWord(kWord);
-  driver.run("expect shown.Mtxt true\nexpect shown.mc3.wrong true");
+  driver.run("expect shown.Mtxt true\nexpect shown.mc3.wrong true\nexpect locked true");
   EXPECT_NE(driver.get("level.puzzle3"), "1");
+  EXPECT_EQ(driver.get("text.mc3.numtxt"), kWord);
+  const std::string pressed = fmt::format("frame.mc3.n{}", kPadLetters.find(kWord[0]) + 1);
+  EXPECT_EQ(driver.get(pressed), "2");
+  driver.run("settle\nexpect shown.mc3.wrong false\nexpect locked false");
   EXPECT_EQ(driver.get("text.mc3.numtxt"), "");
+  for (std::size_t key = 1; key <= kPadLetters.size(); ++key) {
+    EXPECT_EQ(driver.get(fmt::format("frame.mc3.n{}", key)), "1") << "key " << key << " stays down";
+  }
 
   driver.run("wait 2100\ntap downbtn\ntap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
   dial(kPhoneNumber);
   driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nexpect level.ipuzzle4 1");
+  EXPECT_EQ(driver.get("text.mc4.numtxt"), kPhoneNumber);
+  driver.run("settle\nexpect shown.mc4.wrong false");
   EXPECT_EQ(driver.get("text.mc4.numtxt"), "");
 
   driver.run("wait 2100\ntap downbtn\ntap zoom1\ntap downbtn\ntap zoom3\nsettle");
