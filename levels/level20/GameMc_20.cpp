@@ -266,6 +266,8 @@ class GameMc_20 : public Room {
   // The beach ball, with the paint box opened beside it and the brush laid on it, is painted
   // panel by panel.
   void iner4Handler() {
+    hideWhen(ipuzzle1 >= NoteRead, {"card.noteAsk"});
+    showWhen(ipuzzle1 >= NoteRead, {"card.noteCopy"});
     Ladder ball = ladder("imc4", ipuzzle4);
     ball.rest("a1").tap("a2", "clicknew").rest("a3").rest("a4", [this] { setUpPainting(); });
     ball.rest("a12", [this] {
@@ -280,17 +282,21 @@ class GameMc_20 : public Room {
     }
   }
 
-  // A fresh painting: no colour picked, every pot shut. The note must have been read.
+  // A fresh painting: no colour picked, every pot shut. The note must have been read: until then
+  // a pot or a panel takes no paint, and the card by the ball, which asks after the note, rocks.
   void setUpPainting() {
     painting_ = {};
     const stage::Clip picture = clip("imc4");
     for (int pot = 1; pot <= kPots; ++pot) picture["n" + std::to_string(pot)].gotoAndStop(1);
-    if (ipuzzle1 < NoteRead) return;
+    const bool noteRead = ipuzzle1 >= NoteRead;
+    const auto askAfterTheNote = [this] { clip("card").gotoAndPlay("wobble"); };
     for (int pot = 1; pot <= kPots; ++pot) {
-      onTap(picture["n" + std::to_string(pot)], [this, pot] { pickColour(pot); });
+      onTap(picture["n" + std::to_string(pot)],
+            noteRead ? stage::Action([this, pot] { pickColour(pot); }) : askAfterTheNote);
     }
     for (int panel = 1; panel <= kPanels; ++panel) {
-      onTap(picture["nn" + std::to_string(panel)], [this, panel] { paintPanel(panel); });
+      onTap(picture["nn" + std::to_string(panel)],
+            noteRead ? stage::Action([this, panel] { paintPanel(panel); }) : askAfterTheNote);
     }
   }
 
