@@ -283,21 +283,37 @@ class GameMc_20 : public Room {
   }
 
   // A fresh painting: no colour picked, every pot shut. The note must have been read: until then
-  // a pot or a panel takes no paint, and the card by the ball, which asks after the note, rocks.
+  // a pot or a panel takes no paint, a tapped pot rattles in its well, and the card by the ball,
+  // which asks after the note, rocks on its pin.
   void setUpPainting() {
     painting_ = {};
     const stage::Clip picture = clip("imc4");
     for (int pot = 1; pot <= kPots; ++pot) picture["n" + std::to_string(pot)].gotoAndStop(1);
     const bool noteRead = ipuzzle1 >= NoteRead;
-    const auto askAfterTheNote = [this] { clip("card").gotoAndPlay("wobble"); };
     for (int pot = 1; pot <= kPots; ++pot) {
-      onTap(picture["n" + std::to_string(pot)],
-            noteRead ? stage::Action([this, pot] { pickColour(pot); }) : askAfterTheNote);
+      const stage::Clip lid = picture["n" + std::to_string(pot)];
+      lid.setRotation(0);
+      onTap(lid, [this, pot, lid, noteRead] {
+        if (noteRead) return pickColour(pot);
+        rattle(lid);
+        askAfterTheNote();
+      });
     }
     for (int panel = 1; panel <= kPanels; ++panel) {
-      onTap(picture["nn" + std::to_string(panel)],
-            noteRead ? stage::Action([this, panel] { paintPanel(panel); }) : askAfterTheNote);
+      onTap(picture["nn" + std::to_string(panel)], [this, panel, noteRead] {
+        if (noteRead) return paintPanel(panel);
+        askAfterTheNote();
+      });
     }
+  }
+
+  void askAfterTheNote() const { clip("card").gotoAndPlay("wobble"); }
+
+  // A pot that takes no brush shakes and settles upright again.
+  void rattle(const stage::Clip& lid) const {
+    tween(lid, 60ms, {.rotation = 12}, [this, lid] {
+      tween(lid, 90ms, {.rotation = -9}, [this, lid] { tween(lid, 70ms, {.rotation = 0}); });
+    });
   }
 
   void pickColour(int pot) {
