@@ -266,6 +266,8 @@ class GameMc_20 : public Room {
   // The beach ball, with the paint box opened beside it and the brush laid on it, is painted
   // panel by panel.
   void iner4Handler() {
+    hideWhen(ipuzzle1 >= NoteRead, {"card.noteAsk"});
+    showWhen(ipuzzle1 >= NoteRead, {"card.noteCopy"});
     Ladder ball = ladder("imc4", ipuzzle4);
     ball.rest("a1").tap("a2", "clicknew").rest("a3").rest("a4", [this] { setUpPainting(); });
     ball.rest("a12", [this] {
@@ -280,18 +282,38 @@ class GameMc_20 : public Room {
     }
   }
 
-  // A fresh painting: no colour picked, every pot shut. The note must have been read.
+  // A fresh painting: no colour picked, every pot shut. The note must have been read: until then
+  // a pot or a panel takes no paint, a tapped pot rattles in its well, and the card by the ball,
+  // which asks after the note, rocks on its pin.
   void setUpPainting() {
     painting_ = {};
     const stage::Clip picture = clip("imc4");
     for (int pot = 1; pot <= kPots; ++pot) picture["n" + std::to_string(pot)].gotoAndStop(1);
-    if (ipuzzle1 < NoteRead) return;
+    const bool noteRead = ipuzzle1 >= NoteRead;
     for (int pot = 1; pot <= kPots; ++pot) {
-      onTap(picture["n" + std::to_string(pot)], [this, pot] { pickColour(pot); });
+      const stage::Clip lid = picture["n" + std::to_string(pot)];
+      lid.setRotation(0);
+      onTap(lid, [this, pot, lid, noteRead] {
+        if (noteRead) return pickColour(pot);
+        rattle(lid);
+        askAfterTheNote();
+      });
     }
     for (int panel = 1; panel <= kPanels; ++panel) {
-      onTap(picture["nn" + std::to_string(panel)], [this, panel] { paintPanel(panel); });
+      onTap(picture["nn" + std::to_string(panel)], [this, panel, noteRead] {
+        if (noteRead) return paintPanel(panel);
+        askAfterTheNote();
+      });
     }
+  }
+
+  void askAfterTheNote() const { clip("card").gotoAndPlay("wobble"); }
+
+  // A pot that takes no brush shakes and settles upright again.
+  void rattle(const stage::Clip& lid) const {
+    tween(lid, 60ms, {.rotation = 12}, [this, lid] {
+      tween(lid, 90ms, {.rotation = -9}, [this, lid] { tween(lid, 70ms, {.rotation = 0}); });
+    });
   }
 
   void pickColour(int pot) {

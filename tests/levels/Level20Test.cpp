@@ -277,15 +277,29 @@ TEST_F(Level20, TheSolvedBoardPaysItsGemAndLeadsBackToTheKey) {
   driver.run("until scene iner5\nsettle\nexpect label.imc5 a5\nexpect shown.imc5.obji5 true");
 }
 
-// The ball ignores its pots until the note has been read; a wrong pot shows, holds the input for a
-// moment, and the painting starts again.
+// The ball takes no paint until the note has been read: a tapped pot rattles, and the card by the
+// ball asks after the note and rocks when a pot or a panel is tapped. Once the note is read the
+// card carries its copy and holds still. A wrong pot shows, holds the input for a moment, and the
+// painting starts again.
 TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
   playUntil("puzzle5", 1);
   driver.run(
       "tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4\nsettle");
-  driver.run("expect label.imc4 a4\ntap imc4.n1\nexpect frame.imc4.n1 1");
+  driver.run("expect shown.card.noteAsk true\nexpect shown.card.noteCopy false");
+  for (const char* refused : {"imc4.n1", "imc4.nn3"}) {
+    driver.run(fmt::format("expect label.imc4 a4\ntap {}\nexpect frame.imc4.n1 1", refused));
+    EXPECT_EQ(driver.get("label.card"), "wobble") << refused;
+    driver.run("wait 40");
+    const bool pot = std::string(refused) == "imc4.n1";
+    EXPECT_EQ(driver.shown(refused).pose().rotation != 0, pot) << "only a pot rattles";
+    driver.settle();
+    EXPECT_EQ(driver.get("frame.card"), "1") << "the card comes to rest";
+    EXPECT_EQ(driver.shown(refused).pose().rotation, 0) << refused;
+  }
   driver.run("tap closeBtn\nsettle\ntap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
-  driver.run("tap item:6\nsettle\ntap imc4.n1\ntap imc4.nn1\nsettle\nexpect label.imc4 a5");
+  driver.run(
+      "tap item:6\nsettle\nexpect shown.card.noteAsk false\nexpect shown.card.noteCopy true");
+  driver.run("tap imc4.n1\nexpect frame.card 1\ntap imc4.nn1\nsettle\nexpect label.imc4 a5");
   driver.run("tap imc4.n9\nexpect frame.imc4.n9 2\nexpect locked true\nsettle");
   EXPECT_EQ(driver.get("label.imc4"), "a4");
   EXPECT_EQ(driver.get("frame.imc4.n9"), "1");
