@@ -22,8 +22,8 @@ struct Stroke {
 
 // The figure: a studio easel. No two strokes share a dot, so each of the figure's ten dots is
 // tapped once, in turn: the mast from its head down, the two legs that cross on it, the ledge and
-// the clamp at the mast's head. The master's sheet, the frame's dots, its strokes and the drawn frame are laid
-// out from this table.
+// the clamp at the mast's head. The master's sheet, the frame's dots, its strokes and the drawn
+// frame are laid out from this table.
 inline constexpr std::array<Stroke, kStrokes> kFigure = {{
     {{0, -185}, {0, 110}, {{{43, -19}, {-40, -22}, {72, 113}}}},
     {{40, -90}, {-150, 180}, {{{-85, 151}, {-103, 15}, {-4, 182}}}},
