@@ -97,9 +97,14 @@ void Inventory::saveSlotKeys() const {
 void Inventory::showFrom(int firstSlot) const {
   for (int number = 1; number <= kSlots; ++number) {
     const int item = itemIn(number - firstSlot + 1);
-    slot(number).gotoAndStop(item ? item : LastFNo);
+    slot(number).gotoAndStop(item ? pictureOf(item) : LastFNo);
     slot(number).setVisible(item != 0);
   }
+}
+
+int Inventory::pictureOf(int item) const {
+  const ItemRule* rule = ruleOf(item);
+  return rule && rule->redrawnAs && rule->redrawn ? rule->redrawnAs : item;
 }
 
 int Inventory::slotOf(int item) const {

@@ -19,6 +19,8 @@ enum Item {
   EmptyFrame,  // a press opens its close-up, where the drawing is made
   Key
 };
+// The frame of `items` on which the empty Frame's card shows the finished drawing.
+constexpr int kEmptyFrameDrawn = Key + 1;
 
 enum BoxStep { LockShown = 1, CodeAccepted, PencilsTaken };
 enum FramePlaceStep { FrameHung = 1, KeyTaken };
@@ -70,7 +72,9 @@ class GameMc_23 : public Room {
                   {.id = EmptyFrame,
                    .closeUp = "iner1",
                    .spent = ipuzzle1 >= FrameTaken,
-                   .staysInOwnCloseUp = true},
+                   .staysInOwnCloseUp = true,
+                   .redrawn = ipuzzle1 >= Finished,
+                   .redrawnAs = kEmptyFrameDrawn},
                   {Key}},
         .drops = dropRules(),
         .hints = hintRules(),
@@ -204,6 +208,7 @@ class GameMc_23 : public Room {
     }
     picture.setScript("a7", [this, picture] {
       rest(picture);
+      redrawBar();
       collectable(picture["iobj1"], DrawnFrame, ipuzzle1, FrameTaken);
     });
   }
