@@ -45,7 +45,7 @@ class Inventory {
   void save(bool lastSlotFirst) const;
   void saveSlotKeys() const;
   void showFrom(int firstSlot) const;
-  int pictureOf(int item) const;  // its frame in the slots
+  void showLook(const stage::Clip& card, int item) const;  // as its rule's `redrawn` says
   void keepClearOfButtons(const stage::Clip& cell) const;
 
   Core& core_;

@@ -19,8 +19,6 @@ enum Item {
   EmptyFrame,  // a press opens its close-up, where the drawing is made
   Key
 };
-// The frame of `items` on which the empty Frame's card shows the finished drawing.
-constexpr int kEmptyFrameDrawn = Key + 1;
 
 enum BoxStep { LockShown = 1, CodeAccepted, PencilsTaken };
 enum FramePlaceStep { FrameHung = 1, KeyTaken };
@@ -73,8 +71,7 @@ class GameMc_23 : public Room {
                    .closeUp = "iner1",
                    .spent = ipuzzle1 >= FrameTaken,
                    .staysInOwnCloseUp = true,
-                   .redrawn = ipuzzle1 >= Finished,
-                   .redrawnAs = kEmptyFrameDrawn},
+                   .redrawn = ipuzzle1 >= Finished},
                   {Key}},
         .drops = dropRules(),
         .hints = hintRules(),

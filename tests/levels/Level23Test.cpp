@@ -276,6 +276,9 @@ class Level23 : public LevelTest {
 // closes, and no second drawn frame is to be had.
 TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   openDrawing();
+  const std::string card = "frame.mcContainer.i1.look";  // the empty frame, the only item held
+  EXPECT_EQ(driver.get("items"), "3");
+  EXPECT_EQ(driver.get(card), "1");
   const Point ended = onStage(level23::kFigure[0].end);
   const std::string end = fmt::format("{},{}", ended.x, ended.y);
   draw(1);
@@ -292,6 +295,7 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) draw(stroke);
   ASSERT_EQ(driver.get("label.imc1"), "a7");
   ASSERT_EQ(driver.get("level.ipuzzle1"), "6");
+  EXPECT_EQ(driver.get(card), "2") << "the empty frame's card shows the drawing";
   for (int dot = 1; dot <= 2 * level23::kStrokes; ++dot) {
     EXPECT_FALSE(driver.canReach(fmt::format("imc1.n{}", dot))) << dot;
   }
