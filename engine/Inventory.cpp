@@ -98,8 +98,15 @@ void Inventory::showFrom(int firstSlot) const {
   for (int number = 1; number <= kSlots; ++number) {
     const int item = itemIn(number - firstSlot + 1);
     slot(number).gotoAndStop(item ? item : LastFNo);
+    if (item) showLook(slot(number), item);
     slot(number).setVisible(item != 0);
   }
+}
+
+void Inventory::showLook(const stage::Clip& card, int item) const {
+  const stage::Clip look = card.find("look");
+  const ItemRule* rule = ruleOf(item);
+  if (look && rule) look.gotoAndStop(rule->redrawn ? 2 : 1);
 }
 
 int Inventory::slotOf(int item) const {

@@ -23,6 +23,7 @@ class Inventory {
   void add(int item);
   void visiblefalse(int item);  // takes it from the bar
   void removeSpent();
+  void redraw() const { showFrom(1); }  // after a change that an item's `redrawn` shows
   int count() const { return static_cast<int>(items_.size()); }
   stage::Action onRemoved;  // after an item has left the bar
 
@@ -44,6 +45,7 @@ class Inventory {
   void save(bool lastSlotFirst) const;
   void saveSlotKeys() const;
   void showFrom(int firstSlot) const;
+  void showLook(const stage::Clip& card, int item) const;  // as its rule's `redrawn` says
   void keepClearOfButtons(const stage::Clip& cell) const;
 
   Core& core_;

@@ -183,6 +183,8 @@ void Room::pickUp(const Clip& object, int item, Variable variable) const {
 
 void Room::visiblefalse(int item) const { pieces_.inventory.visiblefalse(item); }
 
+void Room::redrawBar() const { pieces_.inventory.redraw(); }
+
 void Room::findStar(const Clip& star) const { pieces_.star.find(star); }
 
 void Room::findStarOnTap(const Clip& star) const {

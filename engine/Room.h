@@ -93,6 +93,7 @@ class Room : public Hooks {
   // What that tap does: the object goes, and the item flies to the bar.
   void pickUp(const stage::Clip& object, int item, Variable variable) const;
   void visiblefalse(int item) const;  // takes it from the bar
+  void redrawBar() const;             // shows a change of an item's `redrawn` at once
 
   // The hidden star. The clip is hidden, and the star found unless an earlier play found it.
   void findStar(const stage::Clip& star) const;

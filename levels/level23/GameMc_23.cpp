@@ -70,7 +70,8 @@ class GameMc_23 : public Room {
                   {.id = EmptyFrame,
                    .closeUp = "iner1",
                    .spent = ipuzzle1 >= FrameTaken,
-                   .staysInOwnCloseUp = true},
+                   .staysInOwnCloseUp = true,
+                   .redrawn = ipuzzle1 >= Finished},
                   {Key}},
         .drops = dropRules(),
         .hints = hintRules(),
@@ -204,6 +205,7 @@ class GameMc_23 : public Room {
     }
     picture.setScript("a7", [this, picture] {
       rest(picture);
+      redrawBar();
       collectable(picture["iobj1"], DrawnFrame, ipuzzle1, FrameTaken);
     });
   }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <pugixml.hpp>
 #include <string>
@@ -52,29 +54,140 @@ TEST(Level23Art, TheStudyTheHintAndTheSolutionGiveTheBoxsCode) {
   for (const int solid : level23::ansarr1) EXPECT_LT(solid, level23::kWheelFrames);
 }
 
-// Each arrow of the master's sheet starts on the start dot of its stroke in the frame's close-up
-// and points straight at its end dot; the strokes come in the sheet's order.
-TEST(Level23Art, TheMastersSheetDrawsEachStrokeOnTheFramesDots) {
-  pugi::xml_document studio, closeUp;
+// Where a dot of the figure lies on the sheet of the frame's close-up (the frame at 585,390, its
+// dots 8 lower at .98), and the ten dots of the figure in the order they are tapped.
+Point onStage(const level23::Dot& dot) { return {585 + .98 * dot.x, 398 + .98 * dot.y}; }
+
+std::vector<level23::Dot> figureDots() {
+  std::vector<level23::Dot> dots;
+  for (const level23::Stroke& stroke : level23::kFigure) {
+    dots.push_back(stroke.start);
+    dots.push_back(stroke.end);
+  }
+  return dots;
+}
+
+std::vector<level23::Dot> allDots() {
+  std::vector<level23::Dot> dots = figureDots();
+  for (const level23::Stroke& stroke : level23::kFigure) {
+    dots.insert(dots.end(), stroke.decoys.begin(), stroke.decoys.end());
+  }
+  return dots;
+}
+
+double apart(const level23::Dot& a, const level23::Dot& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The painted dots of a pattern, as they stand in the file.
+std::vector<level23::Dot> circlesIn(const pugi::xml_node& node) {
+  std::vector<level23::Dot> dots;
+  for (const pugi::xml_node circle : node.children("circle")) {
+    dots.push_back({circle.attribute("cx").as_double(), circle.attribute("cy").as_double()});
+  }
+  return dots;
+}
+
+void expectSameDots(std::vector<level23::Dot> drawn, const std::string& what) {
+  const std::vector<level23::Dot> wanted = allDots();
+  ASSERT_EQ(drawn.size(), wanted.size()) << what;
+  for (const level23::Dot& dot : wanted) {
+    const auto found =
+        std::ranges::find_if(drawn, [&](const auto& d) { return apart(d, dot) < .5; });
+    EXPECT_NE(found, drawn.end()) << what << ": no dot at " << dot.x << "," << dot.y;
+  }
+}
+
+// No two strokes share a dot, so each of the ten is tapped once; and no two dots of the pattern
+// lie so close that their 60 px hot spots overlap.
+TEST(Level23Art, TheFiguresTenDotsAreDistinctAndApart) {
+  const std::vector<level23::Dot> dots = allDots();
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_GT(.98 * apart(dots[i], dots[j]), 60) << "dots " << j << " and " << i;
+    }
+  }
+}
+
+// The frame's dots, the master's sheet, the strokes drawn in the close-up and the drawn frame are
+// all laid out from the figure: each arrow of the sheet starts on its stroke's start dot, with the
+// stroke's number beside it, and points straight at its end dot.
+TEST(Level23Art, TheSheetTheFrameAndTheDrawnFrameShowTheFigure) {
+  pugi::xml_document studio, closeUp, dots, sheetDots, drawn;
+  expectSameDots(circlesIn(element(dots, "levels/level23/studio.svg", "stDots")), "the frame");
+  expectSameDots(circlesIn(element(sheetDots, "levels/level23/studio.svg", "stSheetDots")),
+                 "the sheet");
+
   const pugi::xml_node clue = element(studio, "levels/level23/studio.svg", "stStrokeClue");
-  const pugi::xml_node picture = element(closeUp, "levels/level23/iner1.svg", "imc1");
-  // The close-up lays the dots of the sheet's pattern out about this centre, at this scale.
-  const auto dot = [&](int n) {
-    const pugi::xml_node rect =
-        picture.find_child_by_attribute("name", ("n" + std::to_string(n)).c_str());
-    return Point{(rect.attribute("x").as_double() + 30 - 585) / .98,
-                 (rect.attribute("y").as_double() + 30 - 398) / .98};
-  };
   int stroke = 0;
   for (const pugi::xml_node line : clue.children("line")) {
-    ++stroke;
-    const Point start = dot(2 * stroke - 1), end = dot(2 * stroke);
-    const Point from{line.attribute("x1").as_double(), line.attribute("y1").as_double()};
-    const Point to{line.attribute("x2").as_double(), line.attribute("y2").as_double()};
-    EXPECT_NEAR(std::hypot(from.x - start.x, from.y - start.y), 0, 1) << "stroke " << stroke;
+    ASSERT_LT(stroke, level23::kStrokes);
+    const level23::Stroke& wanted = level23::kFigure[stroke++];
+    const level23::Dot from{line.attribute("x1").as_double(), line.attribute("y1").as_double()};
+    const level23::Dot to{line.attribute("x2").as_double(), line.attribute("y2").as_double()};
+    const level23::Dot start = wanted.start, end = wanted.end;
+    EXPECT_NEAR(apart(from, start), 0, 1) << "stroke " << stroke;
     const double across = (to.x - from.x) * (end.y - from.y) - (to.y - from.y) * (end.x - from.x);
-    EXPECT_NEAR(across / std::hypot(end.x - from.x, end.y - from.y), 0, 1) << "stroke " << stroke;
-    EXPECT_GT(std::hypot(end.x - from.x, end.y - from.y), std::hypot(to.x - from.x, to.y - from.y));
+    EXPECT_NEAR(across / apart(end, from), 0, 1) << "stroke " << stroke;
+    EXPECT_GT(apart(end, from), apart(to, from)) << "stroke " << stroke;
+  }
+  EXPECT_EQ(stroke, level23::kStrokes);
+  // Each number stands beside its stroke's start, nearer to it than to any other dot.
+  const pugi::xml_node sheet = clue.parent();
+  int numbers = 0;
+  for (const pugi::xpath_node text : sheet.select_nodes("g[text]")) {
+    const int number = text.node().child("text").text().as_int();
+    ASSERT_GE(number, 1);
+    ASSERT_LE(number, level23::kStrokes);
+    ++numbers;
+    double x = 0, y = 0;
+    std::sscanf(text.node().attribute("transform").value(), "translate(%lf %lf)", &x, &y);
+    const level23::Dot at{x, y};
+    const std::vector<level23::Dot> all = allDots();
+    const auto nearest =
+        std::ranges::min_element(all, {}, [&](const level23::Dot& dot) { return apart(dot, at); });
+    EXPECT_NEAR(apart(*nearest, level23::kFigure[number - 1].start), 0, .5) << number;
+    EXPECT_LT(apart(at, level23::kFigure[number - 1].start), 45) << number;
+  }
+  EXPECT_EQ(numbers, level23::kStrokes);
+
+  // The close-up's hot spots and start rings stand on the dots, and its finished strokes join them.
+  const pugi::xml_node picture = element(closeUp, "levels/level23/iner1.svg", "imc1");
+  const auto centreOf = [&](const std::string& name) {
+    const pugi::xml_node rect = picture.find_child_by_attribute("rect", "name", name.c_str());
+    return Point{rect.attribute("x").as_double() + rect.attribute("width").as_double() / 2,
+                 rect.attribute("y").as_double() + rect.attribute("height").as_double() / 2};
+  };
+  const auto expectAt = [](Point shown, const level23::Dot& dot, const std::string& what) {
+    const Point wanted = onStage(dot);
+    EXPECT_LT(std::hypot(shown.x - wanted.x, shown.y - wanted.y), 1) << what;
+  };
+  for (int k = 1; k <= level23::kStrokes; ++k) {
+    const level23::Stroke& wanted = level23::kFigure[k - 1];
+    expectAt(centreOf(fmt::format("n{}", 2 * k - 1)), wanted.start, fmt::format("n{}", 2 * k - 1));
+    expectAt(centreOf(fmt::format("n{}", 2 * k)), wanted.end, fmt::format("n{}", 2 * k));
+    for (int d = 0; d < level23::kDecoys; ++d) {
+      const std::string name = fmt::format("nn{}", level23::kDecoys * (k - 1) + d + 1);
+      expectAt(centreOf(name), wanted.decoys[d], name);
+    }
+    const pugi::xml_node ring =
+        picture.find_child_by_attribute("use", "name", fmt::format("na{}", 2 * k - 1).c_str());
+    Point at{};
+    std::sscanf(ring.attribute("transform").value(), "translate(%lf %lf)", &at.x, &at.y);
+    expectAt(at, wanted.start, fmt::format("na{}", 2 * k - 1));
+  }
+
+  const pugi::xml_node frame = element(drawn, "levels/level23/studio.svg", "stDrawnFrame");
+  const pugi::xml_node strokes = frame.select_node("g[path]").node();
+  stroke = 0;
+  for (const pugi::xml_node path : strokes.children("path")) {
+    ASSERT_LT(stroke, level23::kStrokes);
+    const level23::Stroke& wanted = level23::kFigure[stroke++];
+    level23::Dot from{}, to{};
+    ASSERT_EQ(std::sscanf(path.attribute("d").value(), "M%lf %lfL%lf %lf", &from.x, &from.y, &to.x,
+                          &to.y),
+              4);
+    EXPECT_NEAR(apart(from, wanted.start) + apart(to, wanted.end), 0, 1) << "stroke " << stroke;
   }
   EXPECT_EQ(stroke, level23::kStrokes);
 }
@@ -157,23 +270,32 @@ class Level23 : public LevelTest {
   }
 };
 
-// Where a finished stroke ends, the next one starts: the shared point answers for the new stroke
-// only. On the finished picture no old dot can be tapped, so the drawn frame is taken once, the
-// empty frame leaves as the close-up closes, and no second drawn frame is to be had.
+// Each stroke starts at a dot of its own: once a stroke is drawn, a tap where it ended does
+// nothing, and the next stroke's start dot, elsewhere, takes the tap. On the finished picture no
+// old dot can be tapped, so the drawn frame is taken once, the empty frame leaves as the close-up
+// closes, and no second drawn frame is to be had.
 TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   openDrawing();
+  const std::string card = "frame.mcContainer.i1.look";  // the empty frame, the only item held
+  EXPECT_EQ(driver.get("items"), "3");
+  EXPECT_EQ(driver.get(card), "1");
+  const Point ended = onStage(level23::kFigure[0].end);
+  const std::string end = fmt::format("{},{}", ended.x, ended.y);
   draw(1);
-  const std::string shared = at("imc1.n3");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
   EXPECT_EQ(driver.get("shown.imc1.n2"), "false");
-  driver.run(fmt::format("tap {}\nsettle", shared));
-  EXPECT_EQ(driver.get("frame.imc1.na3"), "2") << "the tap started stroke 2";
+  EXPECT_NE(at("imc1.n3"), end);
+  driver.run(fmt::format("tap {}\nsettle", end));
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "3") << "stroke 2 still waits for its start";
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+  driver.run("tap imc1.n3");
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "2") << "the tap started stroke 2";
   EXPECT_EQ(driver.get("label.imc1"), "a3");
   driver.run("tap imc1.n4\nsettle");
   for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) draw(stroke);
   ASSERT_EQ(driver.get("label.imc1"), "a7");
   ASSERT_EQ(driver.get("level.ipuzzle1"), "6");
+  EXPECT_EQ(driver.get(card), "2") << "the empty frame's card shows the drawing";
   for (int dot = 1; dot <= 2 * level23::kStrokes; ++dot) {
     EXPECT_FALSE(driver.canReach(fmt::format("imc1.n{}", dot))) << dot;
   }
@@ -185,8 +307,8 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
 }
 
 // The start dot that waits for its tap rings and breathes under the hovering chalk; tapped, its
-// ring holds still; no ring shows while a line is drawn; and the stroke's end, where the next
-// stroke starts, then waits in its turn. The finished drawing puts the chalk down.
+// ring holds still; no ring shows while a line is drawn; and the next stroke's start, a dot of its
+// own, then waits in its turn. The finished drawing puts the chalk down.
 TEST_F(Level23, TheRingWaitsWhereTheNextStrokeStarts) {
   openDrawing();
   const auto rings = [this] {
@@ -250,7 +372,7 @@ TEST_F(Level23, ATapAwayFromTheStartPointsAtIt) {
   driver.run("tap imc1.nn1\nexpect frame.Mtxt 4\nexpect shown.Mtxt true");
   driver.run(fmt::format("tap {}\nsettle", end));
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
-  EXPECT_EQ(driver.get("frame.imc1.na3"), "3") << "the next stroke waits where the last ended";
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "3") << "the next stroke waits at its own start";
   EXPECT_TRUE(driver.canReach("imc1.sheet"));
   for (int stroke = 2; stroke <= level23::kStrokes; ++stroke) draw(stroke);
   ASSERT_EQ(driver.get("label.imc1"), "a7");
