@@ -110,7 +110,10 @@ class GameMc_20 : public Room {
                   {Brush},
                   {PaintBox},
                   {.id = Sheet, .closeUp = "iner3", .spent = puzzle6 >= LockBoxOpen},
-                  {.id = Ball, .closeUp = "iner4", .spent = ipuzzle5 >= ArcadeUnlocked},
+                  {.id = Ball,
+                   .closeUp = "iner4",
+                   .spent = ipuzzle5 >= ArcadeUnlocked,
+                   .redrawn = ipuzzle4 >= BallPainted},
                   {Stamp},
                   {StampBox},
                   {.id = ArcadeBox,
@@ -274,6 +277,7 @@ class GameMc_20 : public Room {
       for (int pot = 1; pot <= kPots; ++pot) clip("imc4.n" + std::to_string(pot)).gotoAndStop(1);
       visiblefalse(Note);
       ipuzzle4 = BallPainted;
+      redrawBar();
     });
     // Each panel's stroke ends on the label of the picture with it painted.
     const stage::Clip picture = clip("imc4");

@@ -7,6 +7,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,26 @@ TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
   EXPECT_EQ(driver.get("label.imc4"), "a4");
   EXPECT_EQ(driver.get("frame.imc4.n9"), "1");
   EXPECT_EQ(driver.get("locked"), "false");
+}
+
+// The Ball's card in the bar is white until the ball is painted, and painted from then on.
+TEST_F(Level20, TheBallsCardShowsItPainted) {
+  playUntil("puzzle5", 1);
+  const auto card = [this] {
+    const std::string items = driver.get("items");
+    std::istringstream held(items);
+    int slot = 0;
+    for (std::string item; std::getline(held, item, ',');) {
+      ++slot;
+      if (item == "6") return fmt::format("frame.mcContainer.i{}.look", slot);
+    }
+    ADD_FAILURE() << "the Ball is not in the bar: " << items;
+    return std::string();
+  };
+  EXPECT_EQ(driver.get(card()), "1");
+  playUntil("ipuzzle4", 4);
+  driver.settle();
+  EXPECT_EQ(driver.get(card()), "2");
 }
 
 // The chest's code does nothing until the stamp has printed; then it opens the chest, and no tap
