@@ -60,7 +60,6 @@ class Drawing {
   // Which dots answer a tap now.
   bool takesStart(int stroke) const { return stroke == current() && !started_; }
   bool takesEnd(int stroke) const { return stroke == current() && started_; }
-  bool waitsForStart() const { return !started_ && !finished(); }
 
   int current() const { return drawn_ + 1; }  // past the last once finished
   int drawn() const { return drawn_; }

@@ -27,9 +27,7 @@ enum DoorStep { KeyTurned = 1, DoorOpen };
 enum DrawingStep { PencilsLaid = 1, Finished = kStrokes + 1, FrameTaken };
 enum Message { ClueUnseen = 2, Wrong = 4, ItemMissing = 6 };
 // The frames of a start dot's ring `na`k, and of the red chalk that rests by the frame.
-enum Marker { Unlit = 1, Started, Waiting, Nudged };
-// How long the chalk's tap and the ring's pulse take, when the sheet is tapped away from the start.
-constexpr stage::Millis kNudgeTime = 500ms;
+enum Marker { Unlit = 1, Started };
 enum Chalk { ChalkResting = 1, ChalkInHand };
 
 // The hot spots of the room, in the order of its spot hints.
@@ -57,7 +55,6 @@ class GameMc_23 : public Room {
   Variable ipuzzle1 = counter("ipuzzle1");  // DrawingStep
 
   Drawing drawing_;  // of this opening of the close-up only
-  int nudges_ = 0;   // so that only the last nudge puts its ring back to waiting
 
   Rules rules() override {
     return {
@@ -70,8 +67,7 @@ class GameMc_23 : public Room {
                   {.id = EmptyFrame,
                    .closeUp = "iner1",
                    .spent = ipuzzle1 >= FrameTaken,
-                   .staysInOwnCloseUp = true,
-                   .redrawn = ipuzzle1 >= Finished},
+                   .staysInOwnCloseUp = true},
                   {Key}},
         .drops = dropRules(),
         .hints = hintRules(),
@@ -172,9 +168,12 @@ class GameMc_23 : public Room {
 
   // The empty frame on the cushion. With the pencils laid on it, the dots are joined stroke by
   // stroke; the finished drawing is the drawn frame, to take. The strokes of an opening are lost
-  // when the close-up is left before the last.
+  // when the close-up is left before the last. The scrap clipped beside it asks after the master's
+  // sheet until that has been seen, and then carries a rough copy of the easel.
   void iner1Handler() {
     drawing_ = {};
+    hideWhen(puzzle4.isSet(), {"sketch.sheetAsk"});
+    showWhen(puzzle4.isSet(), {"sketch.sheetCopy"});
     const stage::Clip picture = clip("imc1");
     picture.stop();
     picture.setScript("a1", [this, picture] {
@@ -186,13 +185,14 @@ class GameMc_23 : public Room {
       if (ipuzzle1 >= PencilsLaid && !puzzle4) Mcfun(ClueUnseen);
       if (ipuzzle1 >= Finished) return picture.gotoAndStop("a7");
       drawing_ = {};
-      onTap(picture["sheet"], [this] { nudge(); });
       for (int stroke = 1; stroke <= kStrokes; ++stroke) {
-        const std::string n = std::to_string(stroke);
-        onTap(picture["n" + std::to_string(2 * stroke - 1)], [this, stroke] { tapStart(stroke); });
-        onTap(picture["n" + std::to_string(2 * stroke)], [this, stroke] { tapEnd(stroke); });
+        const stage::Clip start = picture["n" + std::to_string(2 * stroke - 1)];
+        const stage::Clip end = picture["n" + std::to_string(2 * stroke)];
+        onTap(start, [this, stroke, start] { tapStart(stroke, start); });
+        onTap(end, [this, stroke, end] { tapEnd(stroke, end); });
         for (int decoy = kDecoys * stroke - 2; decoy <= kDecoys * stroke; ++decoy) {
-          onTap(picture["nn" + std::to_string(decoy)], [this, stroke] { tapDecoy(stroke); });
+          const stage::Clip dot = picture["nn" + std::to_string(decoy)];
+          onTap(dot, [this, stroke, dot] { tapDecoy(stroke, dot); });
         }
       }
       showDots();
@@ -205,65 +205,61 @@ class GameMc_23 : public Room {
     }
     picture.setScript("a7", [this, picture] {
       rest(picture);
-      redrawBar();
       collectable(picture["iobj1"], DrawnFrame, ipuzzle1, FrameTaken);
     });
   }
 
-  // Only the dots of the stroke under way can be touched. The chalk hovers over the start dot that
-  // waits for its tap, in a breathing ring; once tapped, its point rests there in a steady ring
-  // until the end dot draws the line. While a line is drawn no ring shows: the chalk runs along it.
-  // Before the master's sheet has been seen no dot can be touched, and the chalk lies by the frame.
-  // While a stroke waits for its start, the rest of the sheet answers a tap by pointing there.
+  // Every dot answers a tap while the drawing waits for one, but only the stroke under way takes
+  // it: a tapped start lights its ring under the chalk's point, and the end draws the line, the
+  // chalk running along it. Nothing marks where a stroke starts; that is the master's sheet's to
+  // show. The chalk lies by the frame between strokes.
   void showDots(bool lineDrawn = false) const {
     const stage::Clip picture = clip("imc1");
-    const bool open = puzzle4.isSet() && !drawing_.finished();
-    picture["sheet"].setVisible(open && !lineDrawn && drawing_.waitsForStart());
+    const bool live = !drawing_.finished() && !lineDrawn;
     for (int stroke = 1; stroke <= kStrokes; ++stroke) {
       const std::string first = std::to_string(2 * stroke - 1);
-      picture["n" + first].setVisible(open && drawing_.takesStart(stroke));
-      picture["n" + std::to_string(2 * stroke)].setVisible(open && drawing_.takesEnd(stroke));
+      picture["n" + first].setVisible(live);
+      picture["n" + std::to_string(2 * stroke)].setVisible(live);
       for (int decoy = kDecoys * stroke - 2; decoy <= kDecoys * stroke; ++decoy) {
-        picture["nn" + std::to_string(decoy)].setVisible(open && drawing_.takesEnd(stroke));
+        picture["nn" + std::to_string(decoy)].setVisible(live);
       }
-      const Marker marker = lineDrawn                             ? Unlit
-                            : drawing_.takesEnd(stroke)           ? Started
-                            : open && drawing_.takesStart(stroke) ? Waiting
-                                                                  : Unlit;
-      picture["na" + first].gotoAndStop(marker);
+      picture["na" + first].gotoAndStop(live && drawing_.takesEnd(stroke) ? Started : Unlit);
     }
-    picture["chalk"].gotoAndStop(open || lineDrawn ? ChalkInHand : ChalkResting);
+    picture["chalk"].gotoAndStop(drawing_.started() || lineDrawn ? ChalkInHand : ChalkResting);
   }
 
-  void tapStart(int stroke) {
-    if (drawing_.start(stroke) != Drawing::Tap::Starts) return;
+  void tapStart(int stroke, const stage::Clip& dot) {
+    if (!puzzle4) return askAfterTheSheet();
+    if (drawing_.takesEnd(stroke)) return;  // its own ring is lit already
+    if (drawing_.start(stroke) != Drawing::Tap::Starts) return refuse(dot);
     click();
     showDots();
   }
 
-  // A tap anywhere else on the sheet while a stroke waits to start: the hovering chalk taps the
-  // start dot once and its ring pulses, so the eye goes where the stroke begins.
-  void nudge() {
-    if (!drawing_.waitsForStart()) return;
-    const stage::Clip ring = clip("imc1")["na" + std::to_string(2 * drawing_.current() - 1)];
-    ring.gotoAndStop(Waiting);  // a pulse under way starts again
-    ring.gotoAndStop(Nudged);
-    after(kNudgeTime, [this, ring, nudge = ++nudges_] {
-      if (nudge == nudges_ && ring.currentFrame() == Nudged) ring.gotoAndStop(Waiting);
-    });
-  }
-
-  void tapEnd(int stroke) {
-    if (drawing_.end(stroke) != Drawing::Tap::Draws) return;
+  void tapEnd(int stroke, const stage::Clip& dot) {
+    if (!puzzle4) return askAfterTheSheet();
+    if (drawing_.end(stroke) != Drawing::Tap::Draws) return refuse(dot);
     showDots(true);
     playsound("pen");
     playLocked(clip("imc1"));
     ipuzzle1 = stroke + 1;
   }
 
-  void tapDecoy(int stroke) const {
-    if (drawing_.decoy(stroke) == Drawing::Tap::Wrong) Mcfun(Wrong);
+  void tapDecoy(int stroke, const stage::Clip& dot) const {
+    if (!puzzle4) return askAfterTheSheet();
+    if (drawing_.decoy(stroke) == Drawing::Tap::Wrong) return Mcfun(Wrong);
+    refuse(dot);
   }
+
+  // A dot that takes no tap now shakes where it lies.
+  void refuse(const stage::Clip& dot) const {
+    const stage::Clip shake = clip("imc1.refusal");
+    shake.setPosition(dot.bounds().centre());
+    shake.gotoAndPlay("shake");
+  }
+
+  // Before the master's sheet has been seen, the scrap that asks after it rocks on its clip.
+  void askAfterTheSheet() const { clip("sketch").gotoAndPlay("wobble"); }
 
   std::vector<DropRule> dropRules() const {
     return {

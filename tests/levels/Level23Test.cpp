@@ -270,23 +270,23 @@ class Level23 : public LevelTest {
   }
 };
 
-// Each stroke starts at a dot of its own: once a stroke is drawn, a tap where it ended does
-// nothing, and the next stroke's start dot, elsewhere, takes the tap. On the finished picture no
+// Each stroke starts at a dot of its own: once a stroke is drawn, a tap where it ended only shakes
+// that dot, and the next stroke's start dot, elsewhere, takes the tap. On the finished picture no
 // old dot can be tapped, so the drawn frame is taken once, the empty frame leaves as the close-up
-// closes, and no second drawn frame is to be had.
+// closes, and no second drawn frame is to be had. Until then the empty frame's card stays empty,
+// so that nobody takes it for the drawing.
 TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   openDrawing();
-  const std::string card = "frame.mcContainer.i1.look";  // the empty frame, the only item held
   EXPECT_EQ(driver.get("items"), "3");
-  EXPECT_EQ(driver.get(card), "1");
   const Point ended = onStage(level23::kFigure[0].end);
   const std::string end = fmt::format("{},{}", ended.x, ended.y);
   draw(1);
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
-  EXPECT_EQ(driver.get("shown.imc1.n2"), "false");
   EXPECT_NE(at("imc1.n3"), end);
-  driver.run(fmt::format("tap {}\nsettle", end));
-  EXPECT_EQ(driver.get("frame.imc1.na3"), "3") << "stroke 2 still waits for its start";
+  driver.run(fmt::format("tap {}", end));
+  EXPECT_EQ(driver.get("label.imc1.refusal"), "shake") << "the old end dot shakes";
+  driver.run("settle");
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "1") << "stroke 2 still waits for its start";
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
   driver.run("tap imc1.n3");
   EXPECT_EQ(driver.get("frame.imc1.na3"), "2") << "the tap started stroke 2";
@@ -295,7 +295,7 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) draw(stroke);
   ASSERT_EQ(driver.get("label.imc1"), "a7");
   ASSERT_EQ(driver.get("level.ipuzzle1"), "6");
-  EXPECT_EQ(driver.get(card), "2") << "the empty frame's card shows the drawing";
+  EXPECT_EQ(driver.get("items"), "3") << "the drawing is still on the cushion";
   for (int dot = 1; dot <= 2 * level23::kStrokes; ++dot) {
     EXPECT_FALSE(driver.canReach(fmt::format("imc1.n{}", dot))) << dot;
   }
@@ -306,10 +306,10 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   EXPECT_EQ(driver.get("items"), "1");
 }
 
-// The start dot that waits for its tap rings and breathes under the hovering chalk; tapped, its
-// ring holds still; no ring shows while a line is drawn; and the next stroke's start, a dot of its
-// own, then waits in its turn. The finished drawing puts the chalk down.
-TEST_F(Level23, TheRingWaitsWhereTheNextStrokeStarts) {
+// Nothing marks where the next stroke starts: every ring is unlit and the chalk lies by the frame
+// until a start dot is tapped. Tapped, its ring lights under the chalk's point; no ring shows while
+// the line is drawn, and the chalk goes back to the others.
+TEST_F(Level23, NoRingWaitsWhereTheNextStrokeStarts) {
   openDrawing();
   const auto rings = [this] {
     std::string frames;
@@ -318,65 +318,51 @@ TEST_F(Level23, TheRingWaitsWhereTheNextStrokeStarts) {
     }
     return frames;
   };
+  const std::string unlit(level23::kStrokes, '1');
   for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) {
-    std::string waiting(level23::kStrokes, '1'), started = waiting;
-    waiting[stroke - 1] = '3';
+    std::string started = unlit;
     started[stroke - 1] = '2';
-    EXPECT_EQ(rings(), waiting) << "stroke " << stroke;
-    EXPECT_EQ(driver.get("frame.imc1.chalk"), "2") << "the chalk is in hand";
-    const stage::Point start =
-        driver.shown(fmt::format("imc1.n{}", 2 * stroke - 1)).bounds().centre();
-    const stage::Point ring = driver.shown(fmt::format("imc1.na{}", 2 * stroke - 1)).position();
-    EXPECT_LT(std::hypot(ring.x - start.x, ring.y - start.y), 1) << "stroke " << stroke;
+    EXPECT_EQ(rings(), unlit) << "stroke " << stroke;
+    EXPECT_EQ(driver.get("frame.imc1.chalk"), "1") << "stroke " << stroke << ": the chalk rests";
     driver.run(fmt::format("tap imc1.n{}", 2 * stroke - 1));
     EXPECT_EQ(rings(), started) << "stroke " << stroke;
+    EXPECT_EQ(driver.get("frame.imc1.chalk"), "2") << "stroke " << stroke << ": it is in hand";
     driver.run(fmt::format("tap imc1.n{}", 2 * stroke));
-    EXPECT_EQ(rings(), std::string(level23::kStrokes, '1')) << "stroke " << stroke;
+    EXPECT_EQ(rings(), unlit) << "stroke " << stroke;
     driver.run("settle");
   }
   EXPECT_EQ(driver.get("label.imc1"), "a7");
 }
 
-// While a stroke waits for its start, a tap on any other dot, the right end included, draws
-// nothing and says no word: the chalk over the start dot taps it and its ring pulses once, then
-// waits again. Once the start is tapped the end draws, a decoy is wrong again, and a finished
-// drawing answers no tap on its sheet.
-TEST_F(Level23, ATapAwayFromTheStartPointsAtIt) {
+// A dot that takes no tap shakes where it lies and says no word: before the start, the stroke's end
+// and decoys and a later stroke's dots; after it, a later stroke's dots, while a decoy of the
+// stroke is wrong and its lit start answers nothing.
+TEST_F(Level23, ADotThatTakesNoTapShakes) {
   openDrawing();
-  // Stroke 1's end, hidden until its start is tapped, where the art puts it; and one of its decoys.
-  const auto drawnAt = [](const std::string& dot) {
-    pugi::xml_document closeUp;
-    const pugi::xml_node rect = element(closeUp, "levels/level23/iner1.svg", dot);
-    return fmt::format("{},{}",
-                       rect.attribute("x").as_double() + rect.attribute("width").as_double() / 2,
-                       rect.attribute("y").as_double() + rect.attribute("height").as_double() / 2);
+  const auto expectRefused = [this](const std::string& dot, const std::string& when) {
+    driver.run(fmt::format("tap imc1.{}\nwait 100", dot));
+    const std::string what = dot + " " + when;
+    EXPECT_EQ(driver.get("label.imc1.refusal"), "shake") << what;
+    const stage::Point shake = driver.shown("imc1.refusal").position();
+    const stage::Point at = driver.shown("imc1." + dot).bounds().centre();
+    EXPECT_LT(std::hypot(shake.x - at.x, shake.y - at.y), 1) << what;
+    EXPECT_EQ(driver.get("shown.Mtxt"), "false") << what;
+    driver.run("wait 600");
+    EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << what << ": it comes to rest";
   };
-  const std::string end = drawnAt("n2"), decoy = drawnAt("nn1");
-  for (const std::string& elsewhere : {end, decoy}) {
-    driver.run(fmt::format("tap {}\nwait 100", elsewhere));
-    EXPECT_EQ(driver.get("frame.imc1.na1"), "4") << elsewhere << ": the start dot pulses";
-    EXPECT_EQ(driver.get("frame.imc1.na3"), "1") << elsewhere;
-    EXPECT_EQ(driver.get("shown.Mtxt"), "false") << elsewhere;
-    EXPECT_EQ(driver.get("level.ipuzzle1"), "1") << elsewhere;
-    driver.run("wait 500");
-    EXPECT_EQ(driver.get("frame.imc1.na1"), "3") << elsewhere << ": and waits again";
-  }
-  // A second tap during a pulse starts it again, and the first one's end leaves it be.
-  driver.run(fmt::format("tap {}\nwait 300\ntap {}\nwait 300", end, decoy));
-  EXPECT_EQ(driver.get("frame.imc1.na1"), "4");
-  driver.run("wait 300");
-  EXPECT_EQ(driver.get("frame.imc1.na1"), "3");
+  for (const char* dot : {"n2", "nn1", "n3", "n4", "nn7"}) expectRefused(dot, "before the start");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "1");
 
   driver.run("tap imc1.n1");
-  EXPECT_FALSE(driver.canReach("imc1.sheet")) << "a started stroke takes its end";
+  for (const char* dot : {"n3", "nn4"}) expectRefused(dot, "after the start");
+  driver.run("tap imc1.n1\nwait 100");
+  EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << "the lit start holds still";
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "2");
   driver.run("tap imc1.nn1\nexpect frame.Mtxt 4\nexpect shown.Mtxt true");
-  driver.run(fmt::format("tap {}\nsettle", end));
+  EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << "a decoy is wrong, not refused";
+  driver.run("tap imc1.n2\nsettle");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
-  EXPECT_EQ(driver.get("frame.imc1.na3"), "3") << "the next stroke waits at its own start";
-  EXPECT_TRUE(driver.canReach("imc1.sheet"));
-  for (int stroke = 2; stroke <= level23::kStrokes; ++stroke) draw(stroke);
-  ASSERT_EQ(driver.get("label.imc1"), "a7");
-  EXPECT_FALSE(driver.canReach("imc1.sheet"));
 }
 
 // The bed pressed into the velvet beside the frame, shaped for the pencils, takes them too.
@@ -397,15 +383,17 @@ TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
   draw(3);
   ASSERT_EQ(driver.get("level.ipuzzle1"), "4");
   driver.run("tap closeBtn\nsettle\ntap item:3\nsettle\nexpect label.imc1 a2");
-  EXPECT_EQ(driver.get("frame.imc1.na1"), "3") << "the first start dot waits again";
-  EXPECT_EQ(driver.get("frame.imc1.na5"), "1");
-  EXPECT_FALSE(driver.canReach("imc1.n5"));
+  driver.run("tap imc1.n5\nexpect label.imc1.refusal shake\nsettle");
+  EXPECT_EQ(driver.get("frame.imc1.na5"), "1") << "the third stroke is not under way";
+  EXPECT_EQ(driver.get("label.imc1"), "a2");
   draw(1);
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
 }
 
 // The frame takes no stroke before the master's sheet has been seen, and the box's code does
-// nothing before the study: both say that something still has to be seen.
+// nothing before the study: both say that something still has to be seen. By the frame, a scrap
+// with a question rocks at each tap on a dot; once the sheet has been seen it carries a copy of the
+// easel instead and holds still.
 TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   const auto enterCode = [this] {
     for (std::size_t wheel = 0; wheel < level23::ansarr1.size(); ++wheel) {
@@ -425,13 +413,24 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   driver.run("expect label.mc2 a3\ntap mc2.obj2\nsettle\ntap downbtn\nsettle");
 
   driver.run("tap item:3\nsettle\ndrag item:2 imc1\nwait 100\nexpect label.imc1 a2");
-  driver.run("expect frame.Mtxt 2\nexpect shown.Mtxt true");
-  EXPECT_FALSE(driver.canReach("imc1.n1"));
-  EXPECT_FALSE(driver.canReach("imc1.sheet")) << "nothing points at a start yet";
-  EXPECT_EQ(driver.get("frame.imc1.na1"), "1") << "no ring waits";
+  driver.run("expect frame.Mtxt 2\nexpect shown.Mtxt true\nsettle");
+  EXPECT_EQ(driver.get("shown.sketch.sheetAsk"), "true");
+  EXPECT_EQ(driver.get("shown.sketch.sheetCopy"), "false");
+  for (const char* dot : {"n1", "n2", "nn1", "n3"}) {
+    driver.run(fmt::format("tap imc1.{}\nwait 100", dot));
+    EXPECT_EQ(driver.get("label.sketch"), "wobble") << dot;
+    EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << dot << ": the scrap answers, not the dot";
+    driver.run("settle");
+    EXPECT_EQ(driver.get("frame.sketch"), "1") << dot << ": the scrap comes to rest";
+  }
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "1") << "no stroke started";
   EXPECT_EQ(driver.get("frame.imc1.chalk"), "1") << "the chalk lies with the pencils";
   driver.run("tap closeBtn\nsettle\ntap zoom4\ntap downbtn\nsettle\ntap item:3\nsettle");
+  EXPECT_EQ(driver.get("shown.sketch.sheetAsk"), "false");
+  EXPECT_EQ(driver.get("shown.sketch.sheetCopy"), "true");
   draw(1);
+  EXPECT_EQ(driver.get("frame.sketch"), "1");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
 }
 
