@@ -288,7 +288,8 @@ class GameMc_20 : public Room {
 
   // A fresh painting: no colour picked, every pot shut. The note must have been read: until then
   // a pot or a panel takes no paint, a tapped pot rattles in its well, and the card by the ball,
-  // which asks after the note, rocks on its pin.
+  // which asks after the note, rocks on its pin and is left hanging askew, so that the refusal
+  // is still to be seen after the rocking.
   void setUpPainting() {
     painting_ = {};
     const stage::Clip picture = clip("imc4");

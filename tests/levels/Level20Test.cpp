@@ -294,7 +294,7 @@ TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
     const bool pot = std::string(refused) == "imc4.n1";
     EXPECT_EQ(driver.shown(refused).pose().rotation != 0, pot) << "only a pot rattles";
     driver.settle();
-    EXPECT_EQ(driver.get("frame.card"), "1") << "the card comes to rest";
+    EXPECT_EQ(driver.get("label.card"), "askew") << "the card is left hanging askew";
     EXPECT_EQ(driver.shown(refused).pose().rotation, 0) << refused;
   }
   driver.run("tap closeBtn\nsettle\ntap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
