@@ -258,7 +258,8 @@ class GameMc_23 : public Room {
     shake.gotoAndPlay("shake");
   }
 
-  // Before the master's sheet has been seen, the scrap that asks after it rocks on its clip.
+  // Before the master's sheet has been seen, the scrap that asks after it rocks on its clip and
+  // is left hanging askew, so that the refusal is still to be seen once the rocking ends.
   void askAfterTheSheet() const { clip("sketch").gotoAndPlay("wobble"); }
 
   std::vector<DropRule> dropRules() const {

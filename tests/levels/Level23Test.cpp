@@ -421,7 +421,7 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
     EXPECT_EQ(driver.get("label.sketch"), "wobble") << dot;
     EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << dot << ": the scrap answers, not the dot";
     driver.run("settle");
-    EXPECT_EQ(driver.get("frame.sketch"), "1") << dot << ": the scrap comes to rest";
+    EXPECT_EQ(driver.get("label.sketch"), "askew") << dot << ": the scrap is left hanging askew";
   }
   EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
   EXPECT_EQ(driver.get("frame.imc1.na1"), "1") << "no stroke started";
