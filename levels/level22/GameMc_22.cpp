@@ -74,6 +74,7 @@ class GameMc_22 : public Room {
     }
     clip("mc4").gotoAndStop(puzzle4.value() + 1);
     if (puzzle4 >= BothIn) hideWhen(objtaken_3.isSet(), {"mc4.obj3"});
+    showRackCard();
     clip("mc5").gotoAndStop(puzzle5.value() + 1);
     if (puzzle5 >= WaterRuns) hideWhen(objtaken_4.isSet(), {"mc5.obj4"});
     clip("mc6").gotoAndStop(puzzle6 >= DoorOpen ? 2 : 1);
@@ -118,9 +119,25 @@ class GameMc_22 : public Room {
   // both in, the drawer beneath slides out on the Beaker.
   void zoom4Handler() {
     enterCloseUp("main1");
+    showRackCard();
     ladder("mc4", puzzle4).rest("a1").rest("a2").rest("a3", [this] {
       collectable(clip("mc4.obj3"), Beaker, objtaken_3);
     });
+  }
+
+  // The little card clipped by the rack asks after the wall card until that has been read, and
+  // then carries a rough copy of it.
+  void showRackCard() const {
+    hideWhen(clueseen2.isSet(), {"card.ask"});
+    showWhen(clueseen2.isSet(), {"card.copy"});
+  }
+
+  // The rack takes no flask before the wall card has been read: the flask goes back to the bar
+  // and the little card rocks in its clip, so that the eye goes to what it asks after.
+  void dropRefused(int /*item*/, const stage::Rect& /*where*/) override {
+    if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) {
+      clip("card").gotoAndPlay("wobble");
+    }
   }
 
   // The fume cupboard: the key frozen in a block of ice in its basin, the hot tap above. The
