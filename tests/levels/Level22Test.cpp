@@ -154,14 +154,18 @@ TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
 }
 
 // The rack takes the conical flask only once the wall card has been read, and the round flask only
-// after it.
+// after it. Until then the little card by the rack asks after the wall card, and rocks when a flask
+// is refused; once it has been read, the card shows its copy and stays still.
 TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   playUntilSet("objtaken_2");
-  driver.run("tap zoom4\ndrag item:2 mc4\ndrag item:1 mc4");
+  driver.run("tap zoom4\nexpect shown.card.ask true\nexpect shown.card.copy false");
+  driver.run("drag item:2 mc4\nexpect label.card wobble\nsettle\ndrag item:1 mc4");
   driver.run(
       "expect label.mc4 a1\nexpect items 2,1\nexpect shown.Mtxt false\ntap downbtn\ntap zoom3\ntap "
       "downbtn");
-  driver.run("tap zoom4\ndrag item:1 mc4\nexpect label.mc4 a1\ndrag item:2 mc4\nsettle");
+  driver.run("expect shown.card.ask false\nexpect shown.card.copy true\ntap zoom4");
+  driver.run("expect shown.card.copy true\ndrag item:1 mc4\nexpect label.mc4 a1");
+  driver.run("expect label.card rest\ndrag item:2 mc4\nsettle");
   driver.run("expect level.puzzle4 1\nexpect label.mc4 a2\ndrag item:1 mc4\nsettle");
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
 }
