@@ -194,12 +194,13 @@ class GameMc_22 : public Room {
                      .popupRules = "rules41"});
   }
 
-  // A fresh board: the start layout, the water drained and the valve dead, also when the board
-  // was already laid right and is reset.
+  // A fresh board: the start layout, the water drained and the valve dead and pinned, also when
+  // the board was already laid right and is reset.
   void setUpBoard() {
     clip("water").gotoAndStop(1);
     clip("puz41.startplay").gotoAndStop(1);
     disarm(clip("puz41.startplay"));
+    hideWhen(false, {"puz41.pin"});
     setUpSwapBoard(*this, clip("puz41"),
                    {.start = mini2_Arr,
                     .answer = mini2_final,
@@ -211,8 +212,10 @@ class GameMc_22 : public Room {
                     .solved = [this] { armValve(); }});
   }
 
-  // The valve runs the water; 200 ms into its run the pipes stand full.
+  // The pin is drawn back from the valve, which runs the water; 200 ms into its run the pipes
+  // stand full.
   void armValve() {
+    hideWhen(true, {"puz41.pin"});
     const stage::Clip valve = clip("puz41.startplay");
     onTap(valve, [this, valve] {
       disarm(valve);

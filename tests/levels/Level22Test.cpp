@@ -170,15 +170,17 @@ TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
 }
 
-// A board laid right and then reset is scrambled with its valve dead again: the valve does nothing
-// on a wrong layout, and the board can be laid again.
+// A board laid right and then reset is scrambled with its valve dead and pinned again: the valve
+// does nothing on a wrong layout, and the board can be laid again.
 TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
   openBoard();
+  driver.run("expect shown.puz41.pin true");
   driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
   layAllButTheLastSwap();
+  driver.run("expect shown.puz41.pin true");
   swap(8, 9);
   expectTiles(mini2_final);
-  driver.run("tap resetbtn\nsettle");
+  driver.run("expect shown.puz41.pin false\ntap resetbtn\nsettle\nexpect shown.puz41.pin true");
   expectTiles(mini2_Arr);
   driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
   driver.run("expect level.puzzle5 2");
