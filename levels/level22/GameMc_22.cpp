@@ -142,11 +142,16 @@ class GameMc_22 : public Room {
 
   // The fume cupboard: the key frozen in a block of ice in its basin, the hot tap above. The
   // Beaker goes on the ring under the tap; the tap turned gives nothing and drops the cover off
-  // the pipe board; once the pipes run, the hot water has freed the key.
+  // the pipe board, which hangs below it on its hinges; once the pipes run, the hot water has
+  // freed the key.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc5", puzzle5)
-        .rest("a1")
+        .rest("a1",
+              [this] {
+                // With the cradle empty the tap has nothing to fill: its knob judders and stays.
+                onTap(clip("mc5.gastap"), [this] { judder(clip("mc5.lever")); });
+              })
         .rest("a2",
               [this] {
                 const stage::Clip tap = clip("mc5.gastap");
@@ -159,6 +164,13 @@ class GameMc_22 : public Room {
               })
         .rest("a3")
         .rest("a4", [this] { collectable(clip("mc5.obj4"), Key, objtaken_4); });
+  }
+
+  // A knob that will not turn yet gives a little and springs back.
+  void judder(const stage::Clip& knob) const {
+    tween(knob, 60ms, {.rotation = 14}, [this, knob] {
+      tween(knob, 90ms, {.rotation = -8}, [this, knob] { tween(knob, 70ms, {.rotation = 0}); });
+    });
   }
 
   // The door to the corridor: locked until the key turns; open, it leads to the objective

@@ -170,6 +170,15 @@ TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
 }
 
+// Before the Beaker is in its cradle the tap's knob judders in place and turns nothing; with the
+// Beaker in, the same tap turns it and bares the pipe board.
+TEST_F(Level22, TheTapJuddersUntilTheBeakerIsInItsCradle) {
+  driver.run("tap zoom5\ntap mc5.gastap\nexpect locked false\nsettle\nexpect label.mc5 a1");
+  EXPECT_NE(driver.get("level.puzzle5"), "2");
+  playUntil("puzzle5", 1);
+  driver.run("tap zoom5\ntap mc5.gastap\nsettle\nexpect level.puzzle5 2\nexpect label.mc5 a3");
+}
+
 // A board laid right and then reset is scrambled with its valve dead and pinned again: the valve
 // does nothing on a wrong layout, and the board can be laid again.
 TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
