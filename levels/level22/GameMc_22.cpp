@@ -212,7 +212,10 @@ class GameMc_22 : public Room {
     clip("water").gotoAndStop(1);
     clip("puz41.startplay").gotoAndStop(1);
     disarm(clip("puz41.startplay"));
-    hideWhen(false, {"puz41.pin"});
+    const stage::Clip bolt = clip("puz41.pin.bolt");
+    bolt.setPosition({0, 0});
+    bolt.setAlpha(1);
+    bolt.show();
     setUpSwapBoard(*this, clip("puz41"),
                    {.start = mini2_Arr,
                     .answer = mini2_final,
@@ -227,7 +230,8 @@ class GameMc_22 : public Room {
   // The pin is drawn back from the valve, which runs the water; 200 ms into its run the pipes
   // stand full.
   void armValve() {
-    hideWhen(true, {"puz41.pin"});
+    const stage::Clip bolt = clip("puz41.pin.bolt");
+    tweenLocked(bolt, 350ms, {.x = -150, .alpha = 0}, [bolt] { bolt.hide(); });
     const stage::Clip valve = clip("puz41.startplay");
     onTap(valve, [this, valve] {
       disarm(valve);

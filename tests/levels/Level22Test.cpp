@@ -183,13 +183,14 @@ TEST_F(Level22, TheTapJuddersUntilTheBeakerIsInItsCradle) {
 // does nothing on a wrong layout, and the board can be laid again.
 TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
   openBoard();
-  driver.run("expect shown.puz41.pin true");
+  driver.run("expect shown.puz41.pin.bolt true");
   driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
   layAllButTheLastSwap();
-  driver.run("expect shown.puz41.pin true");
+  driver.run("expect shown.puz41.pin.bolt true");
   swap(8, 9);
   expectTiles(mini2_final);
-  driver.run("expect shown.puz41.pin false\ntap resetbtn\nsettle\nexpect shown.puz41.pin true");
+  driver.run("settle\nexpect shown.puz41.pin.bolt false\ntap resetbtn\nsettle");
+  driver.run("expect shown.puz41.pin.bolt true");
   expectTiles(mini2_Arr);
   driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
   driver.run("expect level.puzzle5 2");
