@@ -133,7 +133,8 @@ class GameMc_22 : public Room {
   }
 
   // The rack takes no flask before the wall card has been read: the flask goes back to the bar
-  // and the little card rocks in its clip, so that the eye goes to what it asks after.
+  // and the little card rocks in its clip and is left askew, so that the eye goes to what it asks
+  // after, also once the rocking is over.
   void dropRefused(int /*item*/, const stage::Rect& /*where*/) override {
     if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) {
       clip("card").gotoAndPlay("wobble");

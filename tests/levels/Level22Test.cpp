@@ -155,11 +155,12 @@ TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
 
 // The rack takes the conical flask only once the wall card has been read, and the round flask only
 // after it. Until then the little card by the rack asks after the wall card, and rocks when a flask
-// is refused; once it has been read, the card shows its copy and stays still.
+// is refused, and is left askew; once it has been read, the card shows its copy and stays still.
 TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   playUntilSet("objtaken_2");
   driver.run("tap zoom4\nexpect shown.card.ask true\nexpect shown.card.copy false");
-  driver.run("drag item:2 mc4\nexpect label.card wobble\nsettle\ndrag item:1 mc4");
+  driver.run("drag item:2 mc4\nexpect label.card wobble\nsettle\nexpect label.card askew");
+  driver.run("drag item:1 mc4");
   driver.run(
       "expect label.mc4 a1\nexpect items 2,1\nexpect shown.Mtxt false\ntap downbtn\ntap zoom3\ntap "
       "downbtn");
