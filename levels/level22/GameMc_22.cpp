@@ -74,6 +74,7 @@ class GameMc_22 : public Room {
     }
     clip("mc4").gotoAndStop(puzzle4.value() + 1);
     if (puzzle4 >= BothIn) hideWhen(objtaken_3.isSet(), {"mc4.obj3"});
+    showRackCard();
     clip("mc5").gotoAndStop(puzzle5.value() + 1);
     if (puzzle5 >= WaterRuns) hideWhen(objtaken_4.isSet(), {"mc5.obj4"});
     clip("mc6").gotoAndStop(puzzle6 >= DoorOpen ? 2 : 1);
@@ -118,18 +119,40 @@ class GameMc_22 : public Room {
   // both in, the drawer beneath slides out on the Beaker.
   void zoom4Handler() {
     enterCloseUp("main1");
+    showRackCard();
     ladder("mc4", puzzle4).rest("a1").rest("a2").rest("a3", [this] {
       collectable(clip("mc4.obj3"), Beaker, objtaken_3);
     });
   }
 
+  // The little card clipped by the rack asks after the wall card until that has been read, and
+  // then carries a rough copy of it.
+  void showRackCard() const {
+    hideWhen(clueseen2.isSet(), {"card.ask"});
+    showWhen(clueseen2.isSet(), {"card.copy"});
+  }
+
+  // The rack takes no flask before the wall card has been read: the flask goes back to the bar
+  // and the little card rocks in its clip and is left askew, so that the eye goes to what it asks
+  // after, also once the rocking is over.
+  void dropRefused(int /*item*/, const stage::Rect& /*where*/) override {
+    if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) {
+      clip("card").gotoAndPlay("wobble");
+    }
+  }
+
   // The fume cupboard: the key frozen in a block of ice in its basin, the hot tap above. The
   // Beaker goes on the ring under the tap; the tap turned gives nothing and drops the cover off
-  // the pipe board; once the pipes run, the hot water has freed the key.
+  // the pipe board, which hangs below it on its hinges; once the pipes run, the hot water has
+  // freed the key.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc5", puzzle5)
-        .rest("a1")
+        .rest("a1",
+              [this] {
+                // With the cradle empty the tap has nothing to fill: its knob judders and stays.
+                onTap(clip("mc5.gastap"), [this] { judder(clip("mc5.lever")); });
+              })
         .rest("a2",
               [this] {
                 const stage::Clip tap = clip("mc5.gastap");
@@ -142,6 +165,13 @@ class GameMc_22 : public Room {
               })
         .rest("a3")
         .rest("a4", [this] { collectable(clip("mc5.obj4"), Key, objtaken_4); });
+  }
+
+  // A knob that will not turn yet gives a little and springs back.
+  void judder(const stage::Clip& knob) const {
+    tween(knob, 60ms, {.rotation = 14}, [this, knob] {
+      tween(knob, 90ms, {.rotation = -8}, [this, knob] { tween(knob, 70ms, {.rotation = 0}); });
+    });
   }
 
   // The door to the corridor: locked until the key turns; open, it leads to the objective
@@ -177,12 +207,16 @@ class GameMc_22 : public Room {
                      .popupRules = "rules41"});
   }
 
-  // A fresh board: the start layout, the water drained and the valve dead, also when the board
-  // was already laid right and is reset.
+  // A fresh board: the start layout, the water drained and the valve dead and pinned, also when
+  // the board was already laid right and is reset.
   void setUpBoard() {
     clip("water").gotoAndStop(1);
     clip("puz41.startplay").gotoAndStop(1);
     disarm(clip("puz41.startplay"));
+    const stage::Clip bolt = clip("puz41.pin.bolt");
+    bolt.setPosition({0, 0});
+    bolt.setAlpha(1);
+    bolt.show();
     setUpSwapBoard(*this, clip("puz41"),
                    {.start = mini2_Arr,
                     .answer = mini2_final,
@@ -194,8 +228,11 @@ class GameMc_22 : public Room {
                     .solved = [this] { armValve(); }});
   }
 
-  // The valve runs the water; 200 ms into its run the pipes stand full.
+  // The pin is drawn back from the valve, which runs the water; 200 ms into its run the pipes
+  // stand full.
   void armValve() {
+    const stage::Clip bolt = clip("puz41.pin.bolt");
+    tweenLocked(bolt, 350ms, {.x = -150, .alpha = 0}, [bolt] { bolt.hide(); });
     const stage::Clip valve = clip("puz41.startplay");
     onTap(valve, [this, valve] {
       disarm(valve);

@@ -154,27 +154,44 @@ TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
 }
 
 // The rack takes the conical flask only once the wall card has been read, and the round flask only
-// after it.
+// after it. Until then the little card by the rack asks after the wall card, and rocks when a flask
+// is refused, and is left askew; once it has been read, the card shows its copy and stays still.
 TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   playUntilSet("objtaken_2");
-  driver.run("tap zoom4\ndrag item:2 mc4\ndrag item:1 mc4");
+  driver.run("tap zoom4\nexpect shown.card.ask true\nexpect shown.card.copy false");
+  driver.run("drag item:2 mc4\nexpect label.card wobble\nsettle\nexpect label.card askew");
+  driver.run("drag item:1 mc4");
   driver.run(
       "expect label.mc4 a1\nexpect items 2,1\nexpect shown.Mtxt false\ntap downbtn\ntap zoom3\ntap "
       "downbtn");
-  driver.run("tap zoom4\ndrag item:1 mc4\nexpect label.mc4 a1\ndrag item:2 mc4\nsettle");
+  driver.run("expect shown.card.ask false\nexpect shown.card.copy true\ntap zoom4");
+  driver.run("expect shown.card.copy true\ndrag item:1 mc4\nexpect label.mc4 a1");
+  driver.run("expect label.card rest\ndrag item:2 mc4\nsettle");
   driver.run("expect level.puzzle4 1\nexpect label.mc4 a2\ndrag item:1 mc4\nsettle");
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
 }
 
-// A board laid right and then reset is scrambled with its valve dead again: the valve does nothing
-// on a wrong layout, and the board can be laid again.
+// Before the Beaker is in its cradle the tap's knob judders in place and turns nothing; with the
+// Beaker in, the same tap turns it and bares the pipe board.
+TEST_F(Level22, TheTapJuddersUntilTheBeakerIsInItsCradle) {
+  driver.run("tap zoom5\ntap mc5.gastap\nexpect locked false\nsettle\nexpect label.mc5 a1");
+  EXPECT_NE(driver.get("level.puzzle5"), "2");
+  playUntil("puzzle5", 1);
+  driver.run("tap zoom5\ntap mc5.gastap\nsettle\nexpect level.puzzle5 2\nexpect label.mc5 a3");
+}
+
+// A board laid right and then reset is scrambled with its valve dead and pinned again: the valve
+// does nothing on a wrong layout, and the board can be laid again.
 TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
   openBoard();
+  driver.run("expect shown.puz41.pin.bolt true");
   driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
   layAllButTheLastSwap();
+  driver.run("expect shown.puz41.pin.bolt true");
   swap(8, 9);
   expectTiles(mini2_final);
-  driver.run("tap resetbtn\nsettle");
+  driver.run("settle\nexpect shown.puz41.pin.bolt false\ntap resetbtn\nsettle");
+  driver.run("expect shown.puz41.pin.bolt true");
   expectTiles(mini2_Arr);
   driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
   driver.run("expect level.puzzle5 2");
