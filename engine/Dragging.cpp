@@ -34,7 +34,7 @@ void Dragging::downFun(int slot) {
 
   hud_["textbox"].show();
   inventory_.showNameTag(slot);
-  core_.gameMc["Invbox"].gotoAndStop(item);
+  inventory_.showItem(core_.gameMc["Invbox"], item);
   core_.gameMc["Invbox"].show();
 
   const std::string& closeUp = inventory_.ruleOf(item)->closeUp;
@@ -109,7 +109,7 @@ void Dragging::upFun() {
 void Dragging::bounceBack(int item, const stage::Clip& slot) {
   bouncing_ = slot;
   slot.setAlpha(kLiftedAlpha);
-  picture_.gotoAndStop(item);
+  inventory_.showItem(picture_, item);
   picture_.show();
   const stage::Point home = core_.gameMc.fromStage(slot.toStage({}));
   bounce_ = core_.scope.tween(picture_, kBounceTime, stage::Tween::to(home), [this] {

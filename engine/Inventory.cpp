@@ -97,14 +97,18 @@ void Inventory::saveSlotKeys() const {
 void Inventory::showFrom(int firstSlot) const {
   for (int number = 1; number <= kSlots; ++number) {
     const int item = itemIn(number - firstSlot + 1);
-    slot(number).gotoAndStop(item ? item : LastFNo);
-    if (item) showLook(slot(number), item);
+    if (item) {
+      showItem(slot(number), item);
+    } else {
+      slot(number).gotoAndStop(LastFNo);
+    }
     slot(number).setVisible(item != 0);
   }
 }
 
-void Inventory::showLook(const stage::Clip& card, int item) const {
-  const stage::Clip look = card.find("look");
+void Inventory::showItem(const stage::Clip& picture, int item) const {
+  picture.gotoAndStop(item);
+  const stage::Clip look = picture.find("look");
   const ItemRule* rule = ruleOf(item);
   if (look && rule) look.gotoAndStop(rule->redrawn ? 2 : 1);
 }

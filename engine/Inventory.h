@@ -34,6 +34,10 @@ class Inventory {
   std::string nameOf(int item) const;
 
   stage::Clip slot(int number) const;
+  // Shows the item on a clip whose frames are the items: the bar's cards, the picture held up on
+  // a pick-up or under a finger, the circle of the item in hand. Its child `look` shows the item
+  // as its rule's `redrawn` says.
+  void showItem(const stage::Clip& picture, int item) const;
   // Shows the name of the slot's item beside it, and no other; 0 shows none. The tag moves left
   // past any button that it would cover.
   void showNameTag(int number) const;
@@ -45,7 +49,6 @@ class Inventory {
   void save(bool lastSlotFirst) const;
   void saveSlotKeys() const;
   void showFrom(int firstSlot) const;
-  void showLook(const stage::Clip& card, int item) const;  // as its rule's `redrawn` says
   void keepClearOfButtons(const stage::Clip& cell) const;
 
   Core& core_;

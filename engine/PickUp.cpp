@@ -27,7 +27,7 @@ void PickUp::clickFunction(int item, Variable variable) const {
   scrollBar_.returnToOrigin();
 
   const stage::Clip flying = core_.gameMc["_tween"];
-  flying.gotoAndStop(item);
+  inventory_.showItem(flying, item);
   flying.setPosition(core_.gameMc["p_mc"].position());
   flying.show();
   core_.timing.tween(flying, kGrowTime, {.scaleX = kGrownScale, .scaleY = kGrownScale},
@@ -37,7 +37,7 @@ void PickUp::clickFunction(int item, Variable variable) const {
 void PickUp::present(int item, Variable variable) const {
   const stage::Clip box = core_.gameMc["Object_Mc"];
   core_.gameMc["_tween"].hide();
-  box["Invbox"].gotoAndStop(item);
+  inventory_.showItem(box["Invbox"], item);
   box["Txt"].setText(inventory_.nameOf(item));
   box.show();
   core_.timing.after(kPresentTime, Input::Locked, [=, this] { flyToBar(item, variable); });

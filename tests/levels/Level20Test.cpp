@@ -307,7 +307,8 @@ TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
   EXPECT_EQ(driver.get("locked"), "false");
 }
 
-// The Ball's card in the bar is white until the ball is painted, and painted from then on.
+// The Ball's card in the bar is white until the ball is painted, and painted from then on, as is
+// the ball in hand.
 TEST_F(Level20, TheBallsCardShowsItPainted) {
   playUntil("puzzle5", 1);
   const auto card = [this] {
@@ -325,6 +326,8 @@ TEST_F(Level20, TheBallsCardShowsItPainted) {
   playUntil("ipuzzle4", 4);
   driver.settle();
   EXPECT_EQ(driver.get(card()), "2");
+  driver.run("settle\ntap item:6\nsettle\npress item:6");
+  EXPECT_EQ(driver.get("frame.Invbox.look"), "2") << "the ball in hand is the painted one";
 }
 
 // The chest's code does nothing until the stamp has printed; then it opens the chest, and no tap
