@@ -129,6 +129,8 @@ class GameMc_26 : public Room {
   // once the Clue Paper has shown what they make; whole, the door opens on the Lever.
   void zoom3Handler() {
     enterCloseUp("main1");
+    hideWhen(ipuzzle1.isSet(), {"card.paperAsk"});
+    showWhen(ipuzzle1.isSet(), {"card.paperCopy"});
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
         .rest("a2", [this] { setUpBoard(); })
@@ -138,9 +140,19 @@ class GameMc_26 : public Room {
   void setUpBoard() {
     const stage::Clip board = clip("mc3.puzz5");
     if (!ipuzzle1) {
-      // Shown as it starts, but deaf.
+      // Shown as it starts, but no tile moves: a tapped tile shakes in its place, and the card by
+      // the cabinet, which asks after the Clue Paper, rocks on its pin and is left hanging askew,
+      // so that the refusal is still to be seen after the rocking.
       for (std::size_t tile = 0; tile < puzz5frmArr.size(); ++tile) {
-        board["q" + std::to_string(tile + 1)].gotoAndStop(puzz5frmArr[tile]);
+        const stage::Clip piece = board["q" + std::to_string(tile + 1)];
+        piece.gotoAndStop(puzz5frmArr[tile]);
+        piece.setRotation(0);
+        onTap(piece, [this, piece] {
+          playsound("locked");
+          tween(piece, kRattle, {.rotation = kRattleDegrees},
+                [this, piece] { tween(piece, kRattle, {.rotation = 0}); });
+          clip("card").gotoAndPlay("wobble");
+        });
       }
       return;
     }

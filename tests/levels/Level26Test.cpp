@@ -249,7 +249,13 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(driver.get("frame.puzz5.q1"), before) << "no swap before the Clue Paper";
   EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[0]));
+  // The refusal is seen: the card that asks after the Clue Paper is left hanging askew.
+  EXPECT_EQ(driver.get("label.card"), "askew");
+  EXPECT_EQ(driver.get("shown.card.paperAsk"), "true");
+  EXPECT_EQ(driver.get("shown.card.paperCopy"), "false");
   driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle\ntap zoom3\nsettle");
+  EXPECT_EQ(driver.get("shown.card.paperAsk"), "false") << "the card now holds a rough copy";
+  EXPECT_EQ(driver.get("shown.card.paperCopy"), "true");
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[1])) << "now they swap";
 
