@@ -48,6 +48,8 @@ constexpr stage::Glow kChosenTile{.colour = 0xF92609, .blur = 20};
 constexpr int kLockedLevers = 6;
 constexpr stage::Millis kRattle{70};
 constexpr double kRattleDegrees = 3;
+// How far a refused plunger judders either way.
+constexpr double kJudder = 7;
 
 class GameMc_26 : public Room {
  public:
@@ -257,6 +259,8 @@ class GameMc_26 : public Room {
                                  .heard = puzzle4 >= PointsSet,
                                  .sound = "clicknew",
                                  .pressed = kPlungerIn,
+                                 .pressedStays = true,
+                                 .wrongPress = [this](int plunger) { refusePlunger(plunger); },
                                  .solved = [this] { lineCleared(); }});
               })
         .rest("a3", [this] {
@@ -268,6 +272,20 @@ class GameMc_26 : public Room {
           // Only while the panel still shows.
           timeout(1000ms, [this] { showObjectives(); });
         });
+  }
+
+  // A plunger out of the route's order is thrown out with a judder, letting the others out with
+  // it, and the refusal flag in the signal's case drops and rises again.
+  void refusePlunger(int plunger) const {
+    const stage::Clip knob = clip("mc5.n" + std::to_string(plunger));
+    const stage::Point home = knob.position();
+    tween(knob, kRattle, {.x = home.x + kJudder}, [this, knob, home] {
+      tween(knob, kRattle, {.x = home.x - kJudder}, [this, knob, home] {
+        tween(knob, kRattle, {.x = home.x + kJudder / 2},
+              [this, knob, home] { tween(knob, kRattle, {.x = home.x}); });
+      });
+    });
+    clip("mc5.flag").gotoAndPlay("drop");
   }
 
   // The panel's points repeater stays dark until the lever frame's points are set: until then the

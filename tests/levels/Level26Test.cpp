@@ -286,12 +286,21 @@ TEST_F(Level26, TheRouteTakenDownTheLineClearsItOnTheSecondRowAndSetsBothDials) 
   driver.run("wait 150");
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "2") << "still seen pressed in";
   driver.run("settle");
-  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "1");
-  // Four right presses down the line, then one wrong: both rows go dark.
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "2") << "it stays in";
+  // Four right presses down the line, then one wrong: both rows go dark, every plunger comes out
+  // and the refusal flag drops.
   for (std::size_t press = 1; press < 4; ++press) driver.tap(fmt::format("mc5.n{}", strs1[press]));
   EXPECT_EQ(lampRow(driver, 's'), "12222") << "lit by plunger, from the summit's end";
   EXPECT_EQ(lampRow(driver, 'l'), "11111");
-  driver.run(fmt::format("tap mc5.n{}\nsettle", strs1[0]));
+  EXPECT_EQ(driver.get("label.mc5.flag"), "rest");
+  driver.run(fmt::format("tap mc5.n{}\nwait 200", strs1[0]));
+  EXPECT_EQ(driver.get("label.mc5.flag"), "drop");
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[1])), "1") << "let out";
+  driver.run("settle");
+  EXPECT_EQ(driver.get("label.mc5.flag"), "up") << "and risen again";
+  for (const int plunger : strs1) {
+    EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", plunger)), "1");
+  }
   EXPECT_EQ(lampRow(driver, 's'), "11111");
   EXPECT_EQ(driver.get("level.puzzle15"), "1");
 
