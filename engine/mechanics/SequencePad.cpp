@@ -77,6 +77,20 @@ struct PadView {
     });
   }
 
+  void pressIn(int number) {
+    if (!pad.pressedStays) return show(number, Pressed, pad.pressed);
+    ++showings[number - 1];
+    button(number).gotoAndStop(Pressed);
+  }
+
+  // Every button out again, whatever it showed.
+  void letOut() {
+    for (int each = 1; each <= pad.buttons; ++each) {
+      ++showings[each - 1];
+      button(each).gotoAndStop(Idle);
+    }
+  }
+
   void puz3fun(int number) {
     if (!pad.heard.holds()) return;
     room.playsound(pad.sound);
@@ -85,11 +99,14 @@ struct PadView {
       case Sequence::Press::Refused: return rightPress(number);
       case Sequence::Press::Wrong:
         if (pad.wrongLocks) room.afterLocked(pad.wrong, [] {});
+        if (pad.pressedStays) letOut();
         show(number, Wrong, pad.wrong);
         darkenLamps();
-        return showMeter(1);
+        showMeter(1);
+        if (pad.wrongPress) pad.wrongPress(number);
+        return;
       case Sequence::Press::Met:
-        show(number, Pressed, pad.pressed);
+        pressIn(number);
         for (int each = 1; each <= pad.buttons; ++each) room.disarm(button(each));
         lightLamp(number);
         if (!pad.meter.empty()) showMeter(clip[pad.meter].totalFrames());
@@ -99,7 +116,7 @@ struct PadView {
   }
 
   void rightPress(int number) {
-    show(number, Pressed, pad.pressed);
+    pressIn(number);
     // Frame 1 is the empty meter, so the first right press already lights the first step.
     if (pad.clue.holds()) {
       showMeter(1 + static_cast<int>(sequence.presses().size()) * pad.meterStep);

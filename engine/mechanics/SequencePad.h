@@ -1,6 +1,7 @@
 // A pad whose buttons must be pressed in a stored order, each press judged as it is made.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ struct SequencePad {
   stage::Millis pressed{100};
   stage::Millis wrong{600};  // how long a wrong press shows, and the meter empties
   bool wrongLocks = false;   // no input while a wrong press shows
-  stage::Action solved;      // at the press that meets the answer, when the buttons are disarmed
+  // A right press leaves its button pressed in until a wrong press lets them all out.
+  bool pressedStays = false;
+  std::function<void(int button)> wrongPress;  // after a wrong press has shown
+  stage::Action solved;  // at the press that meets the answer, when the buttons are disarmed
 };
 
 // Arms the buttons with no presses made. Unless a wrong press locks the input, no press is ever

@@ -48,6 +48,8 @@ constexpr stage::Glow kChosenTile{.colour = 0xF92609, .blur = 20};
 constexpr int kLockedLevers = 6;
 constexpr stage::Millis kRattle{70};
 constexpr double kRattleDegrees = 3;
+// How far a refused plunger judders either way.
+constexpr double kJudder = 7;
 
 class GameMc_26 : public Room {
  public:
@@ -129,6 +131,8 @@ class GameMc_26 : public Room {
   // once the Clue Paper has shown what they make; whole, the door opens on the Lever.
   void zoom3Handler() {
     enterCloseUp("main1");
+    hideWhen(ipuzzle1.isSet(), {"card.paperAsk"});
+    showWhen(ipuzzle1.isSet(), {"card.paperCopy"});
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
         .rest("a2", [this] { setUpBoard(); })
@@ -138,9 +142,19 @@ class GameMc_26 : public Room {
   void setUpBoard() {
     const stage::Clip board = clip("mc3.puzz5");
     if (!ipuzzle1) {
-      // Shown as it starts, but deaf.
+      // Shown as it starts, but no tile moves: a tapped tile shakes in its place, and the card by
+      // the cabinet, which asks after the Clue Paper, rocks on its pin and is left hanging askew,
+      // so that the refusal is still to be seen after the rocking.
       for (std::size_t tile = 0; tile < puzz5frmArr.size(); ++tile) {
-        board["q" + std::to_string(tile + 1)].gotoAndStop(puzz5frmArr[tile]);
+        const stage::Clip piece = board["q" + std::to_string(tile + 1)];
+        piece.gotoAndStop(puzz5frmArr[tile]);
+        piece.setRotation(0);
+        onTap(piece, [this, piece] {
+          playsound("locked");
+          tween(piece, kRattle, {.rotation = kRattleDegrees},
+                [this, piece] { tween(piece, kRattle, {.rotation = 0}); });
+          clip("card").gotoAndPlay("wobble");
+        });
       }
       return;
     }
@@ -245,6 +259,8 @@ class GameMc_26 : public Room {
                                  .heard = puzzle4 >= PointsSet,
                                  .sound = "clicknew",
                                  .pressed = kPlungerIn,
+                                 .pressedStays = true,
+                                 .wrongPress = [this](int plunger) { refusePlunger(plunger); },
                                  .solved = [this] { lineCleared(); }});
               })
         .rest("a3", [this] {
@@ -256,6 +272,20 @@ class GameMc_26 : public Room {
           // Only while the panel still shows.
           timeout(1000ms, [this] { showObjectives(); });
         });
+  }
+
+  // A plunger out of the route's order is thrown out with a judder, letting the others out with
+  // it, and the refusal flag in the signal's case drops and rises again.
+  void refusePlunger(int plunger) const {
+    const stage::Clip knob = clip("mc5.n" + std::to_string(plunger));
+    const stage::Point home = knob.position();
+    tween(knob, kRattle, {.x = home.x + kJudder}, [this, knob, home] {
+      tween(knob, kRattle, {.x = home.x - kJudder}, [this, knob, home] {
+        tween(knob, kRattle, {.x = home.x + kJudder / 2},
+              [this, knob, home] { tween(knob, kRattle, {.x = home.x}); });
+      });
+    });
+    clip("mc5.flag").gotoAndPlay("drop");
   }
 
   // The panel's points repeater stays dark until the lever frame's points are set: until then the

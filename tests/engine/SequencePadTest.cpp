@@ -97,6 +97,8 @@ TEST(Sequence, FollowsTheFirstOfSeveralAnswersThatThePressesBegin) {
 bool clueSeen = false;
 bool heard = true;
 bool wrongLocks = false;
+bool pressedStays = false;
+std::vector<int> wrongPresses;
 bool twoWays = false;  // the pad takes 2 1 3 or 3 1 2, each lighting its row of lamps
 int solutions = 0;
 
@@ -122,6 +124,8 @@ class PadLevel : public Room {
          .heard = Condition([] { return heard; }),
          .meter = "meter",
          .wrongLocks = wrongLocks,
+         .pressedStays = pressedStays,
+         .wrongPress = [](int button) { wrongPresses.push_back(button); },
          .solved = [] { ++solutions; }});
   }
 };
@@ -132,6 +136,8 @@ class Pad : public Bench {
     clueSeen = false;
     heard = true;
     wrongLocks = false;
+    pressedStays = false;
+    wrongPresses.clear();
     twoWays = false;
     solutions = 0;
     load<PadLevel>();
@@ -156,6 +162,28 @@ TEST_F(Pad, ShowsEveryPressAndLosesNoneMadeWhileOneShows) {
   EXPECT_EQ(frame("pad.n2"), 3) << "a wrong press shows for longer than a press";
   wait(600ms);
   EXPECT_EQ(frame("pad.n2"), 1);
+}
+
+TEST_F(Pad, KeepsRightPressesInUntilAWrongPressLetsThemAllOutWhenTheLevelSaysSo) {
+  pressedStays = true;
+  clueSeen = true;
+  goTo("main1");
+  goTo("zoom2");
+  enter({2, 1});
+  wait(1000ms);
+  EXPECT_EQ(frame("pad.n2"), 2);
+  EXPECT_EQ(frame("pad.n1"), 2);
+  EXPECT_EQ(frame("pad.n3"), 1);
+  EXPECT_TRUE(wrongPresses.empty());
+  tap("pad.n1");
+  EXPECT_EQ(wrongPresses, std::vector<int>{1}) << "the level hears which press was wrong";
+  EXPECT_EQ(frame("pad.n2"), 1) << "let out by the wrong press";
+  EXPECT_EQ(frame("pad.n1"), 3);
+  wait(1000ms);
+  EXPECT_EQ(frame("pad.n1"), 1);
+  enter({2, 1, 3});
+  EXPECT_EQ(solutions, 1);
+  EXPECT_EQ(frame("pad.n3"), 2) << "the last press stays in too";
 }
 
 TEST_F(Pad, AWrongPressHoldsInputWhileItShowsWhenTheLevelSaysSo) {

@@ -249,7 +249,13 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(driver.get("frame.puzz5.q1"), before) << "no swap before the Clue Paper";
   EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[0]));
+  // The refusal is seen: the card that asks after the Clue Paper is left hanging askew.
+  EXPECT_EQ(driver.get("label.card"), "askew");
+  EXPECT_EQ(driver.get("shown.card.paperAsk"), "true");
+  EXPECT_EQ(driver.get("shown.card.paperCopy"), "false");
   driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle\ntap zoom3\nsettle");
+  EXPECT_EQ(driver.get("shown.card.paperAsk"), "false") << "the card now holds a rough copy";
+  EXPECT_EQ(driver.get("shown.card.paperCopy"), "true");
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[1])) << "now they swap";
 
@@ -280,12 +286,21 @@ TEST_F(Level26, TheRouteTakenDownTheLineClearsItOnTheSecondRowAndSetsBothDials) 
   driver.run("wait 150");
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "2") << "still seen pressed in";
   driver.run("settle");
-  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "1");
-  // Four right presses down the line, then one wrong: both rows go dark.
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[0])), "2") << "it stays in";
+  // Four right presses down the line, then one wrong: both rows go dark, every plunger comes out
+  // and the refusal flag drops.
   for (std::size_t press = 1; press < 4; ++press) driver.tap(fmt::format("mc5.n{}", strs1[press]));
   EXPECT_EQ(lampRow(driver, 's'), "12222") << "lit by plunger, from the summit's end";
   EXPECT_EQ(lampRow(driver, 'l'), "11111");
-  driver.run(fmt::format("tap mc5.n{}\nsettle", strs1[0]));
+  EXPECT_EQ(driver.get("label.mc5.flag"), "rest");
+  driver.run(fmt::format("tap mc5.n{}\nwait 200", strs1[0]));
+  EXPECT_EQ(driver.get("label.mc5.flag"), "drop");
+  EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs1[1])), "1") << "let out";
+  driver.run("settle");
+  EXPECT_EQ(driver.get("label.mc5.flag"), "up") << "and risen again";
+  for (const int plunger : strs1) {
+    EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", plunger)), "1");
+  }
   EXPECT_EQ(lampRow(driver, 's'), "11111");
   EXPECT_EQ(driver.get("level.puzzle15"), "1");
 
