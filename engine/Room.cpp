@@ -118,10 +118,15 @@ void Room::onPress(const Clip& target, Action action) const {
   arm(pieces_, target, On::Press, std::move(action));
 }
 
+void Room::onRelease(const Clip& target, Action action) const {
+  arm(pieces_, target, On::Release, std::move(action));
+}
+
 void Room::disarm(const Clip& target) const {
   target.setHandCursor(false);
   target.off(On::Click, "armed");
   target.off(On::Press, "armed");
+  target.off(On::Release, "armed");
 }
 
 void Room::Click_Movefun(const Clip& target, Variable variable, std::string sound) const {

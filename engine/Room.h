@@ -65,9 +65,11 @@ class Room : public Hooks {
   void hideWhen(bool hidden, const Names& paths) const;  // shows them otherwise
   void showWhen(bool visible, const Names& paths) const { hideWhen(!visible, paths); }
   Ladder ladder(std::string_view path, Variable variable = {}, int firstValue = 0);
-  // A tap or a press clears the hints and runs the action, in place of an earlier one.
+  // A tap, a press or a release over the target clears the hints and runs the action, in place of
+  // an earlier one of its kind. A release need not follow a press on the same target.
   void onTap(const stage::Clip& target, stage::Action action) const;
   void onPress(const stage::Clip& target, stage::Action action) const;
+  void onRelease(const stage::Clip& target, stage::Action action) const;
   void disarm(const stage::Clip& target) const;
   // One tap counts the variable up and plays the clip on, with input locked.
   void Click_Movefun(const stage::Clip& target, Variable variable, std::string sound) const;

@@ -3,6 +3,7 @@
 // the drawing horse shows how to join the dots on the empty frame; the drawn frame, hung in its
 // place on the wall, lets the key drop from the niche below it, and the key opens the door.
 #include <string>
+#include <utility>
 
 #include "engine/Room.h"
 #include "levels/level23/Answers.h"
@@ -54,7 +55,8 @@ class GameMc_23 : public Room {
   Variable puzzle45 = counter("puzzle45");  // the objective screen; 2 once shown with the door open
   Variable ipuzzle1 = counter("ipuzzle1");  // DrawingStep
 
-  Drawing drawing_;  // of this opening of the close-up only
+  Drawing drawing_;         // of this opening of the close-up only
+  stage::Clip pressedDot_;  // where the finger went down on the frame, until it is lifted
 
   Rules rules() override {
     return {
@@ -185,14 +187,15 @@ class GameMc_23 : public Room {
       if (ipuzzle1 >= PencilsLaid && !puzzle4) Mcfun(ClueUnseen);
       if (ipuzzle1 >= Finished) return picture.gotoAndStop("a7");
       drawing_ = {};
+      pressedDot_ = {};
       for (int stroke = 1; stroke <= kStrokes; ++stroke) {
         const stage::Clip start = picture["n" + std::to_string(2 * stroke - 1)];
         const stage::Clip end = picture["n" + std::to_string(2 * stroke)];
-        onTap(start, [this, stroke, start] { tapStart(stroke, start); });
-        onTap(end, [this, stroke, end] { tapEnd(stroke, end); });
+        armDot(start, DotKind::Start, [this, stroke, start] { tapStart(stroke, start); });
+        armDot(end, DotKind::Other, [this, stroke, end] { tapEnd(stroke, end); });
         for (int decoy = kDecoys * stroke - 2; decoy <= kDecoys * stroke; ++decoy) {
           const stage::Clip dot = picture["nn" + std::to_string(decoy)];
-          onTap(dot, [this, stroke, dot] { tapDecoy(stroke, dot); });
+          armDot(dot, DotKind::Other, [this, stroke, dot] { tapDecoy(stroke, dot); });
         }
       }
       showDots();
@@ -226,6 +229,23 @@ class GameMc_23 : public Room {
       picture["na" + first].gotoAndStop(live && drawing_.takesEnd(stroke) ? Started : Unlit);
     }
     picture["chalk"].gotoAndStop(drawing_.started() || lineDrawn ? ChalkInHand : ChalkResting);
+  }
+
+  // A stroke is drawn by tapping its start and then its end, or by one drag from the one to the
+  // other. So a start dot answers as it is pressed, and every other dot as the finger is lifted
+  // over it. A lift counts once for each press on a dot, so that a finger put down on the bar and
+  // lifted over the frame draws nothing; a start dot tapped has answered already at its press.
+  enum class DotKind { Start, Other };
+  void armDot(const stage::Clip& dot, DotKind kind, const stage::Action& answer) {
+    onPress(dot, [this, dot, kind, answer] {
+      pressedDot_ = dot;
+      if (kind == DotKind::Start) answer();
+    });
+    onRelease(dot, [this, dot, kind, answer] {
+      const stage::Clip pressed = std::exchange(pressedDot_, {});
+      if (!pressed || (kind == DotKind::Start && pressed == dot)) return;
+      answer();
+    });
   }
 
   void tapStart(int stroke, const stage::Clip& dot) {

@@ -365,6 +365,39 @@ TEST_F(Level23, ADotThatTakesNoTapShakes) {
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
 }
 
+// A drag from a stroke's start dot to its end draws it as the two taps do; one that ends on another
+// dot draws nothing and answers as a tap there would, and a finger put down beside the frame and
+// lifted over an end dot draws nothing either. A tap still answers once: a start lights its ring at
+// the press and stays silent at the lift, and an end tapped after a start draws one stroke.
+TEST_F(Level23, ADragFromTheStartToTheEndDrawsTheStroke) {
+  openDrawing();
+  driver.run("drag imc1.n1 imc1.n4\nwait 100");
+  EXPECT_EQ(driver.get("label.imc1.refusal"), "shake") << "another stroke's end shakes";
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
+  driver.run("settle\ndrag imc1.n1 imc1.nn1\nexpect frame.Mtxt 4\nexpect shown.Mtxt true");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1") << "a decoy is wrong";
+  EXPECT_EQ(driver.get("frame.imc1.na1"), "2") << "the stroke is still under way";
+  driver.run("settle\ndrag 900,650 imc1.n2\nsettle");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "1") << "the press was not on a dot";
+
+  driver.run("drag imc1.n1 imc1.n2\nsettle");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+  EXPECT_EQ(driver.get("label.imc1"), "a3");
+  driver.run("press imc1.n3");
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "2") << "the press lights the start";
+  driver.run("release\nwait 100");
+  EXPECT_EQ(driver.get("frame.imc1.na3"), "2");
+  EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << "the lift on the lit start is silent";
+  driver.run("tap imc1.n4\nsettle");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "3");
+  EXPECT_EQ(driver.get("label.imc1"), "a4");
+  for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) {
+    driver.run(fmt::format("drag imc1.n{} imc1.n{}\nsettle", 2 * stroke - 1, 2 * stroke));
+  }
+  EXPECT_EQ(driver.get("label.imc1"), "a7");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "6");
+}
+
 // The bed pressed into the velvet beside the frame, shaped for the pencils, takes them too.
 TEST_F(Level23, ThePencilsGoIntoTheirBedBesideTheFrame) {
   playUntil("puzzle2", 3);
