@@ -185,16 +185,30 @@ class GameMc_20 : public Room {
   }
 
   // The painted chest: its lid lifts onto six wheels, which open only for one who has printed
-  // the stamp.
+  // the stamp. Set at the code before that, they stay shut and the card in the lid, which asks
+  // after the sheet, rocks on its pin and is left hanging askew.
   void zoom6Handler() {
     enterCloseUp("main1");
     ladder("mc6", puzzle6)
         .tap("a1", "clicknew")
-        .wheels(
-            "a2",
-            {.answer = ansarr2, .clue = ipuzzle7.isSet(), .sound = "boxopen", .locksOpening = true})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = ipuzzle7.isSet(),
+                       .sound = "boxopen",
+                       .locksOpening = true,
+                       .early = [this] { clip("mc6.card").gotoAndPlay("wobble"); }})
+        .then([this] { showChestCard(); })
         .take("a3", "obj6", ArcadeBox)
-        .then([this] { visiblefalse(Sheet); });
+        .then([this] {
+          showChestCard();
+          visiblefalse(Sheet);
+        });
+  }
+
+  // The card in the chest's lid asks after the sheet until the stamp has printed on it, and then
+  // carries a rough copy of the print.
+  void showChestCard() const {
+    hideWhen(ipuzzle7.isSet(), {"mc6.card.sheetAsk"});
+    showWhen(ipuzzle7.isSet(), {"mc6.card.printCopy"});
   }
 
   // The door to the lane: its lock waits for the Key, then the view returns to the room.
