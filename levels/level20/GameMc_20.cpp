@@ -402,6 +402,14 @@ class GameMc_20 : public Room {
       onTap(view["m" + n], [this, k] { tapTile(k); });
       onTap(view["f" + n], [this, k] { tapGap(k); });
     }
+    lightSockets();
+  }
+
+  // A socket's rim lights while the discs beside it make a whole sign there.
+  void lightSockets() const {
+    for (int gap = 1; gap <= kDiscs; ++gap) {
+      clip("puz41.r" + std::to_string(gap)).gotoAndStop(board_.whole(gap) ? 2 : 1);
+    }
   }
 
   // The tiles' places on the board's rack.
@@ -416,9 +424,15 @@ class GameMc_20 : public Room {
     const stage::Clip arm = clip("puz41.a" + std::to_string(disc));
     arm.setGlow(highlight());
     playsound("turn");
+    for (const Move& move : kMoves) {
+      if (move.disc1 == disc || move.disc2 == disc) {
+        clip("puz41.r" + std::to_string(move.gap)).gotoAndStop(1);
+      }
+    }
     tweenLocked(arm, 500ms, {.rotation = from + kStep}, [this, arm, disc] {
       arm.setRotation(board_.angle(disc));
       arm.setGlow({});
+      lightSockets();
     });
   }
 
