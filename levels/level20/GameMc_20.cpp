@@ -195,7 +195,7 @@ class GameMc_20 : public Room {
                        .clue = ipuzzle7.isSet(),
                        .sound = "boxopen",
                        .locksOpening = true,
-                       .early = [this] { clip("mc6.card").gotoAndPlay("wobble"); }})
+                       .rightBeforeClue = [this] { clip("mc6.card").gotoAndPlay("wobble"); }})
         .then([this] { showChestCard(); })
         .take("a3", "obj6", ArcadeBox)
         .then([this] {
