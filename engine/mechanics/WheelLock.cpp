@@ -54,7 +54,8 @@ struct LockView {
 
   void checkfun_open() const {
     if (wheels.solved()) {
-      if (lock.clue) open();
+      if (lock.clue) return open();
+      if (lock.rightBeforeClue) lock.rightBeforeClue();
     } else if (hasCheckButton() && lock.wrongMessage != 0) {
       room.Mcfun(lock.wrongMessage);
     }

@@ -40,6 +40,7 @@ struct WheelLock {
   std::string checkButton;    // without one the code is tried after every step
   int wrongMessage = 4;       // what the check button says to a wrong code; 0 for nothing
   bool locksOpening = false;  // no input until the opening has played, also without a check button
+  stage::Action rightBeforeClue;  // runs when the right code stands before the clue holds
 };
 
 // Arms the lock. Opening it counts the variable up and plays the clip.

@@ -185,16 +185,30 @@ class GameMc_20 : public Room {
   }
 
   // The painted chest: its lid lifts onto six wheels, which open only for one who has printed
-  // the stamp.
+  // the stamp. Set at the code before that, they stay shut and the card in the lid, which asks
+  // after the sheet, rocks on its pin and is left hanging askew.
   void zoom6Handler() {
     enterCloseUp("main1");
     ladder("mc6", puzzle6)
         .tap("a1", "clicknew")
-        .wheels(
-            "a2",
-            {.answer = ansarr2, .clue = ipuzzle7.isSet(), .sound = "boxopen", .locksOpening = true})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = ipuzzle7.isSet(),
+                       .sound = "boxopen",
+                       .locksOpening = true,
+                       .rightBeforeClue = [this] { clip("mc6.card").gotoAndPlay("wobble"); }})
+        .then([this] { showChestCard(); })
         .take("a3", "obj6", ArcadeBox)
-        .then([this] { visiblefalse(Sheet); });
+        .then([this] {
+          showChestCard();
+          visiblefalse(Sheet);
+        });
+  }
+
+  // The card in the chest's lid asks after the sheet until the stamp has printed on it, and then
+  // carries a rough copy of the print.
+  void showChestCard() const {
+    hideWhen(ipuzzle7.isSet(), {"mc6.card.sheetAsk"});
+    showWhen(ipuzzle7.isSet(), {"mc6.card.printCopy"});
   }
 
   // The door to the lane: its lock waits for the Key, then the view returns to the room.
@@ -388,6 +402,14 @@ class GameMc_20 : public Room {
       onTap(view["m" + n], [this, k] { tapTile(k); });
       onTap(view["f" + n], [this, k] { tapGap(k); });
     }
+    lightSockets();
+  }
+
+  // A socket's rim lights while the discs beside it make a whole sign there.
+  void lightSockets() const {
+    for (int gap = 1; gap <= kDiscs; ++gap) {
+      clip("puz41.r" + std::to_string(gap)).gotoAndStop(board_.whole(gap) ? 2 : 1);
+    }
   }
 
   // The tiles' places on the board's rack.
@@ -402,9 +424,15 @@ class GameMc_20 : public Room {
     const stage::Clip arm = clip("puz41.a" + std::to_string(disc));
     arm.setGlow(highlight());
     playsound("turn");
+    for (const Move& move : kMoves) {
+      if (move.disc1 == disc || move.disc2 == disc) {
+        clip("puz41.r" + std::to_string(move.gap)).gotoAndStop(1);
+      }
+    }
     tweenLocked(arm, 500ms, {.rotation = from + kStep}, [this, arm, disc] {
       arm.setRotation(board_.angle(disc));
       arm.setGlow({});
+      lightSockets();
     });
   }
 

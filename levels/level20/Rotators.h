@@ -46,6 +46,14 @@ class Rotators {
   int angle(int disc) const { return angle_.at(disc - 1); }
   bool taken(int tile) const { return taken_.at(tile - 1); }
 
+  // Whether the two discs beside the gap stand so that it shows a whole sign, ready for its tile.
+  bool whole(int gap) const {
+    return std::ranges::any_of(kMoves, [this, gap](const Move& move) {
+      return move.gap == gap && angle(move.disc1) == move.angle1 &&
+             angle(move.disc2) == move.angle2;
+    });
+  }
+
   // A pinned disc does not turn.
   bool turn(int disc) {
     if (pinned(disc)) return false;

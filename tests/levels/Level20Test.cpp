@@ -257,6 +257,34 @@ TEST_F(Level20, APickedTileStandsLiftedUntilItRestsAgain) {
   EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
 }
 
+// A socket's rim lights once the two discs beside it make a whole sign there, and dulls again
+// when either turns on; a reset dulls them all.
+TEST_F(Level20, ASocketLightsWhenItsHalvesMakeAWholeSign) {
+  openBoard();
+  const auto lit = [this] {
+    std::string frames;
+    for (int gap = 1; gap <= 4; ++gap) frames += driver.get(fmt::format("frame.puz41.r{}", gap));
+    return frames;
+  };
+  EXPECT_EQ(lit(), "1111");
+  turn(1, 6);
+  EXPECT_EQ(lit(), "1111") << "one disc alone makes no whole sign";
+  turn(3, 3);
+  EXPECT_EQ(lit(), "2111");
+  turn(2, 9);
+  EXPECT_EQ(lit(), "2211");
+  turn(1, 1);
+  EXPECT_EQ(lit(), "1111");
+  turn(1, 11);
+  turn(4, 6);
+  EXPECT_EQ(lit(), "2222");
+  driver.run("tap resetbtn\nsettle");
+  EXPECT_EQ(lit(), "1111");
+  turn(3, 9);
+  turn(4, 12);
+  EXPECT_EQ(lit(), "2112") << "the other setting, with the upper discs at rest";
+}
+
 // The solved board wins its gem at once, and its reward leads back to the arcade box, where the Key
 // lies. The bar is covered on the board, so no close-up opens from it.
 TEST_F(Level20, TheSolvedBoardPaysItsGemAndLeadsBackToTheKey) {
@@ -330,8 +358,10 @@ TEST_F(Level20, TheBallsCardShowsItPainted) {
   EXPECT_EQ(driver.get("frame.Invbox.look"), "2") << "the ball in hand is the painted one";
 }
 
-// The chest's code does nothing until the stamp has printed; then it opens the chest, and no tap
-// is taken while it opens.
+// The chest's code does nothing until the stamp has printed, and the card in its lid, which asks
+// after the sheet, rocks and is left askew at it; a wrong code leaves the card at rest. Once the
+// print is made the card carries its copy and the code opens the chest, and no tap is taken while
+// it opens.
 TEST_F(Level20, TheChestWaitsForThePrint) {
   const auto enterCode = [this] {
     for (std::size_t wheel = 0; wheel < level20::ansarr2.size(); ++wheel) {
@@ -342,18 +372,27 @@ TEST_F(Level20, TheChestWaitsForThePrint) {
   };
   playUntil("ipuzzle3", 5);
   driver.run("tap zoom6\ntap mc6\nsettle");
+  driver.run("expect shown.mc6.card.sheetAsk true\nexpect shown.mc6.card.printCopy false");
+  driver.run("tap mc6.n1\nsettle\nexpect label.mc6.card rest");
+  driver.run("tap downbtn\nsettle\ntap zoom6\nsettle");
   enterCode();
+  EXPECT_EQ(driver.get("label.mc6.card"), "wobble");
   driver.settle();
+  EXPECT_EQ(driver.get("label.mc6.card"), "askew") << "the card is left hanging askew";
   EXPECT_EQ(driver.get("level.puzzle6"), "1");
   EXPECT_EQ(driver.get("label.mc6"), "a2");
 
   driver.run("tap downbtn\nsettle\ntap item:5\ntap imc3\nsettle\nexpect label.imc3 a7");
   EXPECT_EQ(driver.get("level.ipuzzle7"), "1");
   driver.run("tap closeBtn\nsettle\ntap zoom6\nsettle");
+  driver.run("expect shown.mc6.card.sheetAsk false\nexpect shown.mc6.card.printCopy true");
+  driver.run("expect label.mc6.card rest");
   enterCode();
+  EXPECT_EQ(driver.get("label.mc6.card"), "rest");
   EXPECT_EQ(driver.get("level.puzzle6"), "2");
   EXPECT_EQ(driver.get("locked"), "true");
   driver.run("settle\nexpect label.mc6 a3\nexpect locked false");
+  driver.run("expect shown.mc6.card.printCopy true");
 }
 
 // With the ball painted and the blank sheet still on the blotter, the ball's hint sends the player
