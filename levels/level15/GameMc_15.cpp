@@ -282,7 +282,8 @@ class GameMc_15 : public Room {
   }
 
   // Whatever is put down at the board before the recipe has been read goes back to the bar, and
-  // the slate rocks on its nail and sheds chalk dust, so that the eye goes to what it asks after.
+  // the slate rocks on its nail, sheds chalk dust and is left askew, so that the eye goes to what
+  // it asks after.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
     const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
     if (atTheBoard && !puzzle2.isSet().holds()) clip("slate").gotoAndPlay("wobble");

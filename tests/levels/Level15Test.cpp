@@ -178,8 +178,8 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
 
 // The slate by the board sketches the chalkboard with its steps blank until the chalkboard has been
 // read, in the room as at the board. The board sends whatever is put down on it visibly back to the
-// bar, and the slate rocks on its nail. Once the chalkboard has been shown both slates carry the
-// recipe, the board takes the Bowl, and a refused item leaves the slate still.
+// bar, and the slate rocks on its nail and is left askew. Once the chalkboard has been shown both
+// slates carry the recipe, the board takes the Bowl, and a refused item leaves the slate still.
 TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
@@ -193,7 +193,7 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   EXPECT_EQ(driver.get("label.slate"), "wobble");
   driver.settle();
   EXPECT_EQ(driver.get("shown._tween"), "false");
-  EXPECT_EQ(driver.get("frame.slate"), "1") << "the slate comes to rest";
+  EXPECT_EQ(driver.get("label.slate"), "askew") << "the slate is left hanging askew";
   EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
   EXPECT_TRUE(driver.canReach("item:4"));
   // put down on the marble beside the board, too
