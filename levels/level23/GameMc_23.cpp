@@ -37,6 +37,9 @@ enum Spot { FrameStack = 1, Easel, DrawingHorse, PlanChest, FramePlace, Door };
 enum Pointer { BoxFlap = 1, PencilsInBox, FrameByChest, KeyInNiche, DrawnFrameOnCushion };
 // The frames of `mcHintContainer`.
 enum Text { BoxCode = 11, DrawingHint };
+
+// How long the finished drawing shows lifted before it goes to the bar by itself.
+constexpr stage::Millis kFinishedShows{1200};
 // The frames of `InvenHintpath_mc` to which the hand flies.
 enum Hand { OntoHook = 11, OntoFrame, IntoLock };
 
@@ -208,7 +211,13 @@ class GameMc_23 : public Room {
     }
     picture.setScript("a7", [this, picture] {
       rest(picture);
-      collectable(picture["iobj1"], DrawnFrame, ipuzzle1, FrameTaken);
+      const stage::Clip frame = picture["iobj1"];
+      collectable(frame, DrawnFrame, ipuzzle1, FrameTaken);
+      // The finished drawing lifts off its cushion for a moment and then goes to the bar by
+      // itself, unless a tap has taken it first.
+      after(kFinishedShows, [this, frame] {
+        if (ipuzzle1 < FrameTaken && frame.visible()) pickUp(frame, DrawnFrame, ipuzzle1);
+      });
     });
   }
 

@@ -292,8 +292,8 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   EXPECT_EQ(driver.get("frame.imc1.na3"), "2") << "the tap started stroke 2";
   EXPECT_EQ(driver.get("label.imc1"), "a3");
   driver.run("tap imc1.n4\nsettle");
-  for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) draw(stroke);
-  ASSERT_EQ(driver.get("label.imc1"), "a7");
+  for (int stroke = 3; stroke < level23::kStrokes; ++stroke) draw(stroke);
+  driver.run("tap imc1.n9\ntap imc1.n10\nuntil label.imc1 a7");
   ASSERT_EQ(driver.get("level.ipuzzle1"), "6");
   EXPECT_EQ(driver.get("items"), "3") << "the drawing is still on the cushion";
   for (int dot = 1; dot <= 2 * level23::kStrokes; ++dot) {
@@ -395,7 +395,7 @@ TEST_F(Level23, ADragFromTheStartToTheEndDrawsTheStroke) {
     driver.run(fmt::format("drag imc1.n{} imc1.n{}\nsettle", 2 * stroke - 1, 2 * stroke));
   }
   EXPECT_EQ(driver.get("label.imc1"), "a7");
-  EXPECT_EQ(driver.get("level.ipuzzle1"), "6");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "7") << "the finished drawing went to the bar";
 }
 
 // The bed pressed into the velvet beside the frame, shaped for the pencils, takes them too.
@@ -479,8 +479,9 @@ TEST_F(Level23, TheRoomWithTheDoorOpenCompletesTheLevel) {
 
 // In the frame's close-up the last hint is the pointer at its close button.
 TEST_F(Level23, TheCloseUpsLastHintPointsAtItsCloseButton) {
-  playUntil("ipuzzle1", 6);
-  driver.run("tap item:3\nsettle\ntap imc1.iobj1\nsettle\ntap Bg_hint\nsettle");
+  openDrawing();
+  for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) draw(stroke);
+  driver.run("expect level.ipuzzle1 7\ntap Bg_hint\nsettle");
   driver.run("expect shown.DownHintpath_mc true");
   const stage::Rect button = driver.shown("closeBtn").bounds();
   const stage::Point glow = driver.shown("DownHintpath_mc").bounds().centre();
