@@ -66,7 +66,10 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
       case Tiles::Move::None: break;
       case Tiles::Move::Refused: refuse(index); break;
       case Tiles::Move::Chosen: lift(index); break;
-      case Tiles::Move::Dropped: showAtRest(); break;
+      case Tiles::Move::Dropped:
+        showAtRest();
+        refuse(index);
+        break;
       case Tiles::Move::Swapped: exchange(*first, index); break;
     }
   }
@@ -78,7 +81,8 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     if (board_.glow) chosen.setScale(kChosenScale);
   }
 
-  // It sinks into the board a moment, so that the press reads as heard and turned down.
+  // It sinks into the board a moment, so that the press reads as heard and turned down: a tile
+  // that cannot start a swap, or one that cannot end the swap the first choice started.
   void refuse(std::size_t index) const {
     tile(index).setScale(kRefusedScale);
     room_.after(kRefusedTime, [self = weak_from_this(), index] {

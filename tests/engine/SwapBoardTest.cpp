@@ -78,6 +78,11 @@ TEST_F(Board, LocksTheSceneWhileTilesSlideAndMakesAPressOnATileAfterwards) {
   wait(400ms);
   EXPECT_EQ(tile(3).pose().scaleX, 1);
   tap("board.q1");
+  tap("board.q2");
+  EXPECT_FALSE(chosen(1)) << "two tiles that cannot be exchanged let go of the first";
+  EXPECT_LT(tile(2).pose().scaleX, 1) << "and the second shows the pair turned down";
+  wait(400ms);
+  tap("board.q1");
   tap("board.q3");
   EXPECT_TRUE(level->locked()) << "not even the back button takes a tap";
   wait(800ms);
