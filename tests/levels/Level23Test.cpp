@@ -272,8 +272,8 @@ class Level23 : public LevelTest {
 
 // Each stroke starts at a dot of its own: once a stroke is drawn, a tap where it ended only shakes
 // that dot, and the next stroke's start dot, elsewhere, takes the tap. On the finished picture no
-// old dot can be tapped, so the drawn frame is taken once, the empty frame leaves as the close-up
-// closes, and no second drawn frame is to be had. Until then the empty frame's card stays empty,
+// old dot can be tapped, so the drawn frame is taken once, the empty frame leaves the bar as it
+// comes, and no second drawn frame is to be had. Until then the empty frame's card stays empty,
 // so that nobody takes it for the drawing.
 TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   openDrawing();
@@ -301,7 +301,7 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   }
   driver.run("tap imc1.iobj1\nsettle");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "7");
-  EXPECT_EQ(driver.get("items"), "1,3");
+  EXPECT_EQ(driver.get("items"), "1") << "the empty frame left as the drawn one came";
   driver.run("tap closeBtn\nsettle");
   EXPECT_EQ(driver.get("items"), "1");
 }
