@@ -55,11 +55,11 @@ std::array<int, kTiles> followTheWater(const std::vector<int>& faces) {
       if (tile + 1 != kOutletTile || out != kOutletSide) return frames;
       for (std::size_t each = 0; each < frames.size(); ++each) {
         const int ways = across.at(each);
-        frames.at(each) = ways == 0                       ? Dry
-                          : faces.at(each) != Crossing    ? wetFrame(faces.at(each))
-                          : ways == 1                     ? wetFrame(Crossing)
-                          : ways == 2                     ? CrossingDown
-                                                          : CrossingBoth;
+        frames.at(each) = ways == 0                    ? Dry
+                          : faces.at(each) != Crossing ? wetFrame(faces.at(each))
+                          : ways == 1                  ? wetFrame(Crossing)
+                          : ways == 2                  ? CrossingDown
+                                                       : CrossingBoth;
       }
       return frames;
     }
