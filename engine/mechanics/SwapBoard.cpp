@@ -56,6 +56,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
       tile(index).setGlow(std::nullopt);
       tile(index).setScale(1);
     }
+    if (board_.atRest) board_.atRest(tiles_.faces());
   }
 
   void fun2(std::size_t index) {
@@ -96,6 +97,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     lift(second);
     room_.playsound(board_.swapSound);
     sliding_ = true;
+    if (board_.sliding) board_.sliding();
     // Equal tweens end in the same tick, so the later one speaks for both.
     slide(first, homes_[second], {});
     slide(second, homes_[first], [self = shared_from_this()] { self->tweenEndFun(); });

@@ -67,6 +67,9 @@ struct SwapBoard {
   std::string sound;      // with every press
   std::string swapSound;  // as two tiles start to slide
   stage::Action solved;
+  // Told as two tiles start to slide, and shown the faces whenever the tiles are at rest.
+  stage::Action sliding;
+  std::function<void(const Tiles::Faces&)> atRest;
 };
 
 // Lays out the start arrangement and arms the tiles. A slide whose board is left before it ends

@@ -2,6 +2,9 @@
 // code of the apparatus cupboard, whose two flasks go into the rack in the order its wall card
 // shows; the rack gives a beaker, which waits under the fume cupboard's hot tap until the pipes
 // from the boiler are laid, and the hot water frees the door key from its block of ice.
+#include <array>
+#include <string>
+
 #include "engine/Room.h"
 #include "engine/mechanics/SwapBoard.h"
 #include "levels/level22/Answers.h"
@@ -22,6 +25,49 @@ enum Message { DoorLocked = 1 };
 
 // The water clip of the pipe board rests on frame 1 and stands full on its last.
 constexpr int kWaterFrames = 29;
+
+// The frames of a tile's wetness on the pipe board: nothing drawn while the pipes do not join the
+// boiler to the tap; once they do, the wet pipe of each tile the water passes (the crossing's
+// straight across, down, or both ways) and a dull dry face on each tile it misses.
+enum Wetness { Unjoined = 1, CrossingDown = 9, CrossingBoth = 10, Dry = 11 };
+constexpr int wetFrame(int piece) { return piece + 1; }
+
+constexpr int kTiles = kBoardSide * kBoardSide;
+
+// Where water let in at the boiler's side goes on the board as laid: the frame of each tile's
+// wetness, all Unjoined unless it comes out at the tap's side.
+std::array<int, kTiles> followTheWater(const std::vector<int>& faces) {
+  constexpr auto opposite = [](int side) { return side < South ? side * 4 : side / 4; };
+  std::array<int, kTiles> across{};  // the ways each tile was passed: 1 across, 2 down
+  std::array<int, kTiles> frames{};
+  frames.fill(Unjoined);
+  int tile = kInletTile - 1;
+  int from = kInletSide;
+  // A crossing may be passed twice, every other tile once.
+  for (int step = 0; step <= 2 * kTiles; ++step) {
+    const int piece = faces.at(tile);
+    if ((kOpenings.at(piece) & from) == 0) return frames;
+    const int out = piece == Crossing ? opposite(from) : kOpenings.at(piece) & ~from;
+    across.at(tile) |= from == East || from == West ? 1 : 2;
+    const int row = tile / kBoardSide + (out == South) - (out == North);
+    const int column = tile % kBoardSide + (out == East) - (out == West);
+    if (row < 0 || row >= kBoardSide || column < 0 || column >= kBoardSide) {
+      if (tile + 1 != kOutletTile || out != kOutletSide) return frames;
+      for (std::size_t each = 0; each < frames.size(); ++each) {
+        const int ways = across.at(each);
+        frames.at(each) = ways == 0                    ? Dry
+                          : faces.at(each) != Crossing ? wetFrame(faces.at(each))
+                          : ways == 1                  ? wetFrame(Crossing)
+                          : ways == 2                  ? CrossingDown
+                                                       : CrossingBoth;
+      }
+      return frames;
+    }
+    tile = row * kBoardSide + column;
+    from = opposite(out);
+  }
+  return frames;
+}
 
 class GameMc_22 : public Room {
  public:
@@ -225,14 +271,27 @@ class GameMc_22 : public Room {
                     // The layout is judged as the tiles land, before any press is taken again.
                     .locksScene = true,
                     .swapSound = "swap",
-                    .solved = [this] { armValve(); }});
+                    .solved = [this] { armValve(); },
+                    .sliding = [this] { showWater(mini2_Arr, false); },
+                    .atRest = [this](const std::vector<int>& faces) { showWater(faces, true); }});
+  }
+
+  // Once the pipes join the boiler to the tap, the water stands in every tile it passes and the
+  // tiles it misses show dry and dull; nothing shows while two tiles slide.
+  void showWater(const std::vector<int>& faces, bool atRest) const {
+    const std::array<int, kTiles> frames = followTheWater(faces);
+    const bool joined = atRest && frames.front() != Unjoined;
+    for (int tile = 0; tile < kTiles; ++tile) {
+      clip("wet.w" + std::to_string(tile + 1)).gotoAndStop(joined ? frames.at(tile) : Unjoined);
+    }
+    clip("wet.ends").gotoAndStop(joined ? 2 : 1);
   }
 
   // The pin is drawn back from the valve, which runs the water; 200 ms into its run the pipes
   // stand full.
   void armValve() {
     const stage::Clip bolt = clip("puz41.pin.bolt");
-    tweenLocked(bolt, 350ms, {.x = -150, .alpha = 0}, [bolt] { bolt.hide(); });
+    tweenLocked(bolt, 350ms, {.x = 60, .alpha = 0}, [bolt] { bolt.hide(); });
     const stage::Clip valve = clip("puz41.startplay");
     onTap(valve, [this, valve] {
       disarm(valve);

@@ -201,6 +201,43 @@ TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
   driver.run("expect level.puzzle25 1\nexpect label.mc5 a4");
 }
 
+// A pipe joined from the boiler to the tap shows its standing water, and the tiles it misses show
+// dry, while the valve stays pinned; a pipe that does not reach the tap shows neither, and the
+// right layout is wet in all nine, over the crossing both ways.
+TEST_F(Level22, AJoinedPipeShowsItsWaterAndTheTilesItLeavesDry) {
+  constexpr int Dry = 11;
+  constexpr int Unjoined = 1;
+  const auto wet = [](int piece) { return piece + 1; };
+  const auto expectWetness = [&](const std::vector<int>& frames) {
+    for (std::size_t tile = 0; tile < frames.size(); ++tile) {
+      EXPECT_EQ(driver.get(fmt::format("frame.wet.w{}", tile + 1)), std::to_string(frames[tile]))
+          << "tile " << tile + 1;
+    }
+  };
+  openBoard();
+  expectWetness(std::vector<int>(9, Unjoined));
+  layAllButTheLastSwap();
+  // Across the crossing, round to the bottom row and out to the tap: five tiles stay dry.
+  swap(2, 9);
+  expectTiles({EastSouth, WestNorth, SouthWest, Crossing, SouthWest, NorthSouth, NorthEast,
+               NorthEast, EastWest});
+  expectWetness(
+      {Dry, Dry, Dry, wet(Crossing), wet(SouthWest), Dry, Dry, wet(NorthEast), wet(EastWest)});
+  driver.run("expect frame.wet.ends 2\nexpect shown.puz41.pin.bolt true");
+  driver.run("tap puz41.startplay\nsettle\nexpect frame.water 1\nexpect level.puzzle5 2");
+  // A swap that breaks the pipe dries nothing and wets nothing.
+  swap(2, 9);
+  expectWetness(std::vector<int>(9, Unjoined));
+  driver.run("expect frame.wet.ends 1");
+  swap(8, 9);
+  std::vector<int> allWet(9);
+  std::ranges::transform(mini2_final, allWet.begin(), wet);
+  allWet[kInletTile - 1] = 10;  // the crossing, both ways
+  expectWetness(allWet);
+  driver.run("settle\nexpect shown.puz41.pin.bolt false\ntap resetbtn\nsettle");
+  expectWetness(std::vector<int>(9, Unjoined));
+}
+
 // The layout is judged as the last two tiles land, before any press is taken again: presses made
 // during that slide cannot spoil it, and the valve runs the water at once.
 TEST_F(Level22, PressesDuringTheLastSlideCannotSpoilTheLaidBoard) {
