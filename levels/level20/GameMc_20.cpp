@@ -2,7 +2,9 @@
 // paper gives the code of the lock box, the painter's note says how to paint the beach ball, the
 // wax under its paint gives the code of the arcade box, and the arcade box's board of four discs
 // gives the key of the door.
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Room.h"
 #include "levels/level20/Answers.h"
@@ -91,7 +93,10 @@ class GameMc_20 : public Room {
 
   Painting painting_;
   Rotators board_;
-  int selected_ = 0;      // the tile that waits for a gap, or 0
+  int selected_ = 0;  // the tile that waits for a gap, or 0
+  int dragged_ = 0;   // the tile under the finger, or 0
+  stage::Point grippedAt_;
+  bool dropped_ = false;  // a drag has just ended over its own tile: the tap that follows is none
   bool skipped_ = false;  // the board was skipped, so its reward is passed over
 
   Rules rules() override {
@@ -400,15 +405,31 @@ class GameMc_20 : public Room {
       view["m" + n].setPosition(home(k));
       onTap(view["j" + n], [this, k] { turnDisc(k); });
       onTap(view["m" + n], [this, k] { tapTile(k); });
+      onPress(view["m" + n], [this, k] { grip(k); });
       onTap(view["f" + n], [this, k] { tapGap(k); });
     }
     lightSockets();
   }
 
-  // A socket's rim lights while the discs beside it make a whole sign there.
+  // A socket's rim lights, over an empty bed, while the discs beside it make a whole sign there;
+  // a tile dropped in lies flush in the bed.
   void lightSockets() const {
     for (int gap = 1; gap <= kDiscs; ++gap) {
-      clip("puz41.r" + std::to_string(gap)).gotoAndStop(board_.whole(gap) ? 2 : 1);
+      const int frame = board_.filled(gap) ? 3 : board_.whole(gap) ? 2 : 1;
+      clip("puz41.r" + std::to_string(gap)).gotoAndStop(frame);
+    }
+    glintRack();
+  }
+
+  // While every gap shows a whole sign and nothing is picked, the loose tiles on the rack rise and
+  // glint in turn, all starting the round together.
+  void glintRack(bool mayAsk = true) const {
+    const bool asks = mayAsk && board_.ready() && selected_ == 0 && dragged_ == 0;
+    for (int tile = 1; tile <= kDiscs; ++tile) {
+      const stage::Clip piece = clip("puz41.m" + std::to_string(tile));
+      if (board_.taken(tile) || piece.currentFrame() != 1) continue;
+      piece["lift"].gotoAndStop(1);
+      if (asks) piece["lift"].gotoAndStop(2);
     }
   }
 
@@ -429,6 +450,7 @@ class GameMc_20 : public Room {
         clip("puz41.r" + std::to_string(move.gap)).gotoAndStop(1);
       }
     }
+    glintRack(false);
     tweenLocked(arm, 500ms, {.rotation = from + kStep}, [this, arm, disc] {
       arm.setRotation(board_.angle(disc));
       arm.setGlow({});
@@ -439,18 +461,69 @@ class GameMc_20 : public Room {
   // A tile is lifted off the rack and waits for a gap; the gaps light and the discs hold still
   // meanwhile. A second tile tapped puts the first one down.
   void tapTile(int tile) {
+    if (std::exchange(dropped_, false)) return;
     const stage::Clip view = clip("puz41");
     const bool cancels = selected_ != 0;
     for (int k = 1; k <= kDiscs; ++k) putDown(k);
     showGaps(!cancels);
     if (cancels) {
       selected_ = 0;
-      return;
+      return glintRack();
     }
     click();
     selected_ = tile;
+    glintRack(false);
     view["m" + std::to_string(tile)].gotoAndStop(kLifted);
     view["m" + std::to_string(tile)].setGlow(highlight());
+  }
+
+  // A tile may also be dragged off the rack. Let go over a gap, it goes there as a tap on the gap
+  // would send it; let go anywhere else, it slides back. A press that hardly moves is a tap.
+  void grip(int tile) {
+    dropped_ = false;
+    if (selected_ != 0 && selected_ != tile) return;
+    const stage::Clip piece = clip("puz41.m" + std::to_string(tile));
+    dragged_ = tile;
+    grippedAt_ = piece.position();
+    glintRack(false);
+    piece.startDrag();
+    // The finger may be lifted over anything in the game, or leave the window.
+    scene().on(stage::On::Release, "boardTile",
+               [this](const stage::Event& event) { letGo(event); });
+    scene().on(stage::On::Leave, "boardTile", [this](const stage::Event& event) { letGo(event); });
+  }
+
+  void letGo(const stage::Event& event) {
+    if (dragged_ == 0) return;
+    const int tile = std::exchange(dragged_, 0);
+    const stage::Clip piece = clip("puz41.m" + std::to_string(tile));
+    scene().off(stage::On::Release, "boardTile");
+    scene().off(stage::On::Leave, "boardTile");
+    piece.stopDrag();
+    const stage::Point at = piece.position();
+    const stage::Point moved = at - grippedAt_;
+    if (std::abs(moved.x) < kSlop && std::abs(moved.y) < kSlop &&
+        event.type == stage::On::Release) {
+      piece.setPosition(grippedAt_);
+      return glintRack();  // the tap that follows answers
+    }
+    dropped_ = event.type == stage::On::Release && event.target == piece;
+    if (const int gap = gapUnder(at); gap != 0) {
+      selected_ = tile;
+      return tapGap(gap);
+    }
+    tweenLocked(piece, 250ms, stage::Tween::to(home(tile)), [this] { glintRack(); });
+  }
+
+  static constexpr double kSlop = 12;
+
+  // The gap whose socket lies under a tile's middle, or 0.
+  int gapUnder(stage::Point at) const {
+    for (int gap = 1; gap <= kDiscs; ++gap) {
+      const stage::Point socket = clip("puz41.f" + std::to_string(gap)).position();
+      if (std::abs(at.x - socket.x) <= 56 && std::abs(at.y - socket.y) <= 56) return gap;
+    }
+    return 0;
   }
 
   // The tile's frames: loose on the rack, turned over once a gap has taken it, and lifted.
@@ -473,18 +546,22 @@ class GameMc_20 : public Room {
     const int tile = selected_;
     selected_ = 0;
     showGaps(false);
+    glintRack(false);
     const stage::Clip view = clip("puz41");
     const stage::Clip piece = view["m" + std::to_string(tile)];
     const std::optional<Move> move = board_.place(tile, gap);
     const stage::Point there = view["f" + std::to_string(gap)].position();
     tweenLocked(piece, 500ms, stage::Tween::to(there), [this, piece, tile, move] {
       if (!move) {
-        return tweenLocked(piece, 250ms, stage::Tween::to(home(tile)),
-                           [this, tile] { putDown(tile); });
+        return tweenLocked(piece, 250ms, stage::Tween::to(home(tile)), [this, tile] {
+          putDown(tile);
+          glintRack();
+        });
       }
       playsound("boxopen");
       piece.setPosition(home(tile));
       putDown(tile);
+      lightSockets();
       const stage::Clip view = clip("puz41");
       view["s" + std::to_string(move->inlay)].show();
       for (int disc : {move->disc1, move->disc2}) view["p" + std::to_string(disc)].show();

@@ -45,6 +45,7 @@ class Rotators {
   bool pinned(int disc) const { return pinned_.at(disc - 1); }
   int angle(int disc) const { return angle_.at(disc - 1); }
   bool taken(int tile) const { return taken_.at(tile - 1); }
+  bool filled(int gap) const { return filled_.at(gap - 1); }
 
   // Whether the two discs beside the gap stand so that it shows a whole sign, ready for its tile.
   bool whole(int gap) const {
@@ -67,10 +68,19 @@ class Rotators {
       if (move.tile != tile || move.gap != gap) continue;
       if (angle(move.disc1) != move.angle1 || angle(move.disc2) != move.angle2) return {};
       taken_.at(tile - 1) = true;
+      filled_.at(gap - 1) = true;
       pinned_.at(move.disc1 - 1) = pinned_.at(move.disc2 - 1) = true;
       return move;
     }
     return {};
+  }
+
+  // Whether every gap shows a whole sign, so that the board stands ready for its tiles.
+  bool ready() const {
+    for (int gap = 1; gap <= kDiscs; ++gap) {
+      if (!whole(gap)) return false;
+    }
+    return true;
   }
 
   bool solved() const {
@@ -81,6 +91,7 @@ class Rotators {
   std::array<int, kDiscs> angle_{};
   std::array<bool, kDiscs> pinned_{};
   std::array<bool, kDiscs> taken_{};
+  std::array<bool, kDiscs> filled_{};
 };
 
 }  // namespace level20

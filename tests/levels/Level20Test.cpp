@@ -285,6 +285,42 @@ TEST_F(Level20, ASocketLightsWhenItsHalvesMakeAWholeSign) {
   EXPECT_EQ(lit(), "2112") << "the other setting, with the upper discs at rest";
 }
 
+// Once every gap shows a whole sign the loose tiles rise in turn on the rack, and stop while one is
+// picked. A tile dragged onto the gap that takes it is laid there as a tap on the gap would lay
+// it; dragged onto a gap that refuses it, or let go anywhere else, it goes home loose, and a tap
+// still picks it up afterwards.
+TEST_F(Level20, ALitBoardAsksForItsTilesAndTakesThemDragged) {
+  openBoard();
+  turn(1, 6);
+  turn(3, 3);
+  turn(2, 9);
+  EXPECT_EQ(driver.get("frame.puz41.m1.lift"), "1") << "three gaps lit are not yet the board ready";
+  turn(4, 6);
+  EXPECT_EQ(driver.get("frame.puz41.r1"), "2");
+  for (int tile = 1; tile <= 4; ++tile) {
+    EXPECT_EQ(driver.get(fmt::format("frame.puz41.m{}.lift", tile)), "2") << tile;
+  }
+  driver.run("tap puz41.m3\nsettle\nexpect frame.puz41.m1.lift 1\ntap puz41.m3\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m1.lift"), "2");
+
+  const stage::Point home = driver.shown("puz41.m3").position();
+  for (const char* elsewhere : {"430,370", "800,600"}) {
+    driver.run(fmt::format("drag puz41.m3 {}\nsettle", elsewhere));
+    EXPECT_EQ(driver.get("frame.puz41.m3"), "1") << elsewhere;
+    EXPECT_EQ(driver.shown("puz41.m3").position(), home) << elsewhere;
+    EXPECT_EQ(driver.get("shown.puz41.s2"), "false") << elsewhere;
+  }
+  EXPECT_EQ(driver.get("frame.puz41.r1"), "2");
+  driver.run("drag puz41.m2 430,370\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
+  EXPECT_EQ(driver.get("shown.puz41.s2"), "true");
+  EXPECT_EQ(driver.get("frame.puz41.r1"), "3") << "the tile lies flush in the bed";
+  EXPECT_EQ(driver.get("frame.puz41.m1.lift"), "2") << "the others still ask";
+  driver.run("tap puz41.m3\nexpect frame.puz41.m3 3\ntap puz41.f3\nsettle");
+  EXPECT_EQ(driver.get("frame.puz41.m3"), "2");
+  EXPECT_EQ(driver.get("frame.puz41.r3"), "3");
+}
+
 // The solved board wins its gem at once, and its reward leads back to the arcade box, where the Key
 // lies. The bar is covered on the board, so no close-up opens from it.
 TEST_F(Level20, TheSolvedBoardPaysItsGemAndLeadsBackToTheKey) {
