@@ -25,7 +25,7 @@ enum PanelStep { PanelOpen = 1, LineCleared };
 enum LineStep { LineClear = 2 };  // puzzle5: the panel's opening has played
 
 enum Message { PanelNeutral = 1 };
-enum DialFrame { DialClear = 2 };                      // the panel's block dials `r` and `s`
+enum DialFrame { DialClear = 2 };  // the panel's block dials `r` and `s`
 // The panel's points repeater `live`; it flickers dull red for a press before the points are set.
 enum RepeaterFrame { RepeaterDark = 1, RepeaterLit, RepeaterFlicker };
 // How long a pressed plunger stands in, long enough to be seen going in.
