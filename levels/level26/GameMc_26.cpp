@@ -25,10 +25,15 @@ enum PanelStep { PanelOpen = 1, LineCleared };
 enum LineStep { LineClear = 2 };  // puzzle5: the panel's opening has played
 
 enum Message { PanelNeutral = 1 };
-enum DialFrame { DialClear = 2 };                      // the panel's block dials `r` and `s`
-enum RepeaterFrame { RepeaterDark = 1, RepeaterLit };  // the panel's points repeater `live`
+enum DialFrame { DialClear = 2 };  // the panel's block dials `r` and `s`
+// The panel's points repeater `live`; it flickers dull red for a press before the points are set.
+enum RepeaterFrame { RepeaterDark = 1, RepeaterLit, RepeaterFlicker };
 // How long a pressed plunger stands in, long enough to be seen going in.
 constexpr stage::Millis kPlungerIn{260};
+// The repeater's flicker: on, off, and on again a little longer.
+constexpr stage::Millis kFlickerOn{90};
+constexpr stage::Millis kFlickerOff{70};
+constexpr stage::Millis kFlickerAgain{160};
 
 // The room's hot spots, in the order of its spot hints.
 enum Spot { Timetable = 1, Box, Cabinet, Frame, Panel };
@@ -253,6 +258,7 @@ class GameMc_26 : public Room {
         .tap("a1", "clicknew")
         .rest("a2",
               [this] {
+                if (puzzle4 < PointsSet) return armDeadPlungers();
                 openSequencePad(*this, clip("mc5"),
                                 {.buttons = kPlungers,
                                  .answers = {{strs, "l"}, {strs1, "s"}},
@@ -292,6 +298,31 @@ class GameMc_26 : public Room {
   // plungers take no press.
   void showPanelLive() const {
     clip("mc5.live").gotoAndStop(puzzle4 >= PointsSet ? RepeaterLit : RepeaterDark);
+  }
+
+  // Until the points are set a plunger takes no press and stays out; only the dark repeater
+  // flickers, to say what the panel waits for.
+  void armDeadPlungers() const {
+    for (int plunger = 1; plunger <= kPlungers; ++plunger) {
+      onPress(clip("mc5.n" + std::to_string(plunger)), [this] {
+        click();
+        flickerRepeater();
+      });
+    }
+  }
+
+  void flickerRepeater() const {
+    const auto show = [this](RepeaterFrame frame) {
+      if (inScene("zoom5")) clip("mc5.live").gotoAndStop(frame);
+    };
+    show(RepeaterFlicker);
+    after(kFlickerOn, [this, show] {
+      show(RepeaterDark);
+      after(kFlickerOff, [this, show] {
+        show(RepeaterFlicker);
+        after(kFlickerAgain, [show] { show(RepeaterDark); });
+      });
+    });
   }
 
   // The block dials of both lines turn to clear, whichever way the route was set.

@@ -26,6 +26,7 @@ using engine::Maze;
 // The values of the level's variables that the tests play to.
 constexpr int BoardShown = 1;  // puzzle3: the cabinet's tiles are shown
 constexpr int LeverIn = 1;     // puzzle4: the Lever is in the frame
+constexpr int PointsSet = 2;   // puzzle4: the points are set
 constexpr int PanelOpen = 1;   // puzzle15: the panel's cover is off
 
 // The signs that a file draws from the shared set, in order.
@@ -241,6 +242,14 @@ TEST_F(Level26, TheRoomShowsTheBoxPlateSlidOffAndThenTheLidUp) {
   EXPECT_EQ(driver.get("shown.mc2.obj2"), "true") << "the Clue Paper still lies in the open box";
 }
 
+// The frames of one row of the panel's lamps, `l` or `s`, as "21111".
+std::string lampRow(drive::Driver& driver, char row) {
+  std::string frames;
+  for (int lamp = 1; lamp <= 5; ++lamp)
+    frames += driver.get(fmt::format("frame.mc5.{}{}", row, lamp));
+  return frames;
+}
+
 TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   playUntil("puzzle2", 3);
   driver.run("tap zoom3\nsettle\ntap mc3\nsettle\nexpect level.puzzle3 1");
@@ -262,18 +271,27 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap downbtn\nsettle");
   playUntil("puzzle4", LeverIn);
   driver.run("tap zoom5\nsettle\ntap mc5\nsettle\nexpect level.puzzle15 1");
+  // Only the dark points repeater answers, with a flicker; the pad itself takes nothing.
   driver.run(fmt::format("tap mc5.n{}", strs[0]));
+  EXPECT_EQ(driver.get("frame.mc5.live"), "3") << "the points repeater flickers";
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs[0])), "1") << "not even pressed in";
-  EXPECT_EQ(driver.get(fmt::format("frame.mc5.l{}", strs[0])), "1");
-  EXPECT_EQ(driver.get("frame.mc5.live"), "1") << "the points repeater is dark";
-}
+  driver.run("settle");
+  EXPECT_EQ(driver.get("frame.mc5.live"), "1") << "and is dark again";
+  for (std::size_t press = 1; press < strs.size(); ++press)
+    driver.tap(fmt::format("mc5.n{}", strs[press]));
+  driver.run("settle");
+  EXPECT_EQ(lampRow(driver, 'l'), "11111") << "the route taken too soon lights nothing";
+  EXPECT_EQ(lampRow(driver, 's'), "11111");
+  EXPECT_EQ(driver.get("frame.mc5.live"), "1");
+  EXPECT_EQ(driver.get("level.puzzle15"), "1");
 
-// The frames of one row of the panel's lamps, `l` or `s`, as "21111".
-std::string lampRow(drive::Driver& driver, char row) {
-  std::string frames;
-  for (int lamp = 1; lamp <= 5; ++lamp)
-    frames += driver.get(fmt::format("frame.mc5.{}{}", row, lamp));
-  return frames;
+  // Once the points are set the route from its first plunger clears the line: the early presses
+  // left nothing behind.
+  driver.run("tap downbtn\nsettle");
+  playUntil("puzzle4", PointsSet);
+  driver.run("tap downbtn1\nsettle\ntap downbtn\nsettle\ntap zoom5\nsettle");
+  for (const int plunger : strs) driver.tap(fmt::format("mc5.n{}", plunger));
+  driver.run("settle\nexpect level.puzzle15 2");
 }
 
 TEST_F(Level26, TheRouteTakenDownTheLineClearsItOnTheSecondRowAndSetsBothDials) {
