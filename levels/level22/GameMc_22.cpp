@@ -26,6 +26,11 @@ enum Message { DoorLocked = 1 };
 // The water clip of the pipe board rests on frame 1 and stands full on its last.
 constexpr int kWaterFrames = 29;
 
+// A tap on the pinned valve: the wheel gives this far before the pin catches it.
+constexpr stage::Millis kStrain{90};
+constexpr double kStrainDegrees = 8;
+constexpr double kPinKnock = 4;
+
 // The frames of a tile's wetness on the pipe board: nothing drawn while the pipes do not join the
 // boiler to the tap; once they do, the wet pipe of each tile the water passes (the crossing's
 // straight across, down, or both ways) and a dull dry face on each tile it misses.
@@ -257,12 +262,14 @@ class GameMc_22 : public Room {
   // the board was already laid right and is reset.
   void setUpBoard() {
     clip("water").gotoAndStop(1);
-    clip("puz41.startplay").gotoAndStop(1);
-    disarm(clip("puz41.startplay"));
+    const stage::Clip valve = clip("puz41.startplay");
+    valve.gotoAndStop(1);
+    valve.setRotation(0);
     const stage::Clip bolt = clip("puz41.pin.bolt");
     bolt.setPosition({0, 0});
     bolt.setAlpha(1);
     bolt.show();
+    onTap(valve, [this, valve, bolt] { strainAgainstThePin(valve, bolt); });
     setUpSwapBoard(*this, clip("puz41"),
                    {.start = mini2_Arr,
                     .answer = mini2_final,
@@ -285,6 +292,15 @@ class GameMc_22 : public Room {
       clip("wet.w" + std::to_string(tile + 1)).gotoAndStop(joined ? frames.at(tile) : Unjoined);
     }
     clip("wet.ends").gotoAndStop(joined ? 2 : 1);
+  }
+
+  // While pinned, the wheel gives a little and is caught by the pin, which knocks in its guide;
+  // the water does not move.
+  void strainAgainstThePin(const stage::Clip& valve, const stage::Clip& bolt) const {
+    playsound("clicknew");
+    tween(valve, kStrain, {.rotation = kStrainDegrees},
+          [this, valve] { tween(valve, kStrain, {.rotation = 0}); });
+    tween(bolt, kStrain, {.x = kPinKnock}, [this, bolt] { tween(bolt, kStrain, {.x = 0}); });
   }
 
   // The pin is drawn back from the valve, which runs the water; 200 ms into its run the pipes

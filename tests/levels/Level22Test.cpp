@@ -181,11 +181,15 @@ TEST_F(Level22, TheTapJuddersUntilTheBeakerIsInItsCradle) {
 }
 
 // A board laid right and then reset is scrambled with its valve dead and pinned again: the valve
-// does nothing on a wrong layout, and the board can be laid again.
+// strains against its pin on a wrong layout and lets no water through, and the board can be laid
+// again.
 TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
   openBoard();
   driver.run("expect shown.puz41.pin.bolt true");
-  driver.run("tap puz41.startplay\nsettle\nexpect scene zoom41\nexpect frame.water 1");
+  driver.run("tap puz41.startplay\nwait 40");
+  EXPECT_GT(driver.shown("puz41.startplay").pose().rotation, 0) << "the wheel gives a little";
+  driver.run("settle\nexpect scene zoom41\nexpect frame.water 1");
+  EXPECT_EQ(driver.shown("puz41.startplay").pose().rotation, 0) << "and the pin catches it";
   layAllButTheLastSwap();
   driver.run("expect shown.puz41.pin.bolt true");
   swap(8, 9);
