@@ -285,6 +285,13 @@ class GameMc_20 : public Room {
         .rest("a7", [this] { ipuzzle7 = 1; });
   }
 
+  // The stamp let go over the bare sheet goes back to the bar, and the violet mark where the ink
+  // tin stands darkens once, so that the sheet shows what it waits for first.
+  void dropRefused(int item, const stage::Rect& where) override {
+    if (item != Stamp || !inScene("iner3").holds() || ipuzzle3.value() != SheetUnfolded) return;
+    if (where.overlaps(clip("imc3").bounds())) clip("imc3.mark").gotoAndPlay("pulse");
+  }
+
   // The beach ball, with the paint box opened beside it and the brush laid on it, is painted
   // panel by panel.
   void iner4Handler() {

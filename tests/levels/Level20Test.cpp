@@ -464,3 +464,23 @@ TEST_F(Level20, TheBarRestsAt83UntilTheDoor) {
 }
 
 }  // namespace
+
+// The bare stamp let go over the unfolded sheet goes back to the bar, and the violet mark where the
+// tin stands darkens once and settles; nothing else answers so, and the sheet is left as it was.
+// Once the tin stands on it, the mark is covered and the shut tin's stamp is refused quietly.
+TEST_F(Level20, TheBareStampIsRefusedAndTheSheetShowsWhereTheTinGoes) {
+  playUntil("ipuzzle3", 1);
+  driver.run("tap item:5\nsettle\nexpect label.imc3 a2\nexpect label.imc3.mark rest");
+  driver.run("drag item:7 imc3\nexpect label.imc3.mark pulse\nwait 200");
+  EXPECT_GT(std::stoi(driver.get("frame.imc3.mark")), 2)
+      << "the mark darkens while the stamp goes back";
+  driver.settle();
+  EXPECT_EQ(driver.get("label.imc3.mark"), "done");
+  EXPECT_EQ(driver.get("label.imc3"), "a2");
+  EXPECT_EQ(driver.get("level.ipuzzle3"), "1");
+  EXPECT_NE(driver.get("items").find('7'), std::string::npos) << "the stamp is back in the bar";
+
+  driver.run("drag item:1 imc3\nsettle\nexpect label.imc3.mark done\nexpect level.ipuzzle3 1");
+  driver.run("drag item:8 imc3\nsettle\nexpect label.imc3 a3\nexpect level.ipuzzle3 2");
+  driver.run("drag item:7 imc3\nexpect label.imc3.mark done\nsettle\nexpect level.ipuzzle3 2");
+}
