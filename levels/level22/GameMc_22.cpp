@@ -284,17 +284,22 @@ class GameMc_22 : public Room {
   }
 
   // Once the pipes join the boiler to the tap, the water stands in every tile it passes and the
-  // tiles it misses show dry and dull; nothing shows while two tiles slide.
+  // tiles it misses show dry and dull, and the gauge under the boiler fills the window of each wet
+  // tile; nothing shows, and every window stands empty, while two tiles slide.
   void showWater(const std::vector<int>& faces, bool atRest) const {
+    enum GaugeWindow { Empty = 1, Full };
     const std::array<int, kTiles> frames = followTheWater(faces);
     const bool joined = atRest && frames.front() != Unjoined;
     for (int tile = 0; tile < kTiles; ++tile) {
-      clip("wet.w" + std::to_string(tile + 1)).gotoAndStop(joined ? frames.at(tile) : Unjoined);
+      const int frame = joined ? frames.at(tile) : Unjoined;
+      clip("wet.w" + std::to_string(tile + 1)).gotoAndStop(frame);
+      const bool wet = frame != Unjoined && frame != Dry;
+      clip("gauge.g" + std::to_string(tile + 1)).gotoAndStop(wet ? Full : Empty);
     }
     clip("wet.ends").gotoAndStop(joined ? 2 : 1);
   }
 
-  // While pinned, the wheel gives a little and is caught by the pin, which knocks in its guide;
+  // While pinned, the wheel gives a little and is caught by the pin, which knocks in its housing;
   // the water does not move.
   void strainAgainstThePin(const stage::Clip& valve, const stage::Clip& bolt) const {
     playsound("clicknew");
@@ -303,11 +308,11 @@ class GameMc_22 : public Room {
     tween(bolt, kStrain, {.x = kPinKnock}, [this, bolt] { tween(bolt, kStrain, {.x = 0}); });
   }
 
-  // The pin is drawn back from the valve, which runs the water; 200 ms into its run the pipes
-  // stand full.
+  // The full gauge draws the pin back into its housing and frees the valve, which runs the water;
+  // 200 ms into its run the pipes stand full.
   void armValve() {
     const stage::Clip bolt = clip("puz41.pin.bolt");
-    tweenLocked(bolt, 350ms, {.x = 60, .alpha = 0}, [bolt] { bolt.hide(); });
+    tweenLocked(bolt, 350ms, {.x = 36, .alpha = 0}, [bolt] { bolt.hide(); });
     const stage::Clip valve = clip("puz41.startplay");
     onTap(valve, [this, valve] {
       disarm(valve);

@@ -207,15 +207,22 @@ TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
 
 // A pipe joined from the boiler to the tap shows its standing water, and the tiles it misses show
 // dry, while the valve stays pinned; a pipe that does not reach the tap shows neither, and the
-// right layout is wet in all nine, over the crossing both ways.
+// right layout is wet in all nine, over the crossing both ways. The gauge under the boiler has a
+// full window for each wet tile and an empty one for every other.
 TEST_F(Level22, AJoinedPipeShowsItsWaterAndTheTilesItLeavesDry) {
   constexpr int Dry = 11;
   constexpr int Unjoined = 1;
+  constexpr int EmptyWindow = 1;
+  constexpr int FullWindow = 2;
   const auto wet = [](int piece) { return piece + 1; };
   const auto expectWetness = [&](const std::vector<int>& frames) {
     for (std::size_t tile = 0; tile < frames.size(); ++tile) {
       EXPECT_EQ(driver.get(fmt::format("frame.wet.w{}", tile + 1)), std::to_string(frames[tile]))
           << "tile " << tile + 1;
+      const bool full = frames[tile] != Unjoined && frames[tile] != Dry;
+      EXPECT_EQ(driver.get(fmt::format("frame.gauge.g{}", tile + 1)),
+                std::to_string(full ? FullWindow : EmptyWindow))
+          << "the gauge's window of tile " << tile + 1;
     }
   };
   openBoard();
