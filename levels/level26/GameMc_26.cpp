@@ -48,6 +48,12 @@ enum Hand { IntoFrame = 14 };
 constexpr stage::Glow kTrail{.colour = 0x33FF00, .blur = 20};
 constexpr stage::Glow kPressedArrow{.colour = 0xFF6600, .blur = 20};
 constexpr stage::Glow kChosenTile{.colour = 0xF92609, .blur = 20};
+// A tile's frames 1 to 9 are the pieces of the picture; this one is its back.
+enum TileFrame { TileBack = 10 };
+// Turned face up, each tile narrows to its edge and widens again on its face, a little after the
+// one before it.
+constexpr stage::Millis kFlipHalf{60};
+constexpr stage::Millis kFlipStagger{55};
 
 // The frame's other levers are locked; a tap rattles one against its catch.
 constexpr int kLockedLevers = 6;
@@ -64,6 +70,7 @@ class GameMc_26 : public Room {
   Variable puzzle1 = counter("puzzle1");             // the timetable board was seen
   Variable puzzle2 = counter("puzzle2");             // BoxStep
   Variable ipuzzle1 = counter("ipuzzle1");           // the Clue Paper was seen
+  Variable tilesTurned = flag("tilesTurned");        // the board's tiles were turned face up
   Variable puzzle3 = counter("puzzle3");             // CabinetStep
   Variable puzzle4 = counter("puzzle4");             // FrameStep
   Variable puzzlesolved20 = flag("puzzlesolved20");  // the set points were announced
@@ -147,12 +154,12 @@ class GameMc_26 : public Room {
   void setUpBoard() {
     const stage::Clip board = clip("mc3.puzz5");
     if (!ipuzzle1) {
-      // Shown as it starts, but no tile moves: a tapped tile shakes in its place, and the card by
-      // the cabinet, which asks after the Clue Paper, rocks on its pin and is left hanging askew,
-      // so that the refusal is still to be seen after the rocking.
+      // Face down, and no tile moves: a tapped tile shakes in its place, and the card by the
+      // cabinet, which asks after the Clue Paper, rocks on its pin and is left hanging askew, so
+      // that the refusal is still to be seen after the rocking.
       for (std::size_t tile = 0; tile < puzz5frmArr.size(); ++tile) {
         const stage::Clip piece = board["q" + std::to_string(tile + 1)];
-        piece.gotoAndStop(puzz5frmArr[tile]);
+        piece.gotoAndStop(TileBack);
         piece.setRotation(0);
         onTap(piece, [this, piece] {
           playsound("locked");
@@ -186,6 +193,24 @@ class GameMc_26 : public Room {
                           playsound("slide");
                           playLocked(clip("mc3"));
                         }});
+    if (!tilesTurned) turnTilesUp(board);
+  }
+
+  // The first time the board is shown after the Clue Paper, its tiles turn face up one by one
+  // onto the start arrangement, with input held until the last lies still.
+  void turnTilesUp(const stage::Clip& board) const {
+    tilesTurned = 1;
+    for (std::size_t tile = 0; tile < puzz5frmArr.size(); ++tile) {
+      const stage::Clip piece = board["q" + std::to_string(tile + 1)];
+      const int face = puzz5frmArr[tile];
+      piece.gotoAndStop(TileBack);
+      afterLocked(kFlipStagger * static_cast<int>(tile), [this, piece, face] {
+        tweenLocked(piece, kFlipHalf, {.scaleX = 0, .ease = stage::Ease::In}, [this, piece, face] {
+          piece.gotoAndStop(face);
+          tweenLocked(piece, kFlipHalf, {.scaleX = 1});
+        });
+      });
+    }
   }
 
   // The lever frame: the Lever goes into the gap in its row; the points plate above it then

@@ -1,11 +1,12 @@
 // Level 26 in the running game: the timetable and its clocks, the Clue Paper, the points diagram
 // and the route plate against the answers they are drawn from, with the diagram proved by search;
-// the board and the pad that ignore taps until their clues are seen; the route taken either way;
-// the solved points that no quick exit loses, the one music loop after the diagram, the trail that
-// a reset leaves lit, the panel's timer that never pulls the player from the ending, the bar that
-// rests at 80, the Lever's names; and, with every shipped room built, the achievements that the
-// shipped rooms can give.
+// the board that lies face down and the pad that ignores taps until their clues are seen; the
+// route taken either way; the solved points that no quick exit loses, the one music loop after the
+// diagram, the trail that a reset leaves lit, the panel's timer that never pulls the player from
+// the ending, the bar that rests at 80, the Lever's names; and, with every shipped room built, the
+// achievements that the shipped rooms can give.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,23 +251,52 @@ std::string lampRow(drive::Driver& driver, char row) {
   return frames;
 }
 
+// The frames of the cabinet's nine tiles, as "2,5,3,1,4,6,8,9,7".
+std::string tileFrames(drive::Driver& driver) {
+  std::string frames;
+  for (int tile = 1; tile <= 9; ++tile)
+    frames += (tile > 1 ? "," : "") + driver.get(fmt::format("frame.puzz5.q{}", tile));
+  return frames;
+}
+
+std::string joined(const std::vector<int>& frames) {
+  return fmt::format("{}", fmt::join(frames, ","));
+}
+
 TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
+  constexpr int kTileBack = 10;
+  const std::string backs = joined(std::vector<int>(9, kTileBack));
+  const std::string start = joined(puzz5frmArr);
   playUntil("puzzle2", 3);
   driver.run("tap zoom3\nsettle\ntap mc3\nsettle\nexpect level.puzzle3 1");
   ASSERT_NE(driver.get("level.ipuzzle1"), "1");
-  const std::string before = driver.get("frame.puzz5.q1");
+  EXPECT_EQ(tileFrames(driver), backs) << "face down before the Clue Paper";
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
-  EXPECT_EQ(driver.get("frame.puzz5.q1"), before) << "no swap before the Clue Paper";
-  EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[0]));
+  EXPECT_EQ(tileFrames(driver), backs) << "no tile turns or moves";
+  EXPECT_EQ(driver.get("level.puzzle3"), "1");
   // The refusal is seen: the card that asks after the Clue Paper is left hanging askew.
   EXPECT_EQ(driver.get("label.card"), "askew");
   EXPECT_EQ(driver.get("shown.card.paperAsk"), "true");
   EXPECT_EQ(driver.get("shown.card.paperCopy"), "false");
-  driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle\ntap zoom3\nsettle");
+
+  // The first visit after the Clue Paper turns the tiles face up, one after another, with input
+  // held until the last lies still.
+  driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle\ntap zoom3\nwait 100");
+  EXPECT_EQ(driver.get("locked"), "true") << "the tiles are turning";
+  EXPECT_EQ(driver.get("frame.puzz5.q9"), std::to_string(kTileBack)) << "the last not yet";
+  driver.run("settle");
+  EXPECT_EQ(driver.get("locked"), "false");
+  EXPECT_EQ(tileFrames(driver), start) << "face up on the start";
   EXPECT_EQ(driver.get("shown.card.paperAsk"), "false") << "the card now holds a rough copy";
   EXPECT_EQ(driver.get("shown.card.paperCopy"), "true");
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(driver.get("frame.puzz5.q1"), std::to_string(puzz5frmArr[1])) << "now they swap";
+  // Later visits show the faces at once.
+  driver.run("tap downbtn\nsettle\ntap zoom3");
+  EXPECT_EQ(driver.get("locked"), "false");
+  EXPECT_NE(driver.get("frame.puzz5.q9"), std::to_string(kTileBack));
+  driver.run("settle");
+  EXPECT_EQ(tileFrames(driver), start);
 
   driver.run("tap downbtn\nsettle");
   playUntil("puzzle4", LeverIn);
