@@ -123,6 +123,8 @@ class GameMc_22 : public Room {
       hideWhen(objtaken_1.isSet(), {"mc2.obj1"});
       hideWhen(objtaken_2.isSet(), {"mc2.obj2"});
     }
+    hideWhen(puzzle2 >= CupboardOpen, {"shelfCard"});
+    showCupboardCard("shelfCard");
     clip("mc4").gotoAndStop(puzzle4.value() + 1);
     if (puzzle4 >= BothIn) hideWhen(objtaken_3.isSet(), {"mc4.obj3"});
     showRackCard();
@@ -147,17 +149,28 @@ class GameMc_22 : public Room {
   // the shelf's signs open it on the two flasks and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
+    showCupboardCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew1")
-        .wheels(
-            "a2",
-            {.answer = ansarr2, .clue = clueseen1.isSet(), .sound = "draw", .locksOpening = true})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = clueseen1.isSet(),
+                       .sound = "draw",
+                       .locksOpening = true,
+                       .rightBeforeClue = [this] { clip("mc2.card").gotoAndPlay("wobble"); }})
         .rest("a3",
               [this] {
                 collectable(clip("mc2.obj1"), RoundFlask, objtaken_1);
                 collectable(clip("mc2.obj2"), ConicalFlask, objtaken_2);
               })
         .star("star1");
+  }
+
+  // The little card pinned to the cupboard's leaf asks after the shelf until that has been looked
+  // at, and then carries a rough copy of it. Set at the shelf's signs before that, it rocks on its
+  // pin and is left askew.
+  void showCupboardCard(const std::string& card) const {
+    hideWhen(clueseen1.isSet(), {card + ".ask"});
+    showWhen(clueseen1.isSet(), {card + ".copy"});
   }
 
   // The card on the wall by the rack: the conical flask goes in first, the round one after.

@@ -136,21 +136,31 @@ class Level22 : public LevelTest {
   static constexpr int TapTurned = 2;
 };
 
-// The right code is turned down without a word until the shelf has been seen; then the next step
-// that leaves the wheels on it opens the cupboard.
+// The right code is turned down without a word until the shelf has been seen, but the little card
+// by the wheels, which asks after the shelf, rocks on its pin and is left askew; once the shelf has
+// been seen, the card carries its copy and the next step that leaves the wheels on it opens the
+// cupboard.
 TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
+  driver.run("expect shown.shelfCard.ask true\nexpect shown.shelfCard.copy false");
   driver.run("tap zoom2\ntap mc2\nsettle\nexpect label.mc2 a2");
+  driver.run("expect shown.mc2.card.ask true\nexpect shown.mc2.card.copy false");
   for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("mc2.n2");
   driver.run("expect frame.mc2.a2 1");  // six signs, and never the spare frame
+  driver.run("expect label.mc2.card rest");
   setWheels(ansarr2);
   driver.run("expect level.puzzle2 1\nexpect label.mc2 a2\nexpect shown.Mtxt false");
-  driver.run("tap downbtn\ntap zoom1\nexpect level.clueseen1 true\ntap downbtn\ntap zoom2");
+  driver.run("expect label.mc2.card askew");
+  driver.run("tap downbtn\ntap zoom1\nexpect level.clueseen1 true\ntap downbtn");
+  driver.run("expect shown.shelfCard.ask false\nexpect shown.shelfCard.copy true\ntap zoom2");
+  driver.run("expect shown.mc2.card.ask false\nexpect shown.mc2.card.copy true");
   std::vector<int> oneShort = ansarr2;
   oneShort.back() = oneShort.back() == 1 ? kWheelFrames - 1 : oneShort.back() - 1;
   setWheels(oneShort);
   driver.run("expect level.puzzle2 1");
   driver.tap(fmt::format("mc2.n{}", ansarr2.size()));
-  driver.run("expect level.puzzle2 2\nuntil label.mc2 a3\nexpect shown.mc2.obj1 true");
+  driver.run("expect level.puzzle2 2\nexpect label.mc2.card rest");
+  driver.run("until label.mc2 a3\nexpect shown.mc2.obj1 true");
+  driver.run("settle\ntap downbtn\nexpect shown.shelfCard false");
 }
 
 // The rack takes the conical flask only once the wall card has been read, and the round flask only
