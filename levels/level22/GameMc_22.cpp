@@ -31,6 +31,9 @@ constexpr stage::Millis kStrain{90};
 constexpr double kStrainDegrees = 8;
 constexpr double kPinKnock = 4;
 
+// The valve's glint: nothing while it is pinned or turned, a glint running round it once freed.
+enum ValveGlint { Dull = 1, Glinting };
+
 // The frames of a tile's wetness on the pipe board: nothing drawn while the pipes do not join the
 // boiler to the tap; once they do, the wet pipe of each tile the water passes (the crossing's
 // straight across, down, or both ways) and a dull dry face on each tile it misses.
@@ -282,6 +285,7 @@ class GameMc_22 : public Room {
     bolt.setPosition({0, 0});
     bolt.setAlpha(1);
     bolt.show();
+    clip("puz41.glint").gotoAndStop(Dull);
     onTap(valve, [this, valve, bolt] { strainAgainstThePin(valve, bolt); });
     setUpSwapBoard(*this, clip("puz41"),
                    {.start = mini2_Arr,
@@ -321,14 +325,19 @@ class GameMc_22 : public Room {
     tween(bolt, kStrain, {.x = kPinKnock}, [this, bolt] { tween(bolt, kStrain, {.x = 0}); });
   }
 
-  // The full gauge draws the pin back into its housing and frees the valve, which runs the water;
-  // 200 ms into its run the pipes stand full.
+  // The full gauge draws the pin back into its housing and frees the valve, which glints until it
+  // is turned and then runs the water; 200 ms into its run the pipes stand full.
   void armValve() {
     const stage::Clip bolt = clip("puz41.pin.bolt");
-    tweenLocked(bolt, 350ms, {.x = 36, .alpha = 0}, [bolt] { bolt.hide(); });
+    const stage::Clip glint = clip("puz41.glint");
+    tweenLocked(bolt, 350ms, {.x = 36, .alpha = 0}, [bolt, glint] {
+      bolt.hide();
+      glint.gotoAndStop(Glinting);
+    });
     const stage::Clip valve = clip("puz41.startplay");
-    onTap(valve, [this, valve] {
+    onTap(valve, [this, valve, glint] {
       disarm(valve);
+      glint.gotoAndStop(Dull);
       playsound("water");
       valve.gotoAndStop(2);
       const stage::Clip water = clip("water");

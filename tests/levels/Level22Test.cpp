@@ -211,7 +211,13 @@ TEST_F(Level22, ResetAfterLayingTheBoardLeavesTheValveDead) {
   driver.run("expect level.puzzle5 2");
   layAllButTheLastSwap();
   swap(8, 9);
-  driver.run("tap puz41.startplay\nuntil scene zoom14\nuntil scene zoom5\nexpect level.puzzle5 3");
+  // The freed wheel glints round its rim, over and over, until it is turned.
+  driver.run("settle\nexpect shown.puz41.pin.bolt false\nexpect frame.puz41.glint 2");
+  const std::string glintAt = driver.get("frame.puz41.glint.shine");
+  driver.run("wait 300");
+  EXPECT_NE(driver.get("frame.puz41.glint.shine"), glintAt) << "the glint runs on";
+  driver.run("tap puz41.startplay\nexpect frame.puz41.glint 1");
+  driver.run("until scene zoom14\nuntil scene zoom5\nexpect level.puzzle5 3");
   driver.run("expect level.puzzle25 1\nexpect label.mc5 a4");
 }
 
