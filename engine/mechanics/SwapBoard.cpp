@@ -18,7 +18,7 @@ Tiles::Move Tiles::press(std::size_t tile) {
     return Move::Chosen;
   }
   const std::size_t first = *std::exchange(chosen_, std::nullopt);
-  if (!shows(tile, picks_.second) || (reach_ && !reach_(first, tile))) return Move::Dropped;
+  if (!mayEnd(first, tile)) return Move::Dropped;
   std::swap(faces_[first], faces_[tile]);
   return Move::Swapped;
 }
@@ -55,6 +55,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
       tile(index).gotoAndStop(tiles_.faces()[index]);
       tile(index).setGlow(std::nullopt);
       tile(index).setScale(1);
+      tile(index).setAlpha(1);
     }
     if (board_.atRest) board_.atRest(tiles_.faces());
   }
@@ -66,7 +67,10 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     switch (tiles_.press(index)) {
       case Tiles::Move::None: break;
       case Tiles::Move::Refused: refuse(index); break;
-      case Tiles::Move::Chosen: lift(index); break;
+      case Tiles::Move::Chosen:
+        lift(index);
+        showReach(index);
+        break;
       case Tiles::Move::Dropped:
         showAtRest();
         refuse(index);
@@ -82,6 +86,16 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     if (board_.glow) chosen.setScale(kChosenScale);
   }
 
+  // The tiles that the chosen one cannot be exchanged with fade, if the board says so.
+  void showReach(std::size_t chosen) const {
+    if (!board_.outOfReachAlpha) return;
+    for (std::size_t index = 0; index < homes_.size(); ++index) {
+      if (index != chosen && !tiles_.mayEnd(chosen, index)) {
+        tile(index).setAlpha(*board_.outOfReachAlpha);
+      }
+    }
+  }
+
   // It sinks into the board a moment, so that the press reads as heard and turned down: a tile
   // that cannot start a swap, or one that cannot end the swap the first choice started.
   void refuse(std::size_t index) const {
@@ -94,6 +108,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   }
 
   void exchange(std::size_t first, std::size_t second) {
+    for (std::size_t index = 0; index < homes_.size(); ++index) tile(index).setAlpha(1);
     lift(second);
     room_.playsound(board_.swapSound);
     sliding_ = true;

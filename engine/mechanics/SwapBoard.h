@@ -38,6 +38,10 @@ class Tiles {
 
   Move press(std::size_t tile);
   std::optional<std::size_t> chosen() const { return chosen_; }
+  // Whether a swap started on the first tile may end on the second.
+  bool mayEnd(std::size_t first, std::size_t second) const {
+    return first != second && shows(second, picks_.second) && (!reach_ || reach_(first, second));
+  }
   const Faces& faces() const { return faces_; }
 
  private:
@@ -60,6 +64,8 @@ struct SwapBoard {
   Tiles::Reach reach;
   Tiles::Picks picks;  // a tile that they refuse sinks into the board a moment
   std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud
+  // While a tile is chosen, the tiles that cannot end its swap fade to this; none do by default.
+  std::optional<double> outOfReachAlpha;
   stage::Millis slide{700};
   // The whole scene takes no input while two tiles slide, not only the board. Either way the
   // presses on tiles during the slide are kept, and made in their order once the tiles are at rest.

@@ -183,6 +183,7 @@ class GameMc_26 : public Room {
                                  high - low == kBoardSide;
                         },
                     .glow = kChosenTile,
+                    .outOfReachAlpha = 0.55,
                     .locksScene = true,
                     .sound = "puz1",
                     .swapSound = "puz2",

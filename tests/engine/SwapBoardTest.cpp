@@ -47,6 +47,7 @@ class BoardLevel : public Room {
                    {.start = {1, 1, 2, 2},
                     .answer = {2, 1, 2, 1},
                     .picks = {.first = 1, .second = 2},
+                    .outOfReachAlpha = 0.5,
                     .locksScene = true,
                     .solved = [] { ++solutions; }});
   }
@@ -78,8 +79,11 @@ TEST_F(Board, LocksTheSceneWhileTilesSlideAndMakesAPressOnATileAfterwards) {
   wait(400ms);
   EXPECT_EQ(tile(3).pose().scaleX, 1);
   tap("board.q1");
+  EXPECT_EQ(tile(2).pose().alpha, 0.5) << "a tile that cannot end the swap fades";
+  for (const int number : {3, 4}) EXPECT_EQ(tile(number).pose().alpha, 1) << "q" << number;
   tap("board.q2");
   EXPECT_FALSE(chosen(1)) << "two tiles that cannot be exchanged let go of the first";
+  EXPECT_EQ(tile(2).pose().alpha, 1) << "and all show again";
   EXPECT_LT(tile(2).pose().scaleX, 1) << "and the second shows the pair turned down";
   wait(400ms);
   tap("board.q1");
