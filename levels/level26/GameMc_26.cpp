@@ -26,14 +26,14 @@ enum LineStep { LineClear = 2 };  // puzzle5: the panel's opening has played
 
 enum Message { PanelNeutral = 1 };
 enum DialFrame { DialClear = 2 };  // the panel's block dials `r` and `s`
-// The panel's points repeater `live`; it flickers dull red for a press before the points are set.
-enum RepeaterFrame { RepeaterDark = 1, RepeaterLit, RepeaterFlicker };
+// The panel's points repeater `live`. A press before the points are set flickers it dull red and
+// crossed, and leaves it so while the panel shows.
+enum RepeaterFrame { RepeaterDark = 1, RepeaterLit, RepeaterRefused };
 // How long a pressed plunger stands in, long enough to be seen going in.
 constexpr stage::Millis kPlungerIn{260};
-// The repeater's flicker: on, off, and on again a little longer.
+// The repeater's flicker: on, off, and on again to stay.
 constexpr stage::Millis kFlickerOn{90};
 constexpr stage::Millis kFlickerOff{70};
-constexpr stage::Millis kFlickerAgain{160};
 
 // The room's hot spots, in the order of its spot hints.
 enum Spot { Timetable = 1, Box, Cabinet, Frame, Panel };
@@ -70,6 +70,7 @@ class GameMc_26 : public Room {
   Variable puzzle1 = counter("puzzle1");             // the timetable board was seen
   Variable puzzle2 = counter("puzzle2");             // BoxStep
   Variable ipuzzle1 = counter("ipuzzle1");           // the Clue Paper was seen
+  Variable paperAsked = flag("paperAsked");          // a face-down tile asked for the Clue Paper
   Variable tilesTurned = flag("tilesTurned");        // the board's tiles were turned face up
   Variable puzzle3 = counter("puzzle3");             // CabinetStep
   Variable puzzle4 = counter("puzzle4");             // FrameStep
@@ -84,7 +85,12 @@ class GameMc_26 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
                    TESSIVAR_SCENE(zoom41), TESSIVAR_SCENE(iner1)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
-        .items = {{.id = CluePaper, .closeUp = "iner1", .spent = puzzle3 >= BoardSolved}, {Lever}},
+        // A face-down tile that was tapped leaves the Clue Paper lit in the bar until it is seen.
+        .items = {{.id = CluePaper,
+                   .closeUp = "iner1",
+                   .spent = puzzle3 >= BoardSolved,
+                   .redrawn = paperAsked.isSet() && !ipuzzle1},
+                  {Lever}},
         .drops = {{.scene = "zoom4",
                    .target = "mc4",
                    .at = "a1",
@@ -154,9 +160,9 @@ class GameMc_26 : public Room {
   void setUpBoard() {
     const stage::Clip board = clip("mc3.puzz5");
     if (!ipuzzle1) {
-      // Face down, and no tile moves: a tapped tile shakes in its place, and the card by the
-      // cabinet, which asks after the Clue Paper, rocks on its pin and is left hanging askew, so
-      // that the refusal is still to be seen after the rocking.
+      // Face down, and no tile moves: a tapped tile shakes in its place, the card by the cabinet,
+      // which asks after the Clue Paper, rocks on its pin and is left hanging askew, and the Clue
+      // Paper lights up in the bar, so that the refusal still points at it after the rocking.
       for (std::size_t tile = 0; tile < puzz5frmArr.size(); ++tile) {
         const stage::Clip piece = board["q" + std::to_string(tile + 1)];
         piece.gotoAndStop(TileBack);
@@ -166,6 +172,8 @@ class GameMc_26 : public Room {
           tween(piece, kRattle, {.rotation = kRattleDegrees},
                 [this, piece] { tween(piece, kRattle, {.rotation = 0}); });
           clip("card").gotoAndPlay("wobble");
+          paperAsked = 1;
+          redrawBar();
         });
       }
       return;
@@ -309,7 +317,11 @@ class GameMc_26 : public Room {
   // A plunger out of the route's order is thrown out with a judder, letting the others out with
   // it, and the refusal flag in the signal's case drops and rises again.
   void refusePlunger(int plunger) const {
-    const stage::Clip knob = clip("mc5.n" + std::to_string(plunger));
+    judder(clip("mc5.n" + std::to_string(plunger)));
+    clip("mc5.flag").gotoAndPlay("drop");
+  }
+
+  void judder(const stage::Clip& knob) const {
     const stage::Point home = knob.position();
     tween(knob, kRattle, {.x = home.x + kJudder}, [this, knob, home] {
       tween(knob, kRattle, {.x = home.x - kJudder}, [this, knob, home] {
@@ -317,7 +329,6 @@ class GameMc_26 : public Room {
               [this, knob, home] { tween(knob, kRattle, {.x = home.x}); });
       });
     });
-    clip("mc5.flag").gotoAndPlay("drop");
   }
 
   // The panel's points repeater stays dark until the lever frame's points are set: until then the
@@ -326,12 +337,14 @@ class GameMc_26 : public Room {
     clip("mc5.live").gotoAndStop(puzzle4 >= PointsSet ? RepeaterLit : RepeaterDark);
   }
 
-  // Until the points are set a plunger takes no press and stays out; only the dark repeater
-  // flickers, to say what the panel waits for.
+  // Until the points are set a plunger takes no press: it judders and stays out, and the dark
+  // repeater flickers and is left crossed in red, to say what the panel waits for.
   void armDeadPlungers() const {
     for (int plunger = 1; plunger <= kPlungers; ++plunger) {
-      onPress(clip("mc5.n" + std::to_string(plunger)), [this] {
-        click();
+      const stage::Clip knob = clip("mc5.n" + std::to_string(plunger));
+      onPress(knob, [this, knob] {
+        playsound("locked");
+        judder(knob);
         flickerRepeater();
       });
     }
@@ -341,13 +354,10 @@ class GameMc_26 : public Room {
     const auto show = [this](RepeaterFrame frame) {
       if (inScene("zoom5")) clip("mc5.live").gotoAndStop(frame);
     };
-    show(RepeaterFlicker);
+    show(RepeaterRefused);
     after(kFlickerOn, [this, show] {
       show(RepeaterDark);
-      after(kFlickerOff, [this, show] {
-        show(RepeaterFlicker);
-        after(kFlickerAgain, [show] { show(RepeaterDark); });
-      });
+      after(kFlickerOff, [show] { show(RepeaterRefused); });
     });
   }
 
@@ -368,7 +378,10 @@ class GameMc_26 : public Room {
   }
 
   // The Clue Paper: the evening train on the viaduct under the peaks, whole.
-  void iner1Handler() const { ipuzzle1 = 1; }
+  void iner1Handler() const {
+    ipuzzle1 = 1;
+    redrawBar();
+  }
 
   std::vector<HintRule> hintRules() const {
     const auto back = [](Spot spot, int id) { return hint::spot(spot).in("main1").id(id); };

@@ -274,14 +274,21 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(tileFrames(driver), backs) << "no tile turns or moves";
   EXPECT_EQ(driver.get("level.puzzle3"), "1");
-  // The refusal is seen: the card that asks after the Clue Paper is left hanging askew.
+  // The refusal is seen: the card that asks after the Clue Paper is left hanging askew, and the
+  // Clue Paper is left lit in the bar.
   EXPECT_EQ(driver.get("label.card"), "askew");
   EXPECT_EQ(driver.get("shown.card.paperAsk"), "true");
   EXPECT_EQ(driver.get("shown.card.paperCopy"), "false");
+  EXPECT_EQ(driver.get("frame.mcContainer.i1.look"), "2");
+  driver.run("tap downbtn\nsettle");
+  EXPECT_EQ(driver.get("frame.mcContainer.i1.look"), "2") << "still lit in the room";
+  driver.run("tap zoom3\nsettle");
 
   // The first visit after the Clue Paper turns the tiles face up, one after another, with input
   // held until the last lies still.
-  driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle\ntap zoom3\nwait 100");
+  driver.run("tap downbtn\nsettle\ntap item:2\nsettle\ntap closeBtn\nsettle");
+  EXPECT_EQ(driver.get("frame.mcContainer.i1.look"), "1") << "seen, it is no longer lit";
+  driver.run("tap zoom3\nwait 100");
   EXPECT_EQ(driver.get("locked"), "true") << "the tiles are turning";
   EXPECT_EQ(driver.get("frame.puzz5.q9"), std::to_string(kTileBack)) << "the last not yet";
   driver.run("settle");
@@ -301,19 +308,22 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap downbtn\nsettle");
   playUntil("puzzle4", LeverIn);
   driver.run("tap zoom5\nsettle\ntap mc5\nsettle\nexpect level.puzzle15 1");
-  // Only the dark points repeater answers, with a flicker; the pad itself takes nothing.
+  // Only the dark points repeater answers: it flickers and is left crossed in red. The pad itself
+  // takes nothing.
+  constexpr int kRepeaterRefused = 3;
   driver.run(fmt::format("tap mc5.n{}", strs[0]));
-  EXPECT_EQ(driver.get("frame.mc5.live"), "3") << "the points repeater flickers";
+  EXPECT_EQ(driver.get("frame.mc5.live"), std::to_string(kRepeaterRefused));
   EXPECT_EQ(driver.get(fmt::format("frame.mc5.n{}", strs[0])), "1") << "not even pressed in";
   driver.run("settle");
-  EXPECT_EQ(driver.get("frame.mc5.live"), "1") << "and is dark again";
+  EXPECT_EQ(driver.get("frame.mc5.live"), std::to_string(kRepeaterRefused)) << "and stays so";
   for (std::size_t press = 1; press < strs.size(); ++press)
     driver.tap(fmt::format("mc5.n{}", strs[press]));
   driver.run("settle");
   EXPECT_EQ(lampRow(driver, 'l'), "11111") << "the route taken too soon lights nothing";
   EXPECT_EQ(lampRow(driver, 's'), "11111");
-  EXPECT_EQ(driver.get("frame.mc5.live"), "1");
   EXPECT_EQ(driver.get("level.puzzle15"), "1");
+  driver.run("tap downbtn\nsettle\ntap zoom5\nsettle");
+  EXPECT_EQ(driver.get("frame.mc5.live"), "1") << "dark again when the panel is next shown";
 
   // Once the points are set the route from its first plunger clears the line: the early presses
   // left nothing behind.
