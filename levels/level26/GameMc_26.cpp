@@ -222,8 +222,9 @@ class GameMc_26 : public Room {
     }
   }
 
-  // The lever frame: the Lever goes into the gap in its row; the points plate above it then
-  // opens the diagram, and once the points are set the plate lights the route of the line.
+  // The lever frame: the Lever goes into the gap in its row; the points plate above it, or the
+  // Lever itself, then opens the diagram, and once the points are set the plate lights the route
+  // of the line.
   void zoom4Handler() {
     enterCloseUp("main1");
     for (int lever = 1; lever <= kLockedLevers; ++lever) {
@@ -238,11 +239,14 @@ class GameMc_26 : public Room {
         .rest("a1")
         .rest("a2",
               [this] {
-                const stage::Clip plate = clip("mc4.puzzle");
-                onTap(plate, [this] {
+                const auto openDiagram = [this] {
                   click();
                   goTo("zoom41");
-                });
+                };
+                onTap(clip("mc4.puzzle"), openDiagram);
+                // The Lever that was brought is the points lever: taking hold of it to pull it
+                // opens the diagram too.
+                onPress(clip("mc4.pull"), openDiagram);
               })
         .rest("a3", [this] {
           if (puzzlesolved20.isSet()) return;

@@ -393,7 +393,9 @@ TEST_F(Level26, LeavingTheDiagramKeepsOneMusicLoopAndItsTrailStaysLitThroughARes
   playUntil("puzzle4", LeverIn);
   ASSERT_EQ(musicLoops(), 1u);
   for (int visit = 0; visit < 2; ++visit) {
-    driver.run("tap zoom4\nsettle\ntap mc4.puzzle\nsettle\nexpect scene zoom41");
+    // The points plate opens the diagram, and so does a press on the Lever that was put in.
+    const char* wayIn = visit == 0 ? "tap mc4.puzzle" : "press mc4.pull\nrelease";
+    driver.run(fmt::format("tap zoom4\nsettle\n{}\nsettle\nexpect scene zoom41", wayIn));
     driver.run("tap skippanels.downbtn\nsettle\nexpect scene main1");
     EXPECT_EQ(musicLoops(), 1u) << "visit " << visit;
   }
