@@ -29,9 +29,12 @@ enum DialFrame { DialClear = 2 };  // the panel's block dials `r` and `s`
 // The panel's points repeater `live`. A press before the points are set flickers it dull red and
 // crossed, and leaves it so while the panel shows.
 enum RepeaterFrame { RepeaterDark = 1, RepeaterLit, RepeaterRefused };
+// The lever frame's points plate `dull` before the Lever is in: a tap on it or on a locked lever
+// crosses it in the same way.
+enum DullPlateFrame { PlateDull = 1, PlateRefused };
 // How long a pressed plunger stands in, long enough to be seen going in.
 constexpr stage::Millis kPlungerIn{260};
-// The repeater's flicker: on, off, and on again to stay.
+// A refused plate's flicker: on, off, and on again to stay.
 constexpr stage::Millis kFlickerOn{90};
 constexpr stage::Millis kFlickerOff{70};
 
@@ -55,7 +58,8 @@ enum TileFrame { TileBack = 10 };
 constexpr stage::Millis kFlipHalf{60};
 constexpr stage::Millis kFlipStagger{55};
 
-// The frame's other levers are locked; a tap rattles one against its catch.
+// The frame's other levers are locked; until the Lever is in, a tap rattles one against its catch.
+// A face-down tile rattles in the same way.
 constexpr int kLockedLevers = 6;
 constexpr stage::Millis kRattle{70};
 constexpr double kRattleDegrees = 3;
@@ -169,8 +173,7 @@ class GameMc_26 : public Room {
         piece.setRotation(0);
         onTap(piece, [this, piece] {
           playsound("locked");
-          tween(piece, kRattle, {.rotation = kRattleDegrees},
-                [this, piece] { tween(piece, kRattle, {.rotation = 0}); });
+          rattle(piece);
           clip("card").gotoAndPlay("wobble");
           paperAsked = 1;
           redrawBar();
@@ -191,7 +194,7 @@ class GameMc_26 : public Room {
                                  high - low == kBoardSide;
                         },
                     .glow = kChosenTile,
-                    .outOfReachAlpha = 0.55,
+                    .outOfReachAlpha = 0.35,
                     .locksScene = true,
                     .sound = "puz1",
                     .swapSound = "puz2",
@@ -222,37 +225,65 @@ class GameMc_26 : public Room {
     }
   }
 
-  // The lever frame: the Lever goes into the gap in its row; the points plate above it, or the
-  // Lever itself, then opens the diagram, and once the points are set the plate lights the route
-  // of the line.
+  // The lever frame: the Lever goes into the gap in its row; the points plate above it, or a
+  // lever, then opens the diagram, and once the points are set the plate lights the route of the
+  // line.
   void zoom4Handler() {
     enterCloseUp("main1");
-    for (int lever = 1; lever <= kLockedLevers; ++lever) {
-      const stage::Clip locked = clip("lv" + std::to_string(lever));
-      onTap(locked, [this, locked] {
-        playsound("locked");
-        tween(locked, kRattle, {.rotation = -kRattleDegrees},
-              [this, locked] { tween(locked, kRattle, {.rotation = 0}); });
-      });
-    }
     ladder("mc4", puzzle4)
-        .rest("a1")
+        .rest("a1",
+              [this] {
+                // Until the Lever is in, the frame refuses whatever is tried on it: a lever
+                // rattles against its catch, and the points plate is left crossed in red, as the
+                // block panel's repeater is until the points are set.
+                const auto refuse = [this] {
+                  playsound("locked");
+                  crossOut("mc4.dull", "zoom4", PlateDull, PlateRefused);
+                };
+                onTap(clip("mc4.dull"), refuse);
+                forEachLockedLever([this, refuse](const stage::Clip& lever) {
+                  onTap(lever, [this, lever, refuse] {
+                    rattle(lever);
+                    refuse();
+                  });
+                });
+              })
         .rest("a2",
               [this] {
+                // With the frame whole the points are worked through the diagram: the plate
+                // opens it, and so does taking hold of any lever to pull it, the Lever that was
+                // brought first of all.
                 const auto openDiagram = [this] {
                   click();
                   goTo("zoom41");
                 };
                 onTap(clip("mc4.puzzle"), openDiagram);
-                // The Lever that was brought is the points lever: taking hold of it to pull it
-                // opens the diagram too.
                 onPress(clip("mc4.pull"), openDiagram);
+                forEachLockedLever(
+                    [this, openDiagram](const stage::Clip& lever) { onPress(lever, openDiagram); });
               })
         .rest("a3", [this] {
+          forEachLockedLever([this](const stage::Clip& lever) {
+            onTap(lever, [this, lever] {
+              playsound("locked");
+              rattle(lever);
+            });
+          });
           if (puzzlesolved20.isSet()) return;
           puzzlesolved20 = 1;
           showObjectives();
         });
+  }
+
+  template <typename Each>
+  void forEachLockedLever(Each each) const {
+    for (int lever = 1; lever <= kLockedLevers; ++lever) each(clip("lv" + std::to_string(lever)));
+  }
+
+  // Shakes a thing that will not move a little about its pivot.
+  void rattle(const stage::Clip& thing) const {
+    tween(thing, kRattle, {.rotation = -kRattleDegrees},
+          [this, thing] { tween(thing, kRattle, {.rotation = 0}); });
   }
 
   // The points diagram: the engine runs from section to section by the four arrows, each set of
@@ -349,19 +380,21 @@ class GameMc_26 : public Room {
       onPress(knob, [this, knob] {
         playsound("locked");
         judder(knob);
-        flickerRepeater();
+        crossOut("mc5.live", "zoom5", RepeaterDark, RepeaterRefused);
       });
     }
   }
 
-  void flickerRepeater() const {
-    const auto show = [this](RepeaterFrame frame) {
-      if (inScene("zoom5")) clip("mc5.live").gotoAndStop(frame);
+  // Flickers a plate between its dark frame and its crossed one, and leaves it crossed while its
+  // scene shows.
+  void crossOut(std::string path, std::string scene, int dark, int crossed) const {
+    const auto show = [this, path, scene](int frame) {
+      if (inScene(scene)) clip(path).gotoAndStop(frame);
     };
-    show(RepeaterRefused);
-    after(kFlickerOn, [this, show] {
-      show(RepeaterDark);
-      after(kFlickerOff, [show] { show(RepeaterRefused); });
+    show(crossed);
+    after(kFlickerOn, [this, show, dark, crossed] {
+      show(dark);
+      after(kFlickerOff, [show, crossed] { show(crossed); });
     });
   }
 

@@ -334,6 +334,22 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("settle\nexpect level.puzzle15 2");
 }
 
+TEST_F(Level26, TheLeverFrameCrossesItsPlateUntilTheLeverIsInAndThenEveryLeverOpensTheDiagram) {
+  constexpr int kPlateRefused = 2;
+  driver.run("tap zoom4\nsettle\nexpect frame.mc4.dull 1\ntap lv2\nsettle");
+  EXPECT_EQ(driver.get("frame.mc4.dull"), std::to_string(kPlateRefused)) << "a locked lever";
+  EXPECT_EQ(driver.get("scene"), "zoom4");
+  driver.run(
+      "tap downbtn\nsettle\ntap zoom4\nsettle\nexpect frame.mc4.dull 1\ntap mc4.dull\nsettle");
+  EXPECT_EQ(driver.get("frame.mc4.dull"), std::to_string(kPlateRefused)) << "the plate itself";
+  EXPECT_EQ(driver.get("scene"), "zoom4") << "and the diagram stays shut";
+
+  // With the frame whole, taking hold of any lever opens the points diagram, as the plate does.
+  driver.run("tap downbtn\nsettle");
+  playUntil("puzzle4", LeverIn);
+  driver.run("tap zoom4\nsettle\npress lv2\nrelease\nsettle\nexpect scene zoom41");
+}
+
 TEST_F(Level26, TheRouteTakenDownTheLineClearsItOnTheSecondRowAndSetsBothDials) {
   playUntil("puzzle15", PanelOpen);
   driver.run("tap zoom5\nsettle");
