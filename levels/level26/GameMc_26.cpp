@@ -172,7 +172,6 @@ class GameMc_26 : public Room {
         piece.gotoAndStop(TileBack);
         piece.setRotation(0);
         onTap(piece, [this, piece] {
-          playsound("locked");
           rattle(piece);
           clip("card").gotoAndPlay("wobble");
           paperAsked = 1;
@@ -236,15 +235,17 @@ class GameMc_26 : public Room {
                 // Until the Lever is in, the frame refuses whatever is tried on it: a lever
                 // rattles against its catch, and the points plate is left crossed in red, as the
                 // block panel's repeater is until the points are set.
-                const auto refuse = [this] {
-                  playsound("locked");
+                const auto crossPlate = [this] {
                   crossOut("mc4.dull", "zoom4", PlateDull, PlateRefused);
                 };
-                onTap(clip("mc4.dull"), refuse);
-                forEachLockedLever([this, refuse](const stage::Clip& lever) {
-                  onTap(lever, [this, lever, refuse] {
+                onTap(clip("mc4.dull"), [this, crossPlate] {
+                  playsound("locked");
+                  crossPlate();
+                });
+                forEachLockedLever([this, crossPlate](const stage::Clip& lever) {
+                  onTap(lever, [this, lever, crossPlate] {
                     rattle(lever);
-                    refuse();
+                    crossPlate();
                   });
                 });
               })
@@ -263,12 +264,8 @@ class GameMc_26 : public Room {
                     [this, openDiagram](const stage::Clip& lever) { onPress(lever, openDiagram); });
               })
         .rest("a3", [this] {
-          forEachLockedLever([this](const stage::Clip& lever) {
-            onTap(lever, [this, lever] {
-              playsound("locked");
-              rattle(lever);
-            });
-          });
+          forEachLockedLever(
+              [this](const stage::Clip& lever) { onTap(lever, [this, lever] { rattle(lever); }); });
           if (puzzlesolved20.isSet()) return;
           puzzlesolved20 = 1;
           showObjectives();
@@ -280,8 +277,9 @@ class GameMc_26 : public Room {
     for (int lever = 1; lever <= kLockedLevers; ++lever) each(clip("lv" + std::to_string(lever)));
   }
 
-  // Shakes a thing that will not move a little about its pivot.
+  // Shakes a thing that will not move a little about its pivot, with the sound of a catch.
   void rattle(const stage::Clip& thing) const {
+    playsound("locked");
     tween(thing, kRattle, {.rotation = -kRattleDegrees},
           [this, thing] { tween(thing, kRattle, {.rotation = 0}); });
   }
