@@ -151,6 +151,18 @@ class PointerLevel : public BareLevel {
   }
 };
 
+// Reading the note in its close-up is a quarter of the way.
+class ProgressLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.progress = {.step = 25, .milestones = {clue.isSet()}};
+    return rules;
+  }
+};
+
 // The lock's close-up silences the music as it opens.
 class HushingLevel : public LevelWithCloseUp {
  public:
@@ -366,6 +378,20 @@ TEST_F(Engine, TheBarScrollsBackToItsItemsWhenOneGoes) {
   ASSERT_EQ(shown("mcContainer").position(), scrolledBy(top, StockedLevel::kItems - 4));
   StockedLevel::last->visiblefalse(1);
   EXPECT_EQ(shown("mcContainer").position(), scrolledBy(top, StockedLevel::kItems - 5));
+}
+
+// Progress made in one scene shows in the next, a close-up as well as a room.
+TEST_F(Engine, TheProgressBarIsWorkedOutAgainAsEachSceneOpens) {
+  load<ProgressLevel>({{"invShownHint", Array{1}}, {"invFrameHint", Array{2}}});
+  goTo("zoom1");
+  EXPECT_EQ(shown("ProgressMc.Txt").text(), "0");
+  tap("i1");
+  ASSERT_EQ(level->scene(), "iner1");
+  EXPECT_EQ(shown("ProgressMc.Txt").text(), "25") << "the note's close-up, which reads it";
+  tap("closeBtn");
+  ASSERT_EQ(level->scene(), "zoom1");
+  EXPECT_EQ(shown("ProgressMc.Txt").text(), "25");
+  EXPECT_EQ(shown("ProgressMc.lbar").currentFrame(), 25);
 }
 
 TEST_F(Engine, AHintOnAnItemThatIsNotHeldIsPassedOver) {
