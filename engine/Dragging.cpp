@@ -100,8 +100,12 @@ void Dragging::upFun() {
   for (const DropRule& rule : core_.rules.drops) {
     if (applies(rule, item, where)) return apply(rule, item);
   }
+  // Let go on the hot spot of the close-up that takes it, the item is not lost on the player: that
+  // close-up opens as the item flies back, to be dropped again there.
+  const std::string closeUp = navigation_.closeUpTaking(item, core_.stage.pointer());
   bounceBack(item, slot);
   core_.hooks->dropRefused(item, where);
+  if (!closeUp.empty()) navigation_.openHotSpot(closeUp);
 }
 
 // An item let go where nothing takes it flies back to its slot from where it was dropped, so the

@@ -1,14 +1,14 @@
 // A press on an item: its close-up, or a drag that ends in one of the level's drop rules.
 #pragma once
 
-#include "engine/HintDisplay.h"
+#include "engine/Navigation.h"
 
 namespace engine {
 
 class Dragging {
  public:
-  Dragging(Core& core, Hud& hud, Inventory& inventory, HintDisplay& hints)
-      : core_(core), hud_(hud), inventory_(inventory), hints_(hints) {}
+  Dragging(Core& core, Hud& hud, Inventory& inventory, HintDisplay& hints, Navigation& navigation)
+      : core_(core), hud_(hud), inventory_(inventory), hints_(hints), navigation_(navigation) {}
 
   void build();
   // Ends a drag without a drop.
@@ -30,6 +30,7 @@ class Dragging {
   Hud& hud_;
   Inventory& inventory_;
   HintDisplay& hints_;
+  Navigation& navigation_;
   stage::Clip picture_;   // what follows the finger, above the scene and the bar
   stage::Clip globalMc_;  // the slot that it was lifted from
   int CFrameL_ = 0;       // the item being dragged, or 0

@@ -20,11 +20,17 @@ void Navigation::markRoutes() {
 }
 
 void Navigation::zoomFun(const stage::Event& event) {
+  if (core_.lock.locked()) return;
+  if (const stage::Clip routed = routedBy(event.target)) routeOf(routed.name())();
+}
+
+stage::Clip Navigation::routedBy(const stage::Clip& target) {
   // A puzzle view's panel has a back button too, which acts on the press.
-  if (core_.lock.locked() || core_.gameMc.find("scont").contains(event.target)) return;
-  for (stage::Clip clip = event.target; clip && clip != core_.gameMc; clip = clip.parent()) {
-    if (const stage::Action route = routeOf(clip.name())) return route();
+  if (core_.gameMc.find("scont").contains(target)) return {};
+  for (stage::Clip clip = target; clip && clip != core_.gameMc; clip = clip.parent()) {
+    if (routeOf(clip.name())) return clip;
   }
+  return {};
 }
 
 stage::Action Navigation::routeOf(const std::string& name) {
@@ -54,8 +60,26 @@ stage::Action Navigation::routeOf(const std::string& name) {
       core_.scenes.goTo(name);
     };
   }
-  if (name.starts_with("zoom")) return [this, name] { openHotSpot(name); };
+  if (isHotSpot(name)) return [this, name] { openHotSpot(name); };
   return {};
+}
+
+// A clip that opens the close-up of its name, unless the level routes that name itself.
+bool Navigation::isHotSpot(const std::string& name) const {
+  return name.starts_with("zoom") && core_.scenes.exists(name) &&
+         std::ranges::find(core_.rules.routes, name, &NamedAction::name) ==
+             core_.rules.routes.end();
+}
+
+// What a tap at the point would open decides.
+std::string Navigation::closeUpTaking(int item, stage::Point position) {
+  const std::string name = routedBy(core_.stage.hitTest(position)).name();
+  if (!isHotSpot(name)) return {};
+  const auto takes = [&](const DropRule& rule) {
+    return rule.scene == name && std::ranges::count(rule.items, item) != 0 &&
+           rule.variable.value() < rule.value;
+  };
+  return std::ranges::any_of(core_.rules.drops, takes) ? name : std::string{};
 }
 
 void Navigation::prepare(std::string_view name) const {

@@ -15,13 +15,20 @@ class Navigation {
   // Gives the hand cursor to all in the scene that leads somewhere.
   void markRoutes();
   void goBack(std::string_view button = "downbtn") const;
+  // The close-up that a tap at `position` would open, if one of its drop rules may still take the
+  // item; empty otherwise.
+  std::string closeUpTaking(int item, stage::Point position);
+  void openHotSpot(const std::string& label) const;
 
  private:
   void zoomFun(const stage::Event& event);  // every tap on the scene
+  // The clip that a tap on the target is routed by: the target or the nearest of its parents
+  // that leads anywhere. An empty handle if none does.
+  stage::Clip routedBy(const stage::Clip& target);
   stage::Action routeOf(const std::string& name);
   void prepare(std::string_view name) const;
   void closeItemCloseUp() const;
-  void openHotSpot(const std::string& label) const;
+  bool isHotSpot(const std::string& name) const;
 
   Core& core_;
   Hud& hud_;

@@ -22,8 +22,8 @@ struct Pieces : Core {
   PickUp pickUp{*this, inventory, scrollBar};
   HintDisplay hintDisplay{*this, hud, inventory, scrollBar};
   Hints hints{*this, hud, inventory, hintDisplay};
-  Dragging dragging{*this, hud, inventory, hintDisplay};
   Navigation navigation{*this, hud, inventory, hintDisplay, hints};
+  Dragging dragging{*this, hud, inventory, hintDisplay, navigation};
   PuzzleViews puzzleViews{*this, hud, hints, hintDisplay, navigation};
   SettingsPanel settings{*this, hud, hintDisplay};
   HiddenStar star{*this, hud};

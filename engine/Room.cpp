@@ -69,7 +69,6 @@ void Room::enterRoom() const {
   clip("Mtxt").gotoAndStop(kBlankMessage);
   pieces_.inventory.removeSpent();
   pieces_.sound.startMusic();  // the player may have come back from the final animation
-  hintloadfun();
 }
 
 void Room::enterCloseUp(std::string back) const {

@@ -85,6 +85,8 @@ class RoomEngine : public Level, private Pieces {
       navigation.markRoutes();
       handler();
       hooks->sceneEntered();
+      // Progress made in the scene that was left shows in this one too, close-ups included.
+      hud.hintloadfun();
       // A press on an item may have opened this scene under its name.
       inventory.keepNameTagClear();
     });

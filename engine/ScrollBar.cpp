@@ -8,8 +8,7 @@ namespace {
 
 constexpr double kStep = 20;
 constexpr stage::Millis kStepTime{33};
-constexpr int kLastTopSlot = 24;  // the strip ends with this slot at the top of the window
-constexpr int kWindowSlots = 4;   // slots that the window shows at once
+constexpr int kWindowSlots = 4;  // slots that the window shows at once
 
 }  // namespace
 
@@ -33,21 +32,24 @@ void ScrollBar::hold(int direction) {
 }
 
 void ScrollBar::SupFun(int direction) {
-  const double range = inventory_.slot(kLastTopSlot).position().y - inventory_.slot(1).position().y;
   const double from = strip_.position().y;
-  const double to = std::min(std::max(from + direction * kStep, origin_.y - range), origin_.y);
+  const double to = std::min(std::max(from + direction * kStep, furthest()), origin_.y);
   if (to == from) return;
   strip_.setPosition({origin_.x, to});
   onScrolled();
 }
 
-void ScrollBar::keepItemsInView() {
+// The strip goes no further up than where the last item held fills the window's last slot.
+double ScrollBar::furthest() const {
   const int topSlot = std::max(1, inventory_.count() - kWindowSlots + 1);
-  const double lowest =
-      origin_.y - (inventory_.slot(topSlot).position().y - inventory_.slot(1).position().y);
-  if (strip_.position().y >= lowest) return;
+  return origin_.y - (inventory_.slot(topSlot).position().y - inventory_.slot(1).position().y);
+}
+
+void ScrollBar::keepItemsInView() {
+  const double end = furthest();
+  if (strip_.position().y >= end) return;
   stop();
-  strip_.setPosition({origin_.x, lowest});
+  strip_.setPosition({origin_.x, end});
   onScrolled();
 }
 

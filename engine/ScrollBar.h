@@ -25,6 +25,7 @@ class ScrollBar {
  private:
   void hold(int direction);    // 1 moves the strip down, -1 up
   void SupFun(int direction);  // one step
+  double furthest() const;     // where the strip stands once scrolled as far as it goes
 
   Core& core_;
   Inventory& inventory_;

@@ -40,6 +40,12 @@ enum class Verdict { Accepted, Refused, Stands };
 struct PadView {
   bool hasOneField() const { return pad.fields.size() == 1; }
 
+  // A single field holds any number of characters, unless it is to take no more than the answer.
+  std::size_t places() const {
+    if (!hasOneField()) return pad.fields.size();
+    return pad.fullTakesNoMore ? pad.answer.size() : std::string::npos;
+  }
+
   void show() const {
     const std::string& text = typed.text();
     if (hasOneField()) return clip[pad.fields.front()].setText(clipped(text));
@@ -125,7 +131,7 @@ struct PadView {
   Room& room;
   stage::Clip clip;
   TypedPad pad;
-  TypedText typed = hasOneField() ? TypedText() : TypedText(pad.fields.size(), pad.fullTakesNoMore);
+  TypedText typed{places(), pad.fullTakesNoMore};
   bool done = false;            // the entry was accepted
   std::weak_ptr<PadView> self;  // for a refusal that ends later
 };

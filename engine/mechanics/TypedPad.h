@@ -51,9 +51,10 @@ struct TypedPad {
   std::string enterButton;
   bool buttonsOnPress = false;  // the two buttons act on the press, as keys do, not on the click
   bool buttonsClick = false;    // and click as keys do
-  // One text shows everything typed, however much; several hold one character each.
+  // One text shows everything typed; several hold one character each.
   std::vector<std::string> fields;
-  bool fullTakesNoMore = false;  // once the fields are full, a key types nothing
+  // Once the fields are full, a key types nothing. A single field is full as long as the answer.
+  bool fullTakesNoMore = false;
   // A single field shows only the last characters of a longer entry, after an ellipsis, so that
   // it never holds more than this many.
   std::size_t shown = std::string::npos;

@@ -151,6 +151,18 @@ class PointerLevel : public BareLevel {
   }
 };
 
+// Reading the note in its close-up is a quarter of the way.
+class ProgressLevel : public BareLevel {
+ public:
+  using BareLevel::BareLevel;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    rules.progress = {.step = 25, .milestones = {clue.isSet()}};
+    return rules;
+  }
+};
+
 // The lock's close-up silences the music as it opens.
 class HushingLevel : public LevelWithCloseUp {
  public:
@@ -183,10 +195,46 @@ class QuietBoardLevel : public BareLevel {
   }
 };
 
+// A bare level with more items than the bar's window shows, which a test can reach into.
+class StockedLevel : public BareLevel {
+ public:
+  static constexpr int kItems = 8;
+
+  explicit StockedLevel(Pieces& pieces) : BareLevel(pieces) { last = this; }
+  static inline StockedLevel* last = nullptr;
+
+  Rules rules() override {
+    Rules rules = BareLevel::rules();
+    for (int item = Note + 1; item <= kItems; ++item) rules.items.push_back({item});
+    return rules;
+  }
+};
+
 class Engine : public Bench {
  protected:
   void loadHolding(int item) {
     load<BareLevel>({{"invShownHint", Array{1}}, {"invFrameHint", Array{item}}});
+  }
+
+  // Item k in slot k, the tool first.
+  void loadStocked() {
+    Array slots, items;
+    for (int item = 1; item <= StockedLevel::kItems; ++item) {
+      slots.push(item);
+      items.push(item);
+    }
+    load<StockedLevel>({{"invShownHint", slots}, {"invFrameHint", items}});
+  }
+
+  // The strip's place once it has moved by that many slots.
+  stage::Point scrolledBy(stage::Point top, int slots) const {
+    return {top.x, top.y - slots * (shown("i2").position().y - shown("i1").position().y)};
+  }
+
+  void holdDownArrow(stage::Millis time) {
+    press("mcDownRight");
+    wait(time);
+    stage.release(stage.pointer());
   }
 
   void turnWheel(int times) {
@@ -284,7 +332,7 @@ TEST_F(Engine, ALevelCanStepIntoTheEnginesCourse) {
 }
 
 TEST_F(Engine, APauseEndsADragWithoutADropAndStopsTheScrolling) {
-  loadHolding(1);
+  loadStocked();
   const stage::Point target = shown("target").bounds().centre();
   press("i1");
   stage.move(target);
@@ -308,23 +356,42 @@ TEST_F(Engine, APauseEndsADragWithoutADropAndStopsTheScrolling) {
   EXPECT_EQ(shown("mcContainer").position(), stopped);
 }
 
-// A level that the test can reach into.
-class ReachableLevel : public BareLevel {
- public:
-  explicit ReachableLevel(Pieces& pieces) : BareLevel(pieces) { last = this; }
-  static inline ReachableLevel* last = nullptr;
-};
-
-// Scrolled past its items, the bar comes back to them once an item has gone.
-TEST_F(Engine, TheBarScrollsBackToItsItemsWhenOneGoes) {
-  load<ReachableLevel>({{"invShownHint", Array{1, 2}}, {"invFrameHint", Array{1, 2}}});
+// However long an arrow is held, the window keeps an item in each of its slots.
+TEST_F(Engine, TheBarScrollsNoFurtherThanItsLastItem) {
+  loadStocked();
   const stage::Point top = shown("mcContainer").position();
-  press("mcDownRight");
-  wait(1s);
-  stage.release(stage.pointer());
-  ASSERT_LT(shown("mcContainer").position().y, top.y - 300);
-  ReachableLevel::last->visiblefalse(1);
-  EXPECT_EQ(shown("mcContainer").position(), top);
+  holdDownArrow(2s);
+  EXPECT_EQ(shown("mcContainer").position(), scrolledBy(top, StockedLevel::kItems - 4));
+  const double lastSlot = shown("mcContent.Hhit4").toStage({}).y;
+  EXPECT_EQ(shown("i8").toStage({}).y, lastSlot) << "the last item fills the last slot";
+
+  load<BareLevel>({{"invShownHint", Array{1, 2}}, {"invFrameHint", Array{1, 2}}});
+  holdDownArrow(1s);
+  EXPECT_EQ(shown("mcContainer").position(), top) << "two items fit the window as it stands";
+}
+
+// Scrolled as far as its items go, the bar comes back to them once an item has gone.
+TEST_F(Engine, TheBarScrollsBackToItsItemsWhenOneGoes) {
+  loadStocked();
+  const stage::Point top = shown("mcContainer").position();
+  holdDownArrow(2s);
+  ASSERT_EQ(shown("mcContainer").position(), scrolledBy(top, StockedLevel::kItems - 4));
+  StockedLevel::last->visiblefalse(1);
+  EXPECT_EQ(shown("mcContainer").position(), scrolledBy(top, StockedLevel::kItems - 5));
+}
+
+// Progress made in one scene shows in the next, a close-up as well as a room.
+TEST_F(Engine, TheProgressBarIsWorkedOutAgainAsEachSceneOpens) {
+  load<ProgressLevel>({{"invShownHint", Array{1}}, {"invFrameHint", Array{2}}});
+  goTo("zoom1");
+  EXPECT_EQ(shown("ProgressMc.Txt").text(), "0");
+  tap("i1");
+  ASSERT_EQ(level->scene(), "iner1");
+  EXPECT_EQ(shown("ProgressMc.Txt").text(), "25") << "the note's close-up, which reads it";
+  tap("closeBtn");
+  ASSERT_EQ(level->scene(), "zoom1");
+  EXPECT_EQ(shown("ProgressMc.Txt").text(), "25");
+  EXPECT_EQ(shown("ProgressMc.lbar").currentFrame(), 25);
 }
 
 TEST_F(Engine, AHintOnAnItemThatIsNotHeldIsPassedOver) {
@@ -337,10 +404,8 @@ TEST_F(Engine, AHintOnAnItemThatIsNotHeldIsPassedOver) {
 }
 
 TEST_F(Engine, AHintFollowsItsItemIntoTheWindow) {
-  loadHolding(1);
-  press("mcDownRight");
-  wait(300ms);
-  stage.release(stage.pointer());
+  loadStocked();
+  holdDownArrow(300ms);
   tap("Bg_hint");
   answer(true);
   EXPECT_TRUE(shown("mcUpLeft").bounds().contains(shown("hintGlow").toStage({})));

@@ -1,6 +1,8 @@
 // The typed pad: pads that judge as they are typed and pads that keep a refused entry.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/mechanics/TypedPad.h"
 #include "tests/engine/Bench.h"
 
@@ -62,6 +64,15 @@ class PadsLevel : public Room {
              .keepsRefused = true,
              .accepted = [] { ++accepted; },
              .refused = [] { ++refused; }});
+    // One line that takes no more than the answer, judged by its call button.
+    openPad(*this, clip("phone"),
+            {.keys = numberedKeys("p", 1, "123"),
+             .enterButton = "call",
+             .fields = {"number"},
+             .fullTakesNoMore = true,
+             .answer = "12",
+             .accepted = [] { ++accepted; },
+             .refused = [] { ++refused; }});
   }
 };
 
@@ -76,9 +87,9 @@ class Pads : public Bench {
   }
 
   void type(const std::string& pad, const std::string& keys) {
-    const bool digits = pad == "digits";
+    const char* prefix = pad == "digits" ? ".d" : pad == "phone" ? ".p" : ".k";
     for (const char key : keys) {
-      tap(pad + (digits ? ".d" : ".k") + std::to_string(digits ? key - '0' : key - 'A' + 1));
+      tap(pad + prefix + std::to_string(std::isdigit(key) ? key - '0' : key - 'A' + 1));
     }
   }
   std::string digits() const { return text("digits.t1") + text("digits.t2"); }
@@ -129,6 +140,14 @@ TEST_F(Pads, KeepARefusedEntryAndShowTheEndOfALongOne) {
   EXPECT_EQ(line(), "");
   type("letters", "CAB");
   tap("letters.enter");
+  EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(Pads, ASingleFieldThatTakesNoMoreIgnoresKeysPastTheAnswersLength) {
+  type("phone", "123");
+  EXPECT_EQ(text("phone.number"), "12");
+  tap("phone.call");
+  EXPECT_EQ(refused, 0);
   EXPECT_EQ(accepted, 1);
 }
 

@@ -116,7 +116,7 @@ TEST_F(Level1, TheRecordHoldsItsStateUnderFixedKeys) {
   const record::Object expected{{"saved", "saved"},
                                 {"labelname", "zoom2"},
                                 {"timeCount", data["timeCount"].asInt(-1)},
-                                {"pcount", 33},
+                                {"pcount", 66},
                                 {"incval", 33.4},
                                 {"Gobj10", 30},
                                 {"hand_move", false},
