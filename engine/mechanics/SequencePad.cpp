@@ -67,13 +67,15 @@ struct PadView {
     meter.gotoAndStop(std::clamp(frame, 1, meter.totalFrames()));
   }
 
-  // The button shows the frame for a while; a later press of it takes over the showing.
+  // The button shows the frame for a while; a later press of it takes over the showing. The
+  // showing keeps the view until it is over, so that the solving press, after which the pad lets
+  // go of its buttons, still rises; it holds the button itself, which may be gone by then.
   void show(int number, int frame, stage::Millis lasting) {
     const int shown = ++showings[number - 1];
-    button(number).gotoAndStop(frame);
-    room.after(lasting, [view = weak, number, shown] {
-      const auto self = view.lock();
-      if (self && self->showings[number - 1] == shown) self->button(number).gotoAndStop(Idle);
+    const stage::Clip pressed = button(number);
+    pressed.gotoAndStop(frame);
+    room.after(lasting, [self = weak.lock(), number, shown, pressed] {
+      if (self->showings[number - 1] == shown) pressed.gotoAndStop(Idle);
     });
   }
 

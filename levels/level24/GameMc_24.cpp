@@ -48,7 +48,7 @@ constexpr stage::Millis kTurn{300};
 
 // The ring board on the screen: the pieces `a1` to `a8` and the turn buttons `n1` to `n3` of the
 // clip `puz41`. A turn slides the block's four pieces one place on, then shows their pictures
-// moved in place.
+// moved in place. The turn is silent: the pieces are seen to slide.
 class RingView : public std::enable_shared_from_this<RingView> {
  public:
   RingView(Room& room, stage::Clip board) : room_(room), board_(std::move(board)) {}
@@ -70,7 +70,6 @@ class RingView : public std::enable_shared_from_this<RingView> {
   stage::Point home(int number) const { return homes_[number - 1]; }
 
   void turn(int block) {
-    room_.playsound("ringturn");
     const std::array<int, 4>& pieces = kBlockPieces.at(block - 1);
     board_["n" + std::to_string(block)].gotoAndStop(2);
     for (int k = 0; k < 4; ++k) {

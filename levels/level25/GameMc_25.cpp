@@ -227,6 +227,8 @@ class GameMc_25 : public Room {
     return {
         {"main1", shown("zoom3"), hint::spot(MusicStand)},
         {"main1", shown("zoom1") && !puzzle1, hint::spot(Mirror)},
+        // The case's glow comes again until it has given up the keys: every spot after it waits
+        // for them, so moving on would only send the player back here at a price.
         {"main1", shown("zoom2"), hint::spot(MusicCase)},
         {"main1", shown("zoom4"), hint::spot(UprightPiano)},
         {"main1", shown("zoom5"), hint::spot(Shelf)},

@@ -431,7 +431,7 @@ class GameMc_26 : public Room {
         {"main1", shown("zoom3") && puzzle3 < LeverTaken, hint::spot(Cabinet)},
         {"main1", shown("zoom4") && puzzle4 < LeverIn, hint::spot(Frame)},
         {"main1", shown("zoom5"), hint::spot(Panel)},
-        {"main1", always(), hint::nothing()},
+        {"main1", always(), hint::back()},
 
         {"zoom1", puzzle2 < BoxOpen, back(Box, 22)},
         {"zoom1", always(), hint::back()},

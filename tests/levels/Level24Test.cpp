@@ -2,6 +2,7 @@
 // notepad, the ring board of the arcade box and what becomes of its view once the box is open, the
 // reward that holds input, and the hints and pointers of the arcade.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -134,6 +135,16 @@ TEST_F(Level24, TheSolvedBoardIsNeverOfferedAgain) {
   driver.run("expect level.ipuzzle3 2\nexpect items 4\nexpect level.labelname zoom41");
   driver.run("restart\nlevel 24\nsettle\nexpect scene main1\nexpect level.ipuzzle3 2");
   driver.run("tap levelobj\ntap downbtn1\nsettle\nexpect scene main1\nexpect items 4");
+}
+
+// A turn is seen, not heard: the pieces slide and nothing sounds.
+TEST_F(Level24, TheRingsTurnInSilence) {
+  playUntil("puzzle3", 3);
+  openBoard();
+  driver.run("settle");
+  driver.audio().takeStarted();
+  driver.run("tap puz41.n1\nsettle\nexpect scene zoom41");
+  EXPECT_THAT(driver.audio().takeStarted(), testing::IsEmpty());
 }
 
 // Resumed in the board's view, a skip opens the box, and its close button leads to the room

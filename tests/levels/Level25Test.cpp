@@ -130,7 +130,8 @@ TEST_F(Level25, AWrongNoteStartsTheMelodyAgain) {
 }
 
 // From the solving note no press reaches anything, the back button included, until the panel has
-// slid aside on the knife. Revisited, the solved piano shows the knife and an empty meter.
+// slid aside on the knife, by when every key has risen. Revisited, the solved piano shows the
+// knife and an empty meter.
 TEST_F(Level25, TheSolvingNoteLocksUntilTheDrawerIsOpen) {
   playUntil("puzzle4", 2);
   driver.run("tap zoom4\nsettle");
@@ -143,6 +144,9 @@ TEST_F(Level25, TheSolvingNoteLocksUntilTheDrawerIsOpen) {
   driver.settle();
   EXPECT_EQ(driver.get("label.mc4"), "a4");
   EXPECT_EQ(driver.get("locked"), "false");
+  for (int key = 1; key <= level25::kKeys; ++key) {
+    EXPECT_EQ(driver.get(fmt::format("frame.mc4.n{}", key)), "1") << "key " << key;
+  }
   driver.run("tap downbtn\nsettle\ntap zoom4\nsettle\nexpect label.mc4 a4");
   EXPECT_EQ(meter(), "1");
   driver.run("tap mc4.n3\nsettle");
@@ -197,6 +201,17 @@ TEST_F(Level25, AKeyOfTheBarePianoDipsAndSaysWhatIsMissing) {
   play(level25::puz2strsz3[0]);
   EXPECT_EQ(meter(), "11");
   EXPECT_EQ(driver.get("shown.Mtxt"), "false") << "no message once the sheet is up";
+}
+
+// The case's glow comes again while the case still holds the keys, since every spot after it
+// waits for them.
+TEST_F(Level25, TheRoomsHintStaysOnTheCaseUntilItGivesUpTheKeys) {
+  playUntil("puzzle1", 1);
+  for (int ask = 0; ask < 2; ++ask) {
+    driver.run("tap Bg_hint\nsettle");
+    if (driver.canReach("btnConfirm")) driver.run("tap btnConfirm\nsettle");
+    EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "3") << "ask " << ask;
+  }
 }
 
 // Each item is pointed to where it goes: the hand carries the keys to the key bed, then the sheet
