@@ -140,8 +140,9 @@ class GameMc_21 : public Room {
   Variable puzzlesolved3 = flag("puzzlesolved3");  // the jars were seen
   Variable puzzlesolved5 = flag("puzzlesolved5");  // the shutter is free
 
-  bool shutterFreed_ = false;  // the catch has just been turned, so the shutter rolls up
-  bool skipped_ = false;       // the board was skipped, so its reward is passed over
+  bool shutterFreed_ = false;      // the catch has just been turned, so the shutter rolls up
+  bool skipped_ = false;           // the board was skipped, so its reward is passed over
+  bool cabinetPointedAt_ = false;  // the room's hint has shown the cabinet in this sitting
 
   Rules rules() override {
     return {
@@ -156,7 +157,7 @@ class GameMc_21 : public Room {
                    .items = {Key},
                    .variable = puzzle5,
                    .value = KeyTurned,
-                   .sound = "keyturn"}},
+                   .sound = "clicknew"}},
         .hints = hintRules(),
         .objectives = {puzzle5 >= DoorOpen},
         .progress = {.step = 20,
@@ -350,19 +351,31 @@ class GameMc_21 : public Room {
       skipped_ = false;
       return goTo("zoom3");
     }
-    ladder("minianim", puzzle25).play("a1", always(), "bees").rest("a2", [this] {
+    ladder("minianim", puzzle25).play("a1", always(), "art").rest("a2", [this] {
       puzzle25 = 1;
       goTo("zoom3");
     });
   }
 
+  // Once the cabinet has been pointed at, the room's next hint moves on to the telephone while its
+  // lid is still to be opened; after that the telephone waits for the cabinet's card, so the
+  // cabinet is pointed at again.
+  void hintShown(const Hint& shown) override {
+    if (shown.show == Hint::Show::Spot && shown.backGoLabel.empty() && shown.number == Cabinet) {
+      cabinetPointedAt_ = true;
+    }
+  }
+
   std::vector<HintRule> hintRules() const {
     // A go-back hint: the spot in the room, all sold under one id.
     const auto goBack = [](Spot spot) { return hint::spot(spot).in("main1").id(1); };
+    const Condition cabinetPassedOn = [this] {
+      return cabinetPointedAt_ && ipuzzle4.value() < LidOpen;
+    };
     return {
         {"main1", shown("zoom1") && !puzzlesolved3, hint::spot(Jars)},
         {"main1", shown("zoom2"), hint::spot(Catch)},
-        {"main1", shown("zoom3") && puzzle3 < CardShown, hint::spot(Cabinet)},
+        {"main1", shown("zoom3") && puzzle3 < CardShown && !cabinetPassedOn, hint::spot(Cabinet)},
         {"main1", shown("zoom4"), hint::spot(Telephone)},
         {"main1", always(), hint::spot(Door)},
 

@@ -82,19 +82,21 @@ class GameMc_22 : public Room {
   using Room::Room;
 
  private:
-  Variable clueseen1 = flag("clueseen1");    // the reagent shelf was seen
-  Variable clueseen2 = flag("clueseen2");    // the rack's wall card was seen
-  Variable objtaken_1 = flag("objtaken_1");  // the Round bottom flask
-  Variable objtaken_2 = flag("objtaken_2");  // the Conical flask
-  Variable objtaken_3 = flag("objtaken_3");  // the Beaker
-  Variable objtaken_4 = flag("objtaken_4");  // the key
-  Variable puzzle2 = counter("puzzle2");     // CupboardStep
-  Variable puzzle4 = counter("puzzle4");     // RackStep
-  Variable puzzle5 = counter("puzzle5");     // TapStep
-  Variable puzzle6 = counter("puzzle6");     // DoorStep
-  Variable puzzle25 = counter("puzzle25");   // the hot water's reward has played
-  Variable puzzle45 = counter("puzzle45");   // the objective screen: 2 once it ticked the key
-  Variable puzzle46 = counter("puzzle46");   // it has ticked the open door
+  Variable clueseen1 = flag("clueseen1");          // the reagent shelf was seen
+  Variable clueseen2 = flag("clueseen2");          // the rack's wall card was seen
+  Variable objtaken_1 = flag("objtaken_1");        // the Round bottom flask
+  Variable objtaken_2 = flag("objtaken_2");        // the Conical flask
+  Variable objtaken_3 = flag("objtaken_3");        // the Beaker
+  Variable objtaken_4 = flag("objtaken_4");        // the key
+  Variable puzzle2 = counter("puzzle2");           // CupboardStep
+  Variable puzzle4 = counter("puzzle4");           // RackStep
+  Variable puzzle5 = counter("puzzle5");           // TapStep
+  Variable puzzle6 = counter("puzzle6");           // DoorStep
+  Variable puzzle25 = counter("puzzle25");         // the hot water's reward has played
+  Variable puzzle45 = counter("puzzle45");         // the objective screen: 2 once it ticked the key
+  Variable puzzle46 = counter("puzzle46");         // it has ticked the open door
+  Variable shelfAsked = flag("shelfAsked");        // the wheels refused the code before the shelf
+  Variable wallCardAsked = flag("wallCardAsked");  // the rack refused a flask before the card
 
   bool skipped_ = false;  // the board was skipped, so its reward is passed over
 
@@ -126,7 +128,7 @@ class GameMc_22 : public Room {
       hideWhen(objtaken_1.isSet(), {"mc2.obj1"});
       hideWhen(objtaken_2.isSet(), {"mc2.obj2"});
     }
-    hideWhen(puzzle2 >= CupboardOpen, {"shelfCard"});
+    hideWhen(puzzle2 >= CupboardOpen || !shelfAsked.isSet(), {"shelfCard"});
     showCupboardCard("shelfCard");
     clip("mc4").gotoAndStop(puzzle4.value() + 1);
     if (puzzle4 >= BothIn) hideWhen(objtaken_3.isSet(), {"mc4.obj3"});
@@ -152,6 +154,7 @@ class GameMc_22 : public Room {
   // the shelf's signs open it on the two flasks and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
+    showWhen(shelfAsked.isSet(), {"mc2.card"});
     showCupboardCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew1")
@@ -159,7 +162,7 @@ class GameMc_22 : public Room {
                        .clue = clueseen1.isSet(),
                        .sound = "draw",
                        .locksOpening = true,
-                       .rightBeforeClue = [this] { clip("mc2.card").gotoAndPlay("wobble"); }})
+                       .rightBeforeClue = [this] { askAfter(shelfAsked, "mc2.card"); }})
         .rest("a3",
               [this] {
                 collectable(clip("mc2.obj1"), RoundFlask, objtaken_1);
@@ -168,12 +171,19 @@ class GameMc_22 : public Room {
         .star("star1");
   }
 
-  // The little card pinned to the cupboard's leaf asks after the shelf until that has been looked
-  // at, and then carries a rough copy of it. Set at the shelf's signs before that, it rocks on its
-  // pin and is left askew.
+  // The little card pinned to the cupboard's leaf is put there by the first refusal of the wheels:
+  // it asks after the shelf until that has been looked at, and then carries a rough copy of it.
   void showCupboardCard(const std::string& card) const {
     hideWhen(clueseen1.isSet(), {card + ".ask"});
     showWhen(clueseen1.isSet(), {card + ".copy"});
+  }
+
+  // A lock that waits for its clue keeps its card out of sight until it first refuses; then the
+  // card comes, rocks on its pin and is left askew, and stays for the rest of the game.
+  void askAfter(const Variable& asked, const std::string& card) const {
+    asked = true;
+    clip(card).show();
+    clip(card).gotoAndPlay("wobble");
   }
 
   // The card on the wall by the rack: the conical flask goes in first, the round one after.
@@ -192,20 +202,19 @@ class GameMc_22 : public Room {
     });
   }
 
-  // The little card clipped by the rack asks after the wall card until that has been read, and
-  // then carries a rough copy of it.
+  // The little card clipped by the rack, once a refused flask has put it there, asks after the wall
+  // card until that has been read, and then carries a rough copy of it.
   void showRackCard() const {
+    showWhen(wallCardAsked.isSet(), {"card"});
     hideWhen(clueseen2.isSet(), {"card.ask"});
     showWhen(clueseen2.isSet(), {"card.copy"});
   }
 
   // The rack takes no flask before the wall card has been read: the flask goes back to the bar
-  // and the little card rocks in its clip and is left askew, so that the eye goes to what it asks
-  // after, also once the rocking is over.
+  // and the little card comes, rocks in its clip and is left askew, so that the eye goes to what it
+  // asks after, also once the rocking is over.
   void dropRefused(int /*item*/, const stage::Rect& /*where*/) override {
-    if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) {
-      clip("card").gotoAndPlay("wobble");
-    }
+    if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) askAfter(wallCardAsked, "card");
   }
 
   // The fume cupboard: the key frozen in a block of ice in its basin, the hot tap above. The

@@ -38,8 +38,10 @@ enum Pointer { BoxFlap = 1, PencilsInBox, FrameByChest, KeyInNiche, DrawnFrameOn
 // The frames of `mcHintContainer`.
 enum Text { BoxCode = 11, DrawingHint };
 
-// How long the finished drawing shows lifted before it goes to the bar by itself.
+// How long the finished drawing shows lifted before it goes to the bar by itself, and how long the
+// emptied cushion shows after that before its close-up closes.
 constexpr stage::Millis kFinishedShows{1200};
+constexpr stage::Millis kDrawingPutAway{400};
 // The frames of `InvenHintpath_mc` to which the hand flies.
 enum Hand { OntoHook = 11, OntoFrame, IntoLock };
 
@@ -58,8 +60,9 @@ class GameMc_23 : public Room {
   Variable puzzle45 = counter("puzzle45");  // the objective screen; 2 once shown with the door open
   Variable ipuzzle1 = counter("ipuzzle1");  // DrawingStep
 
-  Drawing drawing_;         // of this opening of the close-up only
-  stage::Clip pressedDot_;  // where the finger went down on the frame, until it is lifted
+  Drawing drawing_;              // of this opening of the close-up only
+  stage::Clip pressedDot_;       // where the finger went down on the frame, until it is lifted
+  bool horsePointedAt_ = false;  // the room's hint has shown the drawing horse in this sitting
 
   Rules rules() override {
     return {
@@ -218,6 +221,16 @@ class GameMc_23 : public Room {
     });
   }
 
+  // Once the drawn frame is in the bar, the empty frame's close-up has nothing left to show, and
+  // closes by itself on the view it was opened from.
+  void OncompleteFunction1() override {
+    if (!inScene("iner1").holds() || ipuzzle1.value() < FrameTaken) return;
+    for (const char* view : {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6"}) {
+      if (openedFrom(view).holds()) return goToAfter(kDrawingPutAway, view);
+    }
+    goToAfter(kDrawingPutAway, "main1");
+  }
+
   // Every dot answers a tap while the drawing waits for one, but only the stroke under way takes
   // it: a tapped start lights its ring under the chalk's point, and the end draws the line, the
   // chalk running along it. Nothing marks where a stroke starts; that is the master's sheet's to
@@ -288,6 +301,13 @@ class GameMc_23 : public Room {
   // is left hanging askew, so that the refusal is still to be seen once the rocking ends.
   void askAfterTheSheet() const { clip("sketch").gotoAndPlay("wobble"); }
 
+  void hintShown(const Hint& shown) override {
+    if (shown.show == Hint::Show::Spot && shown.backGoLabel.empty() &&
+        shown.number == DrawingHorse) {
+      horsePointedAt_ = true;
+    }
+  }
+
   std::vector<DropRule> dropRules() const {
     return {
         {.scene = "zoom5",
@@ -321,6 +341,9 @@ class GameMc_23 : public Room {
     const Condition unhung = puzzle5 < FrameHung;
     const Condition locked = puzzle6 < KeyTurned;
     const Condition unfinished = ipuzzle1 < Finished;
+    // Once the drawing horse has been pointed at, the room's next hint moves on to the plan chest
+    // while the pencils still wait in it; with nothing to do there, the horse is shown again.
+    const Condition horsePassedOn = Condition([this] { return horsePointedAt_; }) && shown("zoom2");
     return {
         // The empty frame is pointed out once as soon as it is held, and again whenever the
         // pencils wait to be laid on it.
@@ -329,7 +352,7 @@ class GameMc_23 : public Room {
         {"main1", frameWaits && puzzle2 >= PencilsTaken, hint::item(EmptyFrame).id(13)},
         {"main1", shown("zoom3"), hint::spot(FrameStack)},
         {"main1", shown("zoom1") && !puzzle1, hint::spot(Easel)},
-        {"main1", shown("zoom4") && !puzzle4, hint::spot(DrawingHorse)},
+        {"main1", shown("zoom4") && !puzzle4 && !horsePassedOn, hint::spot(DrawingHorse)},
         {"main1", shown("zoom2"), hint::spot(PlanChest)},
         {"main1", shown("zoom5"), hint::spot(FramePlace)},
         {"main1", always(), hint::spot(Door)},

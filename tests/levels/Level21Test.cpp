@@ -1,6 +1,7 @@
 // Level 21 in the running game: the jars and the cabinet's pad, the comb board of two bees, the
 // card and the telephone, and the door that stays open.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -10,6 +11,7 @@
 
 #include "levels/level21/Answers.h"
 #include "tests/levels/LevelTest.h"
+#include "tools/drive/Targets.h"
 
 namespace {
 
@@ -86,6 +88,11 @@ class Level21 : public LevelTest {
       driver.tap(fmt::format("mc4.a{}", std::string_view("1234567890").find(digit) + 1));
     }
     driver.tap("mc4.a11");
+  }
+  void askForHint() {
+    driver.run("tap Bg_hint\nsettle");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.settle();
   }
 };
 
@@ -176,6 +183,49 @@ TEST_F(Level21, AfterTheDoorOpensAResumeLandsInTheRoomAndTheDoorBouncesBack) {
   driver.run("tap zoom5\nsettle\nexpect scene main1\nwait 1000\nexpect scene main1");
   driver.run("tap levelobj\nexpect scene zoom45\ntap downbtn1\nexpect scene zoom12");
   driver.run("settle\nexpect scene cong");
+}
+
+// Every key of the telephone's pad is a fingertip wide and high, also while it is pressed in.
+TEST_F(Level21, TheTelephonesKeysTakeAFingertip) {
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2\npress mc4.a5");
+  int keys = 0;
+  for (const drive::Target& target : drive::reactingTargets(driver.stage())) {
+    if (target.clip.path().find("mc4.a") == std::string::npos) continue;
+    ++keys;
+    EXPECT_GE(target.clip.bounds().width, 64) << target.clip.path();
+    EXPECT_GE(target.clip.bounds().height, 64) << target.clip.path();
+  }
+  EXPECT_EQ(keys, 12);
+}
+
+// The room's hint, once it has shown the cabinet, moves on to the telephone while its lid is
+// still shut; with the lid open the telephone waits for the cabinet's card, and the cabinet is
+// shown again.
+TEST_F(Level21, TheRoomsHintMovesOnFromTheCabinetOnlyWhileTheTelephoneHasWork) {
+  playUntil("puzzle2", 1);
+  driver.run("expect scene main1");
+  askForHint();
+  driver.run("expect shown.BGHintpath_mc true\nexpect frame.BGHintpath_mc 3");
+  askForHint();
+  driver.run("expect frame.BGHintpath_mc 4");
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect level.ipuzzle4 1\ntap downbtn\nsettle");
+  askForHint();
+  driver.run("expect frame.BGHintpath_mc 3");
+}
+
+// The comb's reward plays its own fanfare, and the key is heard going into the lock.
+TEST_F(Level21, TheRewardAndTheKeyInTheLockSoundAsTheyShould) {
+  driver.audio().takeStarted();
+  playUntil("puzzle25", 1);
+  EXPECT_THAT(driver.audio().takeStarted(), testing::Contains("art"));
+  playUntil("ipuzzle4", 3);
+  if (driver.get("scene") != "main1") driver.tap("downbtn");
+  driver.run("tap zoom5\nsettle");
+  driver.audio().takeStarted();
+  driver.run("drag item:1 mc5");
+  const std::vector<std::string> heard = driver.audio().takeStarted();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "clicknew");
 }
 
 // The display's star counter opens the star popup; its row of stars, also wired, draws nothing

@@ -136,19 +136,19 @@ class Level22 : public LevelTest {
   static constexpr int TapTurned = 2;
 };
 
-// The right code is turned down without a word until the shelf has been seen, but the little card
-// by the wheels, which asks after the shelf, rocks on its pin and is left askew; once the shelf has
-// been seen, the card carries its copy and the next step that leaves the wheels on it opens the
-// cupboard.
+// The right code is turned down without a word until the shelf has been seen, but a little card
+// comes by the wheels, asks after the shelf, rocks on its pin and is left askew; nothing points at
+// the shelf before that. Once the shelf has been seen, the card carries its copy and the next step
+// that leaves the wheels on it opens the cupboard.
 TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
-  driver.run("expect shown.shelfCard.ask true\nexpect shown.shelfCard.copy false");
-  driver.run("tap zoom2\ntap mc2\nsettle\nexpect label.mc2 a2");
-  driver.run("expect shown.mc2.card.ask true\nexpect shown.mc2.card.copy false");
+  driver.run("expect shown.shelfCard false");
+  driver.run("tap zoom2\ntap mc2\nsettle\nexpect label.mc2 a2\nexpect shown.mc2.card false");
   for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("mc2.n2");
   driver.run("expect frame.mc2.a2 1");  // six signs, and never the spare frame
-  driver.run("expect label.mc2.card rest");
+  driver.run("expect shown.mc2.card false");
   setWheels(ansarr2);
   driver.run("expect level.puzzle2 1\nexpect label.mc2 a2\nexpect shown.Mtxt false");
+  driver.run("expect shown.mc2.card.ask true\nexpect shown.mc2.card.copy false");
   driver.run("expect label.mc2.card askew");
   driver.run("tap downbtn\ntap zoom1\nexpect level.clueseen1 true\ntap downbtn");
   driver.run("expect shown.shelfCard.ask false\nexpect shown.shelfCard.copy true\ntap zoom2");
@@ -164,12 +164,15 @@ TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
 }
 
 // The rack takes the conical flask only once the wall card has been read, and the round flask only
-// after it. Until then the little card by the rack asks after the wall card, and rocks when a flask
-// is refused, and is left askew; once it has been read, the card shows its copy and stays still.
+// after it. A flask refused before that brings a little card by the rack, which asks after the wall
+// card, rocks and is left askew, and stays; once it has been read, the card shows its copy and
+// stays still.
 TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
   playUntilSet("objtaken_2");
-  driver.run("tap zoom4\nexpect shown.card.ask true\nexpect shown.card.copy false");
+  driver.run("expect shown.card false\ntap zoom4\nexpect shown.card false");
   driver.run("drag item:2 mc4\nexpect label.card wobble\nsettle\nexpect label.card askew");
+  driver.run("expect shown.card.ask true\nexpect shown.card.copy false");
+  driver.run("restart\nlevel 22\nsettle\nexpect scene zoom4\nexpect shown.card true");
   driver.run("drag item:1 mc4");
   driver.run(
       "expect label.mc4 a1\nexpect items 2,1\nexpect shown.Mtxt false\ntap downbtn\ntap zoom3\ntap "

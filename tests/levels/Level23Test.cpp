@@ -264,6 +264,11 @@ class Level23 : public LevelTest {
   void draw(int stroke) {
     driver.run(fmt::format("tap imc1.n{}\ntap imc1.n{}\nsettle", 2 * stroke - 1, 2 * stroke));
   }
+  void askForHint() {
+    driver.run("tap Bg_hint\nsettle");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.settle();
+  }
   std::string at(const std::string& path) {
     const stage::Rect box = driver.shown(path).bounds();
     return fmt::format("{},{}", box.centre().x, box.centre().y);
@@ -302,8 +307,7 @@ TEST_F(Level23, AFinishedStrokesDotsAreDisarmed) {
   driver.run("tap imc1.iobj1\nsettle");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "7");
   EXPECT_EQ(driver.get("items"), "1") << "the empty frame left as the drawn one came";
-  driver.run("tap closeBtn\nsettle");
-  EXPECT_EQ(driver.get("items"), "1");
+  EXPECT_EQ(driver.get("scene"), "main1");
 }
 
 // Nothing marks where the next stroke starts: every ring is unlit and the chalk lies by the frame
@@ -331,7 +335,7 @@ TEST_F(Level23, NoRingWaitsWhereTheNextStrokeStarts) {
     EXPECT_EQ(rings(), unlit) << "stroke " << stroke;
     driver.run("settle");
   }
-  EXPECT_EQ(driver.get("label.imc1"), "a7");
+  EXPECT_EQ(driver.get("level.ipuzzle1"), "7") << "the drawing was finished and taken";
 }
 
 // A dot that takes no tap shakes where it lies and says no word: before the start, the stroke's end
@@ -394,7 +398,6 @@ TEST_F(Level23, ADragFromTheStartToTheEndDrawsTheStroke) {
   for (int stroke = 3; stroke <= level23::kStrokes; ++stroke) {
     driver.run(fmt::format("drag imc1.n{} imc1.n{}\nsettle", 2 * stroke - 1, 2 * stroke));
   }
-  EXPECT_EQ(driver.get("label.imc1"), "a7");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "7") << "the finished drawing went to the bar";
 }
 
@@ -477,15 +480,38 @@ TEST_F(Level23, TheRoomWithTheDoorOpenCompletesTheLevel) {
   driver.run("tap downbtn\nsettle\nexpect scene cong");
 }
 
-// In the frame's close-up the last hint is the pointer at its close button.
-TEST_F(Level23, TheCloseUpsLastHintPointsAtItsCloseButton) {
-  openDrawing();
-  for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) draw(stroke);
-  driver.run("expect level.ipuzzle1 7\ntap Bg_hint\nsettle");
-  driver.run("expect shown.DownHintpath_mc true");
-  const stage::Rect button = driver.shown("closeBtn").bounds();
-  const stage::Point glow = driver.shown("DownHintpath_mc").bounds().centre();
-  EXPECT_TRUE(button.contains(glow)) << glow.x << "," << glow.y;
+// The finished drawing shows lifted off its cushion, goes to the bar, and then the close-up
+// closes on the view that it was opened from, which is left with no hint glowing.
+TEST_F(Level23, TheFinishedDrawingGoesToTheBarAndItsCloseUpCloses) {
+  playUntil("ipuzzle1", 1);
+  driver.run("tap zoom5\nsettle\ntap item:3\nsettle\nexpect scene iner1");
+  for (int stroke = 1; stroke < level23::kStrokes; ++stroke) draw(stroke);
+  driver.run("tap imc1.n9\ntap imc1.n10\nuntil label.imc1 a7\ntap Bg_hint\nwait 100");
+  driver.run("expect shown.FreeZoomHintpath_mc true\nwait 1000\nexpect scene iner1");
+  driver.run("until level.ipuzzle1 7\nexpect scene iner1\nexpect items 1\nsettle");
+  driver.run("expect scene zoom5\nexpect items 1\nexpect shown.FreeZoomHintpath_mc false");
+  EXPECT_FALSE(driver.canReach("closeBtn"));
+}
+
+// The room's hint, once it has shown the drawing horse, moves on to the plan chest while the
+// pencils wait in it; with the pencils laid on the frame there is nothing else to do, and the horse
+// is shown again.
+TEST_F(Level23, TheRoomsHintMovesOnFromTheHorseOnlyWhileThePencilsWait) {
+  playUntil("puzzle1", 1);
+  askForHint();  // the one-time hint on the empty frame
+  askForHint();
+  driver.run("expect shown.BGHintpath_mc true\nexpect frame.BGHintpath_mc 3");
+  askForHint();
+  driver.run("expect frame.BGHintpath_mc 4\ntap zoom2\ntap mc2\nsettle");
+  for (const auto& [button, taps] : {std::pair{1, 2}, {3, 1}, {4, 4}, {5, 3}}) {
+    for (int tap = 0; tap < taps; ++tap) driver.tap(fmt::format("mc2.n{}", button));
+  }
+  driver.run("tap mc2.lock1\nsettle\ntap mc2.obj2\nsettle\ntap downbtn\nsettle");
+  driver.run("tap item:3\nsettle\ndrag item:2 imc1\nsettle\ntap closeBtn\nsettle");
+  driver.run("expect level.ipuzzle1 1");
+  ASSERT_NE(driver.get("level.puzzle4"), "1") << "the master's sheet is still unseen";
+  askForHint();
+  driver.run("expect frame.BGHintpath_mc 3");
 }
 
 // The one-time hint on the empty frame is spent when it is offered, even if it is declined; the
