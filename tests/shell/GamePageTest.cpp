@@ -290,6 +290,44 @@ TEST_F(GamePageTest, OnlyANewerVersionReplacesTheCachedPackage) {
   game->run("expect main.L27 2\nlevel 27\nexpect main.L27 3");
 }
 
+// Another device's saved game says nothing of the packages cached here: once it is taken, an old
+// signed document is refused as before, planted beside its package or published again.
+TEST_F(GamePageTest, ACloudCopyLeavesTheVersionsOfTheCachedPackages) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+
+  // Ahead of this device, so that the first sign-in takes it unasked.
+  data.write("cloud/player-1/TessivarOmbrelSaveFile.json",
+             R"({"tcoin":5,"totalCoins":5,"LearderValue":1,"completed":{"Game1":true}})");
+  start();
+  start();  // the first from which the game signs in by itself
+  game->run("until main.LearderValue 1\nexpect main.L27 2");
+  start();
+  game->run("expect main.L27 2");
+
+  const std::string older = documentOf(plantedLevel(), 1);
+  const std::pair<const char*, std::function<void()>> servers[] = {
+      {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
+      {"online", [&] { publish(plantedLevel(), 1); }},
+  };
+  for (const auto& [name, serve] : servers) {
+    SCOPED_TRACE(name);
+    data.write(kKeptDocument, key.sign(older) + '\n' + older);
+    data.write(kFile, plantedLevel());
+    serve();
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(std::getenv(kMark));
+
+    publish(level27(), 2);
+    retryAndPlay();
+    EXPECT_FALSE(std::getenv(kMark));
+  }
+}
+
 // A document that the key really signed still does not count when it takes a level back to an
 // older version than the kept document or the record has: the older package, and its code, would
 // run again. Online the server goes back to version 1; offline its document lies beside its
