@@ -101,7 +101,7 @@ void LevelPackages::checkSignature(const std::string& document, const std::strin
   if (!releases) return;
   const std::optional<Releases> earlier = keptReleases();
   if (!counts(*releases) || (earlier && !isNoOlderThan(*releases, *earlier))) {
-    return platform::log("{} announces an older version of a level than this game has seen",
+    return platform::log("{} takes a level back to an older version than this game has seen",
                          kVersionDocument);
   }
   std::string kept = signature;
@@ -117,10 +117,12 @@ void LevelPackages::LevelUpdatecheck(Releases releases) {
   }
 }
 
+// A document that had to leave a level out would also be the way to forget its version.
 bool LevelPackages::isNoOlderThan(const Releases& releases, const Releases& earlier) {
-  return std::ranges::all_of(releases, [&earlier](const auto& entry) {
+  return std::ranges::all_of(earlier, [&releases](const auto& entry) {
     const auto& [level, release] = entry;
-    return !earlier.contains(level) || release.version >= earlier.at(level).version;
+    const auto found = releases.find(level);
+    return found != releases.end() && found->second.version >= release.version;
   });
 }
 

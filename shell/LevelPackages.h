@@ -19,8 +19,9 @@ inline constexpr std::size_t kMaxPackageSize = 64 << 20;
 
 // A package from the server is trusted only as far as the version document vouches for it, and
 // that document only when the key in the settings has signed it and it takes no level back to an
-// older version: none lower than the kept document's or than the record's. The last document that
-// counted is kept beside the cache, so that a cached package is checked at every load, offline too.
+// older version: none lower than the record's, and none lower than the kept document's or left out
+// where that one lists it. The last document that counted is kept beside the cache, so that a
+// cached package is checked at every load, offline too.
 class LevelPackages {
  public:
   struct Listener {
@@ -56,7 +57,7 @@ class LevelPackages {
 
   static std::optional<Releases> parse(const std::string& document);
   bool isChecking() const;
-  // Whether no level of `releases` has a lower version than in `earlier`.
+  // Whether `releases` lists every level of `earlier`, none with a lower version.
   static bool isNoOlderThan(const Releases& releases, const Releases& earlier);
   // Whether no level of `releases` has a lower version than the record's.
   bool counts(const Releases& releases) const;

@@ -290,6 +290,50 @@ TEST_F(GamePageTest, OnlyANewerVersionReplacesTheCachedPackage) {
   game->run("expect main.L27 2\nlevel 27\nexpect main.L27 3");
 }
 
+// A document that leaves out a level that the kept one lists does not count: it would forget the
+// version, refuse the room that plays from the cache, and let an older document back in.
+TEST_F(GamePageTest, NoSignedDocumentForgetsALevel) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  publishDocument(
+      fmt::format("<levels><L28 sha256=\"{}\">1</L28></levels>", platform::sha256(level27())));
+  start();
+  game->run("level 27");
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+
+  publish(plantedLevel(), 1);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_EQ(downloads(), 1);
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// Nor does such a document open the way for an older version of a room that has been announced
+// and not yet downloaded.
+TEST_F(GamePageTest, AnOlderDocumentCannotFollowOneThatForgotALevel) {
+  ::unsetenv(kMark);
+  const std::string announced = documentOf(level27(), 2);
+  data.write(kKeptDocument, key.sign(announced) + '\n' + announced);
+  publishDocument(
+      fmt::format("<levels><L28 sha256=\"{}\">1</L28></levels>", platform::sha256(level27())));
+  start();
+
+  publish(plantedLevel(), 1);
+  start();
+  game->run("choose 27");
+  expectFailure();
+  EXPECT_EQ(downloads(), 0);
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
 // Another device's saved game says nothing of the packages cached here: once it is taken, an old
 // signed document is refused as before, planted beside its package or published again.
 TEST_F(GamePageTest, ACloudCopyLeavesTheVersionsOfTheCachedPackages) {
