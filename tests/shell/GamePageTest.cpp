@@ -286,8 +286,44 @@ TEST_F(GamePageTest, OnlyANewerVersionReplacesTheCachedPackage) {
 
   publish(level27(), 3);
   start();
-  EXPECT_FALSE(isCached());
+  EXPECT_TRUE(isCached());
   game->run("expect main.L27 2\nlevel 27\nexpect main.L27 3");
+  EXPECT_EQ(downloads(), 2);
+}
+
+// The old package stays until the new one has come and matched its digest, so that the room plays
+// as it did when the download is cut short or the network is gone. An older package planted with
+// the document that announced it never stands in for it.
+TEST_F(GamePageTest, TheCachedPackageStandsUntilItsSuccessorHasCome) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+  const std::string newer = level27() + "!";
+  publishDocument(documentOf(newer, 3));
+
+  server->serveCut(kPackagePath, newer);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_EQ(downloads(), 2);
+
+  const std::string older = documentOf(plantedLevel(), 1);
+  data.write(kKeptDocument, key.sign(older) + '\n' + older);
+  data.write(kFile, plantedLevel());
+  start();
+  game->run("choose 27");
+  expectFailure();
+  EXPECT_FALSE(std::getenv(kMark));
+
+  data.write(kKeptDocument, kept);
+  data.write(kFile, level27());
+  start();
+  server.reset();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_FALSE(std::getenv(kMark));
 }
 
 // A document that leaves out a level that the kept one lists does not count: it would forget the
