@@ -73,7 +73,7 @@ void SaveStore::adopt(const record::Object& copy, bool keepLevel) {
   state_.arrskipvideoUrl = videoLinks;
   // The versions tell which packages this device has cached, whatever another device has. A higher
   // one would keep a cached package from being updated, and a lower or missing one would let an
-  // older package and its code back in.
+  // older package and its code back in. A level that neither record names stays unnamed.
   for (int level = 1; level <= kReleasedLevels; ++level) {
     if (hadVersion[level] || state_.sharedobj3.has(versionKey(level))) {
       state_.packageVersion(level) = versions[level];
