@@ -34,6 +34,11 @@ std::string documentOf(const std::string& package, int version) {
                      version);
 }
 
+// Announces another level, and not 27.
+std::string documentWithoutLevel27() {
+  return fmt::format("<levels><L28 sha256=\"{}\">1</L28></levels>", platform::sha256(level27()));
+}
+
 class GamePageTest : public testing::Test {
  protected:
   GamePageTest() {
@@ -335,8 +340,7 @@ TEST_F(GamePageTest, NoSignedDocumentForgetsALevel) {
   game->run("level 27");
   const std::string kept = data.read(kKeptDocument);
 
-  publishDocument(
-      fmt::format("<levels><L28 sha256=\"{}\">1</L28></levels>", platform::sha256(level27())));
+  publishDocument(documentWithoutLevel27());
   start();
   game->run("level 27");
   server->serve(kDocumentPath, "", 404);
@@ -358,8 +362,7 @@ TEST_F(GamePageTest, AnOlderDocumentCannotFollowOneThatForgotALevel) {
   ::unsetenv(kMark);
   const std::string announced = documentOf(level27(), 2);
   data.write(kKeptDocument, key.sign(announced) + '\n' + announced);
-  publishDocument(
-      fmt::format("<levels><L28 sha256=\"{}\">1</L28></levels>", platform::sha256(level27())));
+  publishDocument(documentWithoutLevel27());
   start();
 
   publish(plantedLevel(), 1);
