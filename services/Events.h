@@ -1,8 +1,8 @@
-// The catalogue of the analytics events that the game sends.
+// The catalogue of the analytics events that the game sends. They go to the analytics service
+// alone: the console is kept for faults.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/Analytics.h"
 
@@ -21,8 +21,6 @@ class Events {
   void logRewardVideoSuccessEvent();
 
  private:
-  void send(std::string_view method, const platform::AnalyticsEvent& event);
-
   platform::Analytics& analytics_;
 };
 

@@ -38,7 +38,15 @@ std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& d
   return releases;
 }
 
-bool LevelPackages::isCached(int level) const { return host_.storage.exists(fileOf(level)); }
+bool LevelPackages::isCached(int level) const {
+  return host_.storage.exists(fileOf(level)) && !isOutdated(level);
+}
+
+bool LevelPackages::isOutdated(int level) const {
+  const auto release = releases_.find(level);
+  return standing_.contains(level) ||
+         (release != releases_.end() && release->second.version > state_.packageVersion(level));
+}
 
 stage::PackagePtr LevelPackages::openShipped(int level) const {
   const std::string name = levelPackageName(level);
@@ -49,7 +57,9 @@ stage::PackagePtr LevelPackages::openShipped(int level) const {
 platform::FileContents LevelPackages::read(int level) const {
   platform::FileContents package = host_.storage.read(fileOf(level), kMaxPackageSize);
   if (!package) return package;
-  const std::optional<std::string> digest = announcedDigest(level);
+  // One that stands is still the package of the document that announced it.
+  const std::optional<std::string> digest =
+      standing_.contains(level) ? standing_.at(level) : announcedDigest(level);
   if (!digest || !platform::hasSha256(package.bytes, *digest)) {
     return {.status = platform::FileContents::Status::Unreadable,
             .error = digest ? "its digest is not the announced one"
@@ -59,7 +69,9 @@ platform::FileContents LevelPackages::read(int level) const {
 }
 
 void LevelPackages::DeleteFile(int level) {
-  if (!isShipped(level)) host_.storage.remove(fileOf(level));
+  if (isShipped(level)) return;
+  standing_.erase(level);
+  host_.storage.remove(fileOf(level));
 }
 
 void LevelPackages::levelVersionCheckFun() {
@@ -101,26 +113,43 @@ void LevelPackages::checkSignature(const std::string& document, const std::strin
   if (!releases) return;
   const std::optional<Releases> earlier = keptReleases();
   if (!counts(*releases) || (earlier && !isNoOlderThan(*releases, *earlier))) {
-    return platform::log("{} announces an older version of a level than this game has seen",
+    return platform::log("{} takes a level back to an older version than this game has seen",
                          kVersionDocument);
   }
   std::string kept = signature;
   if (!kept.ends_with('\n')) kept += '\n';
   host_.storage.write(kKeptDocument, kept + document);
-  LevelUpdatecheck(std::move(*releases));
+  LevelUpdatecheck(std::move(*releases), earlier);
 }
 
-void LevelPackages::LevelUpdatecheck(Releases releases) {
+// An outdated package goes, unless the document that this one has just replaced announced it at a
+// version no older than the installed one: that digest still tells whether the cached file is the
+// package that was checked.
+void LevelPackages::LevelUpdatecheck(Releases releases, const std::optional<Releases>& earlier) {
+  const auto announcedBefore = [&earlier](int level) -> const Release* {
+    if (!earlier) return nullptr;
+    const auto found = earlier->find(level);
+    return found == earlier->end() ? nullptr : &found->second;
+  };
   releases_ = std::move(releases);
   for (const auto& [level, release] : releases_) {
-    if (state_.packageVersion(level) < release.version) DeleteFile(level);
+    if (state_.packageVersion(level) >= release.version || standing_.contains(level)) continue;
+    const Release* before = announcedBefore(level);
+    if (before && before->version >= state_.packageVersion(level) &&
+        before->version < release.version && host_.storage.exists(fileOf(level))) {
+      standing_.emplace(level, before->sha256);
+    } else {
+      DeleteFile(level);
+    }
   }
 }
 
+// A document that had to leave a level out would also be the way to forget its version.
 bool LevelPackages::isNoOlderThan(const Releases& releases, const Releases& earlier) {
-  return std::ranges::all_of(releases, [&earlier](const auto& entry) {
+  return std::ranges::all_of(earlier, [&releases](const auto& entry) {
     const auto& [level, release] = entry;
-    return !earlier.contains(level) || release.version >= earlier.at(level).version;
+    const auto found = releases.find(level);
+    return found != releases.end() && found->second.version >= release.version;
   });
 }
 
@@ -185,12 +214,24 @@ void LevelPackages::DownloadComplete_handler(Response& response) {
     return finish(std::nullopt);
   }
   if (!host_.storage.write(fileOf(wanted_), response.body)) return finish(std::nullopt);
+  standing_.erase(wanted_);
   Saved<int>& installed = state_.packageVersion(wanted_);
   if (installed < release.version) installed = release.version;
   finish(std::move(response.body));
 }
 
+std::optional<std::string> LevelPackages::standingPackage(int level) const {
+  if (!standing_.contains(level)) return std::nullopt;
+  platform::FileContents package = read(level);
+  if (!package) {
+    platform::log("cannot fall back on the cached {}: {}", fileOf(level), package.error);
+    return std::nullopt;
+  }
+  return std::move(package.bytes);
+}
+
 void LevelPackages::finish(std::optional<std::string> package) {
+  if (!package) package = standingPackage(wanted_);
   wanted_ = 0;
   std::exchange(listener_, {}).onDone(std::move(package));
 }

@@ -3,10 +3,10 @@
 
 namespace shell {
 
+// A minimised window is still there to come back to, so the first start-up steps, which have
+// nothing to pause, carry on as they were.
 void Lifecycle::deActivate() {
-  const Screen screen = context_.screens.current();
-  if (screen <= Screen::Purchase) return host_.exit();
-  if (screen < Screen::Preloader) return;
+  if (context_.screens.current() < Screen::Preloader) return;
 
   if (!isPaused()) {
     popupMc_ = context_.screens.place(Layer::Pause, "popupMc", "popupMc");

@@ -9,8 +9,8 @@ class Lifecycle {
  public:
   Lifecycle(const Context& context, const Host& host) : context_(context), host_(host) {}
 
-  // The game goes to the background, or an advert opens: pauses and saves. During the first
-  // start-up steps it ends the game instead.
+  // The game goes to the background, or an advert opens: pauses and saves. Before the preloader
+  // nothing happens.
   void deActivate();
   // The popup's button, or the end of an advert. Coming to the foreground resumes nothing.
   void continueFun();

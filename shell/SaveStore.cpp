@@ -61,18 +61,23 @@ void SaveStore::adopt(const record::Object& copy, bool keepLevel) {
   const int walkNO = state_.walkNO;
   const record::Array videoLinks = state_.arrskipvideoUrl.items();
   std::array<int, kReleasedLevels + 1> versions{};
+  std::array<bool, kReleasedLevels + 1> hadVersion{};
   for (int level = 1; level <= kReleasedLevels; ++level) {
     versions[level] = state_.packageVersion(level);
+    hadVersion[level] = state_.sharedobj3.has(versionKey(level));
   }
 
   state_.sharedobj3 = copy;
   restore();
 
   state_.arrskipvideoUrl = videoLinks;
-  // A version above that of the package cached here would keep it from being updated.
+  // The versions tell which packages this device has cached, whatever another device has. A higher
+  // one would keep a cached package from being updated, and a lower or missing one would let an
+  // older package and its code back in. A level that neither record names stays unnamed.
   for (int level = 1; level <= kReleasedLevels; ++level) {
-    Saved<int>& version = state_.packageVersion(level);
-    if (version > versions[level]) version = versions[level];
+    if (hadVersion[level] || state_.sharedobj3.has(versionKey(level))) {
+      state_.packageVersion(level) = versions[level];
+    }
   }
   if (keepLevel) {
     state_.ssst = ssst;

@@ -33,8 +33,8 @@ class SaveStore {
   // Whether `record` is a whole saved game.
   static bool isValidSave(const record::Value& record);
   // Replaces the saved game by a valid one from elsewhere, and writes it. This device's video
-  // links stay, no package's version is raised, and with `keepLevel` the number of the level that
-  // is being played stays too.
+  // links and packages' versions stay, and with `keepLevel` the number of the level that is being
+  // played stays too.
   void adopt(const record::Object& copy, bool keepLevel);
 
   // The level's record, shared with its range; a new empty one if it has none.

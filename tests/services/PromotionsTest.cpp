@@ -286,4 +286,13 @@ TEST(NothingConfigured, NoConnectionAndNoEmptyBanner) {
 )");
 }
 
+TEST(Events, GoToTheirFileAndLeaveTheConsoleToFaults) {
+  Driver game;
+  game.run("title");
+  testing::internal::CaptureStderr();
+  game.run("level 1\nsolve\nsettle");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(game.storage().read(platform::EventLog::kFile).bytes, HasSubstr("LEVEL_END"));
+}
+
 }  // namespace

@@ -34,6 +34,11 @@ std::string documentOf(const std::string& package, int version) {
                      version);
 }
 
+// Announces another level, and not 27.
+std::string documentWithoutLevel27() {
+  return fmt::format("<levels><L28 sha256=\"{}\">1</L28></levels>", platform::sha256(level27()));
+}
+
 class GamePageTest : public testing::Test {
  protected:
   GamePageTest() {
@@ -286,8 +291,124 @@ TEST_F(GamePageTest, OnlyANewerVersionReplacesTheCachedPackage) {
 
   publish(level27(), 3);
   start();
-  EXPECT_FALSE(isCached());
+  EXPECT_TRUE(isCached());
   game->run("expect main.L27 2\nlevel 27\nexpect main.L27 3");
+  EXPECT_EQ(downloads(), 2);
+}
+
+// The old package stays until the new one has come and matched its digest, so that the room plays
+// as it did when the download is cut short or the network is gone. An older package planted with
+// the document that announced it never stands in for it.
+TEST_F(GamePageTest, TheCachedPackageStandsUntilItsSuccessorHasCome) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+  const std::string newer = level27() + "!";
+  publishDocument(documentOf(newer, 3));
+
+  server->serveCut(kPackagePath, newer);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_EQ(downloads(), 2);
+
+  const std::string older = documentOf(plantedLevel(), 1);
+  data.write(kKeptDocument, key.sign(older) + '\n' + older);
+  data.write(kFile, plantedLevel());
+  start();
+  game->run("choose 27");
+  expectFailure();
+  EXPECT_FALSE(std::getenv(kMark));
+
+  data.write(kKeptDocument, kept);
+  data.write(kFile, level27());
+  start();
+  server.reset();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// A document that leaves out a level that the kept one lists does not count: it would forget the
+// version, refuse the room that plays from the cache, and let an older document back in.
+TEST_F(GamePageTest, NoSignedDocumentForgetsALevel) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  publishDocument(documentWithoutLevel27());
+  start();
+  game->run("level 27");
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+
+  publish(plantedLevel(), 1);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kFile), level27());
+  EXPECT_EQ(downloads(), 1);
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// Nor does such a document open the way for an older version of a room that has been announced
+// and not yet downloaded.
+TEST_F(GamePageTest, AnOlderDocumentCannotFollowOneThatForgotALevel) {
+  ::unsetenv(kMark);
+  const std::string announced = documentOf(level27(), 2);
+  data.write(kKeptDocument, key.sign(announced) + '\n' + announced);
+  publishDocument(documentWithoutLevel27());
+  start();
+
+  publish(plantedLevel(), 1);
+  start();
+  game->run("choose 27");
+  expectFailure();
+  EXPECT_EQ(downloads(), 0);
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// Another device's saved game says nothing of the packages cached here: once it is taken, an old
+// signed document is refused as before, planted beside its package or published again.
+TEST_F(GamePageTest, ACloudCopyLeavesTheVersionsOfTheCachedPackages) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+
+  // Ahead of this device, so that the first sign-in takes it unasked.
+  data.write("cloud/player-1/TessivarOmbrelSaveFile.json",
+             R"({"tcoin":5,"totalCoins":5,"LearderValue":1,"completed":{"Game1":true}})");
+  start();
+  start();  // the first from which the game signs in by itself
+  game->run("until main.LearderValue 1\nexpect main.L27 2");
+  start();
+  game->run("expect main.L27 2");
+
+  const std::string older = documentOf(plantedLevel(), 1);
+  const std::pair<const char*, std::function<void()>> servers[] = {
+      {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
+      {"online", [&] { publish(plantedLevel(), 1); }},
+  };
+  for (const auto& [name, serve] : servers) {
+    SCOPED_TRACE(name);
+    data.write(kKeptDocument, key.sign(older) + '\n' + older);
+    data.write(kFile, plantedLevel());
+    serve();
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(std::getenv(kMark));
+
+    publish(level27(), 2);
+    retryAndPlay();
+    EXPECT_FALSE(std::getenv(kMark));
+  }
 }
 
 // A document that the key really signed still does not count when it takes a level back to an

@@ -266,6 +266,25 @@ TEST_F(SaveStoreTest, AdoptingACopyKeepsWhatBelongsToThisDevice) {
   EXPECT_EQ(timeOf(2), 30);
 }
 
+// Another device's versions say nothing of the packages in this one's cache.
+TEST_F(SaveStoreTest, AdoptingACopyKeepsTheVersionsOfThePackagesCachedHere) {
+  const std::pair<const char*, Object> copies[] = {
+      {"higher", {{"tcoin", 1}, {"L27", 3}}},
+      {"lower", {{"tcoin", 1}, {"L27", 1}}},
+      {"none", {{"tcoin", 1}}},
+  };
+  for (const auto& [name, copy] : copies) {
+    SCOPED_TRACE(name);
+    startWith({{"L27", 2}});
+    store->adopt(copy, /*keepLevel=*/false);
+    EXPECT_EQ(file(kMain)["L27"].asInt(), 2);
+    EXPECT_FALSE(file(kMain)["L28"].exists());
+
+    start();
+    EXPECT_EQ(state->packageVersion(27), 2);
+  }
+}
+
 TEST_F(SaveStoreTest, AFullDiskLeavesTheOldSave) {
   startWith({{"arrWaitingRemove", Array{1}}, {"totalCoins", 20}});
   storeLevel(1, 10);

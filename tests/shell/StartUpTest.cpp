@@ -53,10 +53,6 @@ TEST(StartUp, AFirstStartThatEndsBeforeTheTitleBeginsAgain) {
     tap l4
     tap langPop.cls
     until screen purchase
-    background
-  )");
-  EXPECT_TRUE(game.game().hasEnded());
-  game.run(R"(
     restart
     until screen declaration
     expect frame.l1 2
@@ -69,6 +65,26 @@ TEST(StartUp, AFirstStartThatEndsBeforeTheTitleBeginsAgain) {
     title
     expect main.Language english
   )");
+}
+
+// A minimised window is still there: the notice waits for the player, and the steps after it go
+// on by themselves.
+TEST(StartUp, MinimisingTheWindowOnTheFirstScreensEndsNothing) {
+  drive::Driver game;
+  game.run(R"(
+    until screen declaration
+    background
+    wait 5000
+    foreground
+    expect screen declaration
+    tap langPop.cls
+    until screen purchase
+    background
+    until screen Title
+    foreground
+    expect main.tcoin 15
+  )");
+  EXPECT_FALSE(game.game().hasEnded());
 }
 
 TEST(StartUp, TheSoundSwitchesHoldFromTheSplashOn) {
