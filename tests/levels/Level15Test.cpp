@@ -111,6 +111,21 @@ class Level15 : public LevelTest {
     for (const int node : kStroke) driver.tap(fmt::format("puz41.q{}", node));
   }
   std::size_t musics() { return driver.audio().loops().size(); }
+  // Opens the larder and draws its plate, and comes back to the larder's shelves.
+  void openTheLarder() {
+    driver.run("tap zoom3\ntap mc3\nsettle");
+    type(kLarderCode);
+    driver.run("settle\ntap zoom41\nsettle");
+    drawTheStroke();
+    driver.run("until scene zoom3\nsettle");
+  }
+  // The hot spot of the kitchen that a press of the hint button in this view leads to.
+  std::string roomHint() {
+    driver.run("tap Bg_hint");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.run("settle\nexpect scene main1");
+    return driver.get("frame.BGHintpath_mc");
+  }
 };
 
 // Right digits typed in their places over several wrong tries do not add up to the code: only
@@ -275,11 +290,8 @@ TEST_F(Level15, TheDoorIsSeenOpenBeforeTheObjectives) {
 // asks for the drawer alone.
 TEST_F(Level15, OnePressInTheKitchenAsksForOneHint) {
   playUntil("puzzle2", 1);
-  driver.run("tap zoom3\ntap mc3\nsettle");
-  type(kLarderCode);
-  driver.run("settle\ntap zoom41\nsettle");
-  drawTheStroke();
-  driver.run("until scene zoom3\nsettle\ntap mc3.obj3\nsettle\ntap mc3.obj3a\nsettle");
+  openTheLarder();
+  driver.run("tap mc3.obj3\nsettle\ntap mc3.obj3a\nsettle");
   driver.run("tap downbtn\nsettle");
   ASSERT_NE(driver.get("level.puzzle6"), "1");
   ASSERT_NE(driver.get("level.ipuzzle3"), "1");
@@ -291,6 +303,22 @@ TEST_F(Level15, OnePressInTheKitchenAsksForOneHint) {
   EXPECT_FALSE(driver.canReach("btnConfirm")) << "a second hint was asked for";
   EXPECT_EQ(before - driver.shell().state.totalCoins, 1);
   EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "5");
+}
+
+// The open oven sends the cook to the larder for the Cheese left there once the Box is out. The
+// locked door sends them to the drawer while nothing has been taken from it, and otherwise on to
+// the board, whose own hints then name each thing missing.
+TEST_F(Level15, TheOvenAndTheDoorLeadToWhatTheyWaitFor) {
+  playUntil("puzzle2", 1);
+  openTheLarder();
+  driver.run("tap mc3.obj3\nsettle\ntap downbtn\nsettle\ntap zoom8\ntap mc8\nsettle");
+  EXPECT_EQ(roomHint(), "6") << "the oven asks after the Cheese";
+
+  driver.run("tap zoom3\ntap mc3.obj3a\nsettle\ntap downbtn\nsettle\ntap zoom10\nsettle");
+  EXPECT_EQ(roomHint(), "5") << "the door asks after the untouched drawer";
+  driver.run("tap zoom6\ntap mc6\nsettle\ntap mc6.obj6\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom10\nsettle");
+  EXPECT_EQ(roomHint(), "7") << "the door leads on to the board";
 }
 
 }  // namespace
