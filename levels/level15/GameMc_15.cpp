@@ -281,12 +281,18 @@ class GameMc_15 : public Room {
     showWhen(puzzle2.isSet(), {"slate.recipeCopy"});
   }
 
-  // Whatever is put down at the board before the recipe has been read goes back to the bar, and
-  // the slate rocks on its nail, sheds chalk dust and is left askew, so that the eye goes to what
-  // it asks after.
+  // Whatever is put down at the board before the recipe has been read goes back to the bar. Where
+  // it was let go the slate's question is sketched in the flour, and the slate rocks on its nail,
+  // sheds chalk dust and is left askew, so that the eye goes on to what it asks after.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
     const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
-    if (atTheBoard && !puzzle2.isSet().holds()) clip("slate").gotoAndPlay("wobble");
+    if (!atTheBoard || puzzle2.isSet().holds()) return;
+    clip("slate").gotoAndPlay("wobble");
+    // The sketch stays on the marble, clear of the slate above it and of the bar.
+    const stage::Point let = where.centre();
+    const stage::Clip sketch = clip("flourAsk");
+    sketch.setPosition({std::clamp(let.x, 120.0, 1060.0), std::clamp(let.y, 380.0, 640.0)});
+    sketch.gotoAndPlay("draw");
   }
 
   // The oven: its iron door, the hearth that takes the pizza, and the damper that fires it.

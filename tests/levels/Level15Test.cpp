@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
@@ -193,8 +194,9 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
 
 // The slate by the board sketches the chalkboard with its steps blank until the chalkboard has been
 // read, in the room as at the board. The board sends whatever is put down on it visibly back to the
-// bar, and the slate rocks on its nail and is left askew. Once the chalkboard has been shown both
-// slates carry the recipe, the board takes the Bowl, and a refused item leaves the slate still.
+// bar, the slate's question is sketched in the flour where it was let go, and the slate rocks on
+// its nail and is left askew. Once the chalkboard has been shown both slates carry the recipe, the
+// board takes the Bowl, and a refused item leaves the slate and the flour still.
 TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
@@ -209,12 +211,20 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   driver.settle();
   EXPECT_EQ(driver.get("shown._tween"), "false");
   EXPECT_EQ(driver.get("label.slate"), "askew") << "the slate is left hanging askew";
+  EXPECT_EQ(driver.get("label.flourAsk"), "drawn") << "its question is drawn in the flour";
+  const auto sketchedAt = [&](double x, double y) {
+    const stage::Point at = driver.shown("flourAsk").position();
+    return std::abs(at.x - x) < 60 && std::abs(at.y - y) < 60;
+  };
+  EXPECT_TRUE(sketchedAt(585, 470)) << "where the Bowl was let go";
   EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
   EXPECT_TRUE(driver.canReach("item:4"));
   // put down on the marble beside the board, too
   driver.run("drag item:4 1000,560");
   EXPECT_EQ(driver.get("label.slate"), "wobble");
   driver.settle();
+  EXPECT_EQ(driver.get("label.flourAsk"), "drawn");
+  EXPECT_TRUE(sketchedAt(1000, 560));
 
   driver.run("tap downbtn\nsettle\ntap zoom2\nsettle\ntap downbtn\nsettle");
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "true");
@@ -230,6 +240,7 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the Ketchup before the roller goes back";
   EXPECT_EQ(driver.get("frame.slate"), "1") << "with the recipe read the slate stays still";
   driver.settle();
+  EXPECT_EQ(driver.get("frame.flourAsk"), "1") << "and nothing is drawn in the flour";
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
 }
 
