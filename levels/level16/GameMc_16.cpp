@@ -156,6 +156,14 @@ class GameMc_16 : public Room {
     });
   }
 
+  // Whatever is let go on the keyhole's cover while it still hangs over the hole rattles it on its
+  // pin and leaves it a little aside, so that the eye finds the keyhole under a cover that moves.
+  void dropRefused(int /*item*/, const stage::Rect& where) override {
+    if (!(inScene("zoom6") && at("mc6", "a1")).holds()) return;
+    const stage::Clip cover = clip("mc6.keyCover");
+    if (where.overlaps(cover.bounds())) cover.gotoAndPlay("wobble");
+  }
+
   // The Book: a tap opens it on its care guide.
   void iner1Handler() {
     ladder("imc1", ipuzzle1).tap("a1", "clicknew1").rest("a2", [this] { sawClue(clueseen2); });

@@ -1,5 +1,5 @@
 // Level 16 in the running game: the two halves of the cabinet's code against its wheels, the
-// poster, the cleaner made whole, and the way out.
+// poster, the cleaner made whole, the keyhole's cover and the way out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -162,6 +162,17 @@ TEST_F(Level16, TheBooksHintFromTheCleanerWaitsForTheCloseButton) {
   driver.run("expect shown.hintGlow true\nexpect shown.slotGlow false\ntap closeBtn\nsettle");
   if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
   driver.run("settle\nexpect scene main1\nexpect shown.slotGlow true");
+}
+
+// The key let go on the door beside the keyhole's cover leaves the cover be; let go on the cover
+// while it hangs over the hole, it rattles the cover on its pin and leaves it askew. A tap swings
+// the cover aside, and the key then opens the door.
+TEST_F(Level16, TheKeyLetGoOnTheHangingCoverRattlesIt) {
+  playUntilSet("objtaken_6");
+  driver.run("tap zoom6\ndrag item:6 300,500\nsettle\nexpect frame.mc6.keyCover 1");
+  driver.run("drag item:6 mc6.keyCover\nexpect label.mc6.keyCover wobble\nsettle");
+  driver.run("expect label.mc6.keyCover askew\nexpect level.puzzle6 undefined\nexpect items 6");
+  driver.run("tap mc6\nsettle\ndrag item:6 mc6.q1\nexpect level.puzzle6 2");
 }
 
 // The door opens only with the key in its keyhole, is seen open, and the objective screen then
