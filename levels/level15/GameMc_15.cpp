@@ -281,12 +281,18 @@ class GameMc_15 : public Room {
     showWhen(puzzle2.isSet(), {"slate.recipeCopy"});
   }
 
-  // Whatever is put down at the board before the recipe has been read goes back to the bar, and
-  // the slate rocks on its nail, sheds chalk dust and is left askew, so that the eye goes to what
-  // it asks after.
+  // Whatever is put down at the board before the recipe has been read goes back to the bar. Where
+  // it was let go the slate's question is sketched in the flour, and the slate rocks on its nail,
+  // sheds chalk dust and is left askew, so that the eye goes on to what it asks after.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
     const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
-    if (atTheBoard && !puzzle2.isSet().holds()) clip("slate").gotoAndPlay("wobble");
+    if (!atTheBoard || puzzle2.isSet().holds()) return;
+    clip("slate").gotoAndPlay("wobble");
+    // The sketch stays on the marble, clear of the slate above it and of the bar.
+    const stage::Point let = where.centre();
+    const stage::Clip sketch = clip("flourAsk");
+    sketch.setPosition({std::clamp(let.x, 120.0, 1060.0), std::clamp(let.y, 380.0, 640.0)});
+    sketch.gotoAndPlay("draw");
   }
 
   // The oven: its iron door, the hearth that takes the pizza, and the damper that fires it.
@@ -516,23 +522,31 @@ class GameMc_15 : public Room {
         {"zoom7", at("mc7", "a8") && puzzle7 < kPizzaTaken, hint::pointer(PizzaOnBoard)});
     rules.push_back({"zoom7", always(), hint::back()});
 
-    // What the open oven, the door and the rest wait for, from the first thing missing.
-    const auto towardsThePizza = [&](const char* view, Condition waits) {
+    // What the open oven and the locked door wait for, from the first thing missing. The oven
+    // sends the cook back to the larder for the Box and for the Cheese alike, and to the drawer
+    // while any of its things is left; the door only while the larder still holds both, and the
+    // drawer all four.
+    struct Missing {
+      std::vector<Condition> larder;  // each row sends the cook to the larder
+      Condition drawer;
+    };
+    const auto towardsThePizza = [&](const char* view, Condition waits, const Missing& missing) {
       const auto add = [&](Condition when, Hint hint) {
         rules.push_back({view, waits && when, hint});
       };
       add(!puzzle1, room(Window, 1));
       add(!ipuzzle1, hint::item(KeypadNote).id(11));
       add(!puzzle2, room(Chalkboard, 2));
-      add(puzzle3 < BoxTaken && !puzzle16, room(Larder, 3));
+      for (const Condition& larder : missing.larder) add(larder, room(Larder, 3));
       add(!puzzle4, room(Dresser, 2));
       add(!puzzle5, room(Shelf, 3));
-      add(!drawerEmptied, room(Drawer, 6));
+      add(missing.drawer, room(Drawer, 6));
       add(puzzle7 < kPizzaTaken, room(Board, 7));
     };
     rules.push_back({"zoom8", at("mc8", "a1") && !puzzle8, hint::pointer(OvenDoor)});
     const Condition ovenWaits = at("mc8", "a2") && puzzle8 < PizzaIn;
-    towardsThePizza("zoom8", ovenWaits);
+    towardsThePizza("zoom8", ovenWaits,
+                    {.larder = {puzzle3 < BoxTaken, !puzzle16}, .drawer = !drawerEmptied});
     rules.push_back({"zoom8", ovenWaits, hint::item(RawPizza).hand(ToOven).id(24)});
     const Condition damperWaits = at("mc8", "a3");
     rules.push_back({"zoom8", damperWaits && !puzzle14, room(Drawer, 6)});
@@ -542,7 +556,8 @@ class GameMc_15 : public Room {
     rules.push_back({"zoom8", always(), hint::back()});
 
     const Condition doorWaits = at("mc10", "a1");
-    towardsThePizza("zoom10", doorWaits);
+    towardsThePizza("zoom10", doorWaits,
+                    {.larder = {puzzle3 < BoxTaken && !puzzle16}, .drawer = drawerUntouched});
     rules.insert(
         rules.end(),
         {

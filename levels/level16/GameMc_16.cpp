@@ -17,6 +17,7 @@ enum Item { Book = 1, IntakePort, Knob, Body, Cleaner, Key };
 
 enum CabinetStep { LockShown = 1, CabinetOpen, StarTaken };
 enum DoorStep { KeyholeShown = 1, DoorOpen, EndingStarted };
+constexpr stage::Millis kWholeCleanerShown = 800ms;
 
 class GameMc_16 : public Room {
  public:
@@ -47,12 +48,12 @@ class GameMc_16 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
                    TESSIVAR_SCENE(zoom6), TESSIVAR_SCENE(iner1), TESSIVAR_SCENE(iner2)},
         .spots = {"zoom4", "zoom1", "zoom2", "zoom3", "zoom5", "zoom6"},
-        // The body stays in the bar once the whole cleaner is taken, until an item close-up
-        // closes (`itemCloseUpClosed`), even when the game was left in between.
+        // The body is part of the whole cleaner once that is taken, and leaves the bar as it
+        // lands there.
         .items = {{.id = Book, .closeUp = "iner1", .spent = puzzle3 >= CabinetOpen},
                   {IntakePort},
                   {.id = Knob, .pickUpSound = ""},
-                  {.id = Body, .closeUp = "iner2"},
+                  {.id = Body, .closeUp = "iner2", .spent = objtaken_5.isSet()},
                   {Cleaner},
                   {Key}},
         .drops = dropRules(),
@@ -155,6 +156,14 @@ class GameMc_16 : public Room {
     });
   }
 
+  // Whatever is let go on the keyhole's cover while it still hangs over the hole rattles it on its
+  // pin and leaves it a little aside, so that the eye finds the keyhole under a cover that moves.
+  void dropRefused(int /*item*/, const stage::Rect& where) override {
+    if (!(inScene("zoom6") && at("mc6", "a1")).holds()) return;
+    const stage::Clip cover = clip("mc6.keyCover");
+    if (where.overlaps(cover.bounds())) cover.gotoAndPlay("wobble");
+  }
+
   // The Book: a tap opens it on its care guide.
   void iner1Handler() {
     ladder("imc1", ipuzzle1).tap("a1", "clicknew1").rest("a2", [this] { sawClue(clueseen2); });
@@ -171,9 +180,16 @@ class GameMc_16 : public Room {
               })
         .passWhen(i_hit1.isSet() && i_hit2.isSet())
         .rest("a2", [this] {
-          // The whole cleaner goes to the bar by itself, as soon as it stands complete.
-          collectable(clip("imc2.obj5"), Cleaner, objtaken_5);
-          if (!objtaken_5.isSet()) pickUp(clip("imc2.obj5"), Cleaner, objtaken_5);
+          const stage::Clip whole = clip("imc2.obj5");
+          collectable(whole, Cleaner, objtaken_5);
+          if (objtaken_5.isSet()) return;
+          // The whole cleaner stands on the mat long enough to be seen complete, then goes to the
+          // bar by itself, where it takes the body's place.
+          afterLocked(kWholeCleanerShown, [this, whole] {
+            if (!objtaken_5.isSet().holds() && inScene("iner2").holds()) {
+              pickUp(whole, Cleaner, objtaken_5);
+            }
+          });
         });
   }
 
@@ -181,10 +197,6 @@ class GameMc_16 : public Room {
   void sawClue(const Variable& seen) const {
     seen = 1;
     if (clueseen1.isSet() && clueseen2.isSet()) clueseen3 = 1;
-  }
-
-  void itemCloseUpClosed() override {
-    if (objtaken_5.isSet()) visiblefalse(Body);
   }
 
   // The part fills its socket; the second one to go in makes the cleaner whole.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
@@ -111,6 +112,21 @@ class Level15 : public LevelTest {
     for (const int node : kStroke) driver.tap(fmt::format("puz41.q{}", node));
   }
   std::size_t musics() { return driver.audio().loops().size(); }
+  // Opens the larder and draws its plate, and comes back to the larder's shelves.
+  void openTheLarder() {
+    driver.run("tap zoom3\ntap mc3\nsettle");
+    type(kLarderCode);
+    driver.run("settle\ntap zoom41\nsettle");
+    drawTheStroke();
+    driver.run("until scene zoom3\nsettle");
+  }
+  // The hot spot of the kitchen that a press of the hint button in this view leads to.
+  std::string roomHint() {
+    driver.run("tap Bg_hint");
+    if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+    driver.run("settle\nexpect scene main1");
+    return driver.get("frame.BGHintpath_mc");
+  }
 };
 
 // Right digits typed in their places over several wrong tries do not add up to the code: only
@@ -178,8 +194,9 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
 
 // The slate by the board sketches the chalkboard with its steps blank until the chalkboard has been
 // read, in the room as at the board. The board sends whatever is put down on it visibly back to the
-// bar, and the slate rocks on its nail and is left askew. Once the chalkboard has been shown both
-// slates carry the recipe, the board takes the Bowl, and a refused item leaves the slate still.
+// bar, the slate's question is sketched in the flour where it was let go, and the slate rocks on
+// its nail and is left askew. Once the chalkboard has been shown both slates carry the recipe, the
+// board takes the Bowl, and a refused item leaves the slate and the flour still.
 TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
@@ -194,12 +211,20 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   driver.settle();
   EXPECT_EQ(driver.get("shown._tween"), "false");
   EXPECT_EQ(driver.get("label.slate"), "askew") << "the slate is left hanging askew";
+  EXPECT_EQ(driver.get("label.flourAsk"), "drawn") << "its question is drawn in the flour";
+  const auto sketchedAt = [&](double x, double y) {
+    const stage::Point at = driver.shown("flourAsk").position();
+    return std::abs(at.x - x) < 60 && std::abs(at.y - y) < 60;
+  };
+  EXPECT_TRUE(sketchedAt(585, 470)) << "where the Bowl was let go";
   EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
   EXPECT_TRUE(driver.canReach("item:4"));
   // put down on the marble beside the board, too
   driver.run("drag item:4 1000,560");
   EXPECT_EQ(driver.get("label.slate"), "wobble");
   driver.settle();
+  EXPECT_EQ(driver.get("label.flourAsk"), "drawn");
+  EXPECT_TRUE(sketchedAt(1000, 560));
 
   driver.run("tap downbtn\nsettle\ntap zoom2\nsettle\ntap downbtn\nsettle");
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "true");
@@ -215,6 +240,7 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the Ketchup before the roller goes back";
   EXPECT_EQ(driver.get("frame.slate"), "1") << "with the recipe read the slate stays still";
   driver.settle();
+  EXPECT_EQ(driver.get("frame.flourAsk"), "1") << "and nothing is drawn in the flour";
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
 }
 
@@ -275,11 +301,8 @@ TEST_F(Level15, TheDoorIsSeenOpenBeforeTheObjectives) {
 // asks for the drawer alone.
 TEST_F(Level15, OnePressInTheKitchenAsksForOneHint) {
   playUntil("puzzle2", 1);
-  driver.run("tap zoom3\ntap mc3\nsettle");
-  type(kLarderCode);
-  driver.run("settle\ntap zoom41\nsettle");
-  drawTheStroke();
-  driver.run("until scene zoom3\nsettle\ntap mc3.obj3\nsettle\ntap mc3.obj3a\nsettle");
+  openTheLarder();
+  driver.run("tap mc3.obj3\nsettle\ntap mc3.obj3a\nsettle");
   driver.run("tap downbtn\nsettle");
   ASSERT_NE(driver.get("level.puzzle6"), "1");
   ASSERT_NE(driver.get("level.ipuzzle3"), "1");
@@ -291,6 +314,22 @@ TEST_F(Level15, OnePressInTheKitchenAsksForOneHint) {
   EXPECT_FALSE(driver.canReach("btnConfirm")) << "a second hint was asked for";
   EXPECT_EQ(before - driver.shell().state.totalCoins, 1);
   EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "5");
+}
+
+// The open oven sends the cook to the larder for the Cheese left there once the Box is out. The
+// locked door sends them to the drawer while nothing has been taken from it, and otherwise on to
+// the board, whose own hints then name each thing missing.
+TEST_F(Level15, TheOvenAndTheDoorLeadToWhatTheyWaitFor) {
+  playUntil("puzzle2", 1);
+  openTheLarder();
+  driver.run("tap mc3.obj3\nsettle\ntap downbtn\nsettle\ntap zoom8\ntap mc8\nsettle");
+  EXPECT_EQ(roomHint(), "6") << "the oven asks after the Cheese";
+
+  driver.run("tap zoom3\ntap mc3.obj3a\nsettle\ntap downbtn\nsettle\ntap zoom10\nsettle");
+  EXPECT_EQ(roomHint(), "5") << "the door asks after the untouched drawer";
+  driver.run("tap zoom6\ntap mc6\nsettle\ntap mc6.obj6\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom10\nsettle");
+  EXPECT_EQ(roomHint(), "7") << "the door leads on to the board";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Level 16 in the running game: the two halves of the cabinet's code against its wheels, the
-// poster, the cleaner's body that outstays its use, and the way out.
+// poster, the cleaner made whole, the keyhole's cover and the way out.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -132,15 +132,17 @@ TEST_F(Level16, AnyTwoTilesTradeFacesAndTheBoardStartsAgainOnEveryVisit) {
   expectTiles({1, 2, 3, 4, 6, 5});
 }
 
-// The whole cleaner goes to the bar as soon as its second part is in. The body stays there until
-// an item close-up closes, also when the game was left in between.
-TEST_F(Level16, TheBodyOutstaysTheWholeCleanerUntilAnItemCloseUpCloses) {
+// With its second part in, the whole cleaner stands on the mat long enough to be seen, then goes to
+// the bar by itself and takes the body's place there. A game left while it stood there shows it
+// again when the body is looked at.
+TEST_F(Level16, TheWholeCleanerIsSeenThenTakesTheBodysPlaceInTheBar) {
   playUntilSet("objtaken_3");
   driver.run("tap item:4\ndrag item:2 imc2\nexpect items 3,4");
-  driver.run("drag item:3 imc2\nsettle\nexpect label.imc2 a2\nexpect items 5,4");
-  driver.run("restart\nlevel 16\nexpect items 5,4\ntap zoom5\ntap downbtn\nexpect items 5,4");
-  driver.run("tap item:4\nexpect label.imc2 a2\nexpect shown.imc2.obj5 false\ntap closeBtn");
-  driver.run("expect items 5");
+  driver.run("drag item:3 imc2\nuntil label.imc2 a2\nwait 400");
+  driver.run("expect shown.imc2.obj5 true\nexpect shown._tween false\nexpect items 4");
+  driver.run("restart\nlevel 16\nexpect items 4\ntap item:4\nexpect label.imc2 a2");
+  driver.run("expect shown.imc2.obj5 true\nsettle\nexpect scene iner2\nexpect items 5");
+  driver.run("tap closeBtn\nrestart\nlevel 16\nexpect items 5");
 }
 
 // Both parts go in, in either order, and the second one makes the cleaner whole.
@@ -160,6 +162,17 @@ TEST_F(Level16, TheBooksHintFromTheCleanerWaitsForTheCloseButton) {
   driver.run("expect shown.hintGlow true\nexpect shown.slotGlow false\ntap closeBtn\nsettle");
   if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
   driver.run("settle\nexpect scene main1\nexpect shown.slotGlow true");
+}
+
+// The key let go on the door beside the keyhole's cover leaves the cover be; let go on the cover
+// while it hangs over the hole, it rattles the cover on its pin and leaves it askew. A tap swings
+// the cover aside, and the key then opens the door.
+TEST_F(Level16, TheKeyLetGoOnTheHangingCoverRattlesIt) {
+  playUntilSet("objtaken_6");
+  driver.run("tap zoom6\ndrag item:6 300,500\nsettle\nexpect frame.mc6.keyCover 1");
+  driver.run("drag item:6 mc6.keyCover\nexpect label.mc6.keyCover wobble\nsettle");
+  driver.run("expect label.mc6.keyCover askew\nexpect level.puzzle6 undefined\nexpect items 6");
+  driver.run("tap mc6\nsettle\ndrag item:6 mc6.q1\nexpect level.puzzle6 2");
 }
 
 // The door opens only with the key in its keyhole, is seen open, and the objective screen then

@@ -71,6 +71,19 @@ class Level17 : public LevelTest {
   }
 };
 
+// The deck's cover is screwed down: a tap on it, or on the socket under it, leaves the cabinet
+// asleep, which its screen wakes onto the keypad.
+TEST_F(Level17, TheDecksScrewedCoverWakesNothing) {
+  driver.run("tap zoom8\nsettle");
+  for (const char* shut : {"mc8.deckCover", "mc8.deckSocket"}) {
+    const stage::Point at = driver.shown(shut).bounds().centre();
+    driver.tap(fmt::format("{},{}", at.x, at.y));
+    driver.settle();
+    EXPECT_EQ(driver.get("label.mc8"), "a1") << shut;
+  }
+  driver.run("tap mc8\nsettle\nexpect label.mc8 a2");
+}
+
 TEST_F(Level17, TheKeypadJudgesNothingBeforeTheTapeAndMarksAWrongCodeAfterIt) {
   driver.run("tap zoom8\ntap mc8\nsettle\nexpect label.mc8 a2");
   type(kArcadeCode);
