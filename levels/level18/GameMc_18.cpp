@@ -150,7 +150,9 @@ class GameMc_18 : public Room {
     if (ipuzzle1 < 1 || ipuzzle2 < 1) Mcfun(NotYet);
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr2, .clue = ans1.isSet(), .sound = "irondoor"})
+        .wheels(
+            "a2",
+            {.answer = ansarr2, .clue = ans1.isSet(), .sound = "irondoor", .locksOpening = true})
         .tap("a3", "clicknew")
         .then([this] {
           visiblefalse(File);

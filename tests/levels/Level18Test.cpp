@@ -194,7 +194,8 @@ TEST_F(Level18, TheBoxWaitsForBothPagesAndLocksInputUntilItStandsOpen) {
   backToRoom();
   driver.run("tap zoom3\nsettle\nexpect label.mc3 a2");
   setWheels("mc3", ansarr2);  // the wheels start afresh on every visit
-  driver.run("expect level.puzzle3 2\nexpect locked true\nwait 200\nexpect locked true");
+  driver.run("expect level.puzzle3 2\nexpect locked true\nwait 400\nexpect locked true");
+  EXPECT_FALSE(driver.canReach("downbtn")) << "the box plays open";
   driver.run("settle\nexpect label.mc3 a3\nexpect locked false\nexpect items none");
 }
 
