@@ -29,7 +29,7 @@ enum Message { WrongLogin = 4 };
 enum Spot { BookSpot = 1, CabinetSpot, UnitSpot, SwitchSpot, PadSpot, DoorSpot };
 
 constexpr auto kPadTimer = 200ms;  // a wrong press shows, and the solved box waits, this long
-// A refused login blanks the field, which shakes red under a cross for this long.
+// A refused login stays in the field, which shakes red under a cross for this long.
 constexpr auto kWrongShows = 1200ms;
 
 class GameMc_19 : public Room {
@@ -203,6 +203,7 @@ class GameMc_19 : public Room {
              .shown = kDisplayShows,
              .answer = text,
              .clue = puzzle30 >= 1,
+             .keepsRefused = true,
              .accepted =
                  [this, laptop] {
                    ipuzzle2 = LoggedIn;
