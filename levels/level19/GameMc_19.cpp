@@ -71,7 +71,7 @@ class GameMc_19 : public Room {
   }
 
   // The office. The cabinet, the power unit, the pad box and the door show up close what was
-  // done to them; the hot spots open them.
+  // done to them; the hot spots open them. The unit's switch is flipped here as up close.
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1 >= 1, {"obj1", "zoom1"});
@@ -83,7 +83,7 @@ class GameMc_19 : public Room {
     hideWhen(puzzle11 >= 1 && puzzlea1 >= 1, {"zoom2"});
     clip("mc2").gotoAndStop(puzzle3.value() + 1);
     hideWhen(puzzle3 >= BatteryIn, {"zoom3"});
-    clip("mc3").gotoAndStop(puzzle30.value() + 1);
+    unitSwitch();
     hideWhen(ipuzzle2 >= LoggedIn, {"zoom4"});
     clip("mc4").gotoAndStop(puzzle5 < PadSolved   ? puzzle5.value() + 1
                             : puzzle5 >= KeyTaken ? 4
@@ -132,12 +132,20 @@ class GameMc_19 : public Room {
   void zoom4Handler() {
     enterCloseUp("main1");
     clip("bay").gotoAndStop(puzzle3.value() + 1);
+    unitSwitch();
+  }
+
+  // Once the Battery is in, a tap lights the display. The switch takes a tap only then, and lets
+  // every other one through to what lies under it.
+  void unitSwitch() {
+    const stage::Clip lever = clip("mc3");
     ladder("mc3", puzzle30)
         .rest("a1",
-              [this] {
-                if (puzzle3 >= BatteryIn) Click_Movefun(clip("mc3"), puzzle30, "switch");
+              [this, lever] {
+                if (puzzle3 < BatteryIn) return lever.setInputEnabled(false);
+                Click_Movefun(lever, puzzle30, "switch");
               })
-        .rest("a2");
+        .rest("a2", [lever] { lever.setInputEnabled(false); });
   }
 
   // The pad box on the wall: a tap folds its lid down onto nine buttons; the Laptop's path opens

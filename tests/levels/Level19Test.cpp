@@ -135,6 +135,16 @@ TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
   driver.run("settle\nexpect label.iobj3 a3\nexpect locked false");
 }
 
+// The unit's switch is flipped in the room as up close, once the Battery is in; until then, and
+// once it is on, a tap there opens the display up close.
+TEST_F(Level19, TheUnitsSwitchIsUsedInTheRoom) {
+  EXPECT_FALSE(driver.canReach("mc3"));
+  driver.run("tap 598,380\nexpect scene zoom4\ntap downbtn\nsettle");
+  playUntil("puzzle3", 2);
+  driver.run("tap mc3\nexpect locked true\nsettle\nexpect scene main1\nexpect level.puzzle30 1");
+  driver.run("expect label.mc3 a2\ntap 598,380\nexpect scene zoom4\nexpect label.mc3 a2");
+}
+
 // Before the login the whole path is refused in silence and the next press starts nothing; after
 // it, the lamps count from the first right press, a wrong press holds input while it shows and is
 // not the first of a new try, and the tenth press holds input until the drawer is open.
