@@ -149,7 +149,7 @@ class GameMc_19 : public Room {
   }
 
   // The pad box on the wall: a tap folds its lid down onto nine buttons; the Laptop's path opens
-  // its drawer on the key.
+  // its drawer on the key, and stays traced over the buttons.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle5)
@@ -166,7 +166,13 @@ class GameMc_19 : public Room {
                                  .wrongLocks = true,
                                  .solved = [this] { padSolved(); }});
               })
-        .take("a3", "obj4", Key);
+        .take("a3", "obj4", Key)
+        .then([this] {
+          // The open box shows the path traced over its buttons, every button up.
+          for (int button = 1; button <= kPadButtons; ++button) {
+            clip("mc4.n" + std::to_string(button)).gotoAndStop(1);
+          }
+        });
   }
 
   // Input is locked from the tenth press until the drawer has slid open.
