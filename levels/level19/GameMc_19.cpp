@@ -29,8 +29,6 @@ enum Message { WrongLogin = 4 };
 enum Spot { BookSpot = 1, CabinetSpot, UnitSpot, SwitchSpot, PadSpot, DoorSpot };
 
 constexpr auto kPadTimer = 200ms;  // a wrong press shows, and the solved box waits, this long
-// A refused login stays in the field, which shakes red under a cross for this long.
-constexpr auto kWrongShows = 1200ms;
 
 class GameMc_19 : public Room {
  public:
@@ -225,10 +223,15 @@ class GameMc_19 : public Room {
                  },
              .refused =
                  [this, wrong] {
+                   // The refused entry stays, shaken red with a cross beside it, until the next
+                   // press.
                    Mcfun(WrongLogin);
                    wrong.show();
                    wrong.gotoAndPlay(1);
-                   after(kWrongShows, [wrong] { wrong.hide(); });
+                   scene().on(stage::On::Press, "loginRefused", [this, wrong] {
+                     wrong.hide();
+                     scene().off(stage::On::Press, "loginRefused");
+                   });
                  }});
   }
 

@@ -109,8 +109,9 @@ TEST_F(Level19, TheCabinetWaitsForThePageAndHoldsInputWhileItOpens) {
 }
 
 // The right code is refused with the message while the unit is off, as a wrong one is: the field
-// keeps what was typed and shakes red under a cross, which then goes; a long entry shows only its
-// end and never matches, and deleting back to the four right characters logs in.
+// keeps what was typed and shakes red with a cross beside it, which stays until the next press; a
+// long entry shows only its end and never matches, and deleting back to the four right characters
+// logs in.
 TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
   playUntil("puzzle3", 2);
   driver.run("tap item:3\ntap iobj3\nsettle\nexpect label.iobj3 a2");
@@ -118,9 +119,10 @@ TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
   driver.run("tap iobj3.login\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
   driver.run("expect shown.iobj3.wrong true");
   EXPECT_EQ(driver.get("text.iobj3.field.output"), text) << "a refused entry stays as it was";
-  driver.run("wait 1500\nexpect shown.iobj3.wrong false");
+  driver.run("settle\nexpect shown.iobj3.wrong true");
   EXPECT_EQ(driver.get("text.iobj3.field.output"), text);
-  driver.run("expect level.ipuzzle2 1\ntap closeBtn\nsettle");
+  driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
+  driver.run("expect shown.iobj3.wrong false\nexpect level.ipuzzle2 1\ntap closeBtn\nsettle");
 
   playUntil("puzzle30", 1);
   driver.run("tap item:3\nsettle\nexpect label.iobj3 a2");
