@@ -92,12 +92,13 @@ class GameMc_18 : public Room {
     };
   }
 
-  // The guest room. The bed, the box, the socket and the cupboard show what was done to them up
-  // close and take no taps of their own; the iron door swings open once the Key has turned.
+  // The guest room. The pillow rolls aside and the Book is taken here as on the bed up close; the
+  // box, the socket and the cupboard show what was done to them up close and take no taps of their
+  // own; the iron door swings open once the Key has turned.
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1.isSet(), {"obj1", "zoom1"});
-    clip("mc2").gotoAndStop(puzzle2.value() + 1);
+    pillow();
     hideWhen(puzzle2 >= BookTaken, {"zoom2"});
     clip("new_mc3").gotoAndStop(puzzle3 < BoxUnlocked ? 1 : puzzle3 < WireTaken ? 2 : 3);
     hideWhen(puzzle3 >= WireTaken, {"zoom3"});
@@ -140,7 +141,19 @@ class GameMc_18 : public Room {
   // The bed's heavy pillow, which a tap rolls aside from the Book under it.
   void zoom2Handler() {
     enterCloseUp("main1");
-    ladder("mc2", puzzle2).tap("a1", "pillow").take("a2", "obj2", Book);
+    pillow();
+  }
+
+  // Rolled aside, the pillow lets a tap through to whatever lies under it.
+  void pillow() {
+    ladder("mc2", puzzle2).tap("a1", "pillow").take("a2", "obj2", Book).then([this] {
+      clip("mc2").setInputEnabled(false);
+    });
+  }
+
+  // The Book taken from the room's bed leaves nothing there to look at closer.
+  void OncompleteFunction1() override {
+    if (inScene("main1").holds()) hideWhen(puzzle2 >= BookTaken, {"zoom2"});
   }
 
   // The iron-bound box on the chest by the bed: its lid, four wheels of charges, a second lid
@@ -150,7 +163,9 @@ class GameMc_18 : public Room {
     if (ipuzzle1 < 1 || ipuzzle2 < 1) Mcfun(NotYet);
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr2, .clue = ans1.isSet(), .sound = "irondoor"})
+        .wheels(
+            "a2",
+            {.answer = ansarr2, .clue = ans1.isSet(), .sound = "irondoor", .locksOpening = true})
         .tap("a3", "clicknew")
         .then([this] {
           visiblefalse(File);

@@ -29,8 +29,6 @@ enum Message { WrongLogin = 4 };
 enum Spot { BookSpot = 1, CabinetSpot, UnitSpot, SwitchSpot, PadSpot, DoorSpot };
 
 constexpr auto kPadTimer = 200ms;  // a wrong press shows, and the solved box waits, this long
-// A refused login blanks the field, which shakes red under a cross for this long.
-constexpr auto kWrongShows = 1200ms;
 
 class GameMc_19 : public Room {
  public:
@@ -71,7 +69,7 @@ class GameMc_19 : public Room {
   }
 
   // The office. The cabinet, the power unit, the pad box and the door show up close what was
-  // done to them; the hot spots open them.
+  // done to them; the hot spots open them. The unit's switch is flipped here as up close.
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1 >= 1, {"obj1", "zoom1"});
@@ -83,7 +81,7 @@ class GameMc_19 : public Room {
     hideWhen(puzzle11 >= 1 && puzzlea1 >= 1, {"zoom2"});
     clip("mc2").gotoAndStop(puzzle3.value() + 1);
     hideWhen(puzzle3 >= BatteryIn, {"zoom3"});
-    clip("mc3").gotoAndStop(puzzle30.value() + 1);
+    unitSwitch();
     hideWhen(ipuzzle2 >= LoggedIn, {"zoom4"});
     clip("mc4").gotoAndStop(puzzle5 < PadSolved   ? puzzle5.value() + 1
                             : puzzle5 >= KeyTaken ? 4
@@ -132,16 +130,24 @@ class GameMc_19 : public Room {
   void zoom4Handler() {
     enterCloseUp("main1");
     clip("bay").gotoAndStop(puzzle3.value() + 1);
+    unitSwitch();
+  }
+
+  // Once the Battery is in, a tap lights the display. The switch takes a tap only then, and lets
+  // every other one through to what lies under it.
+  void unitSwitch() {
+    const stage::Clip lever = clip("mc3");
     ladder("mc3", puzzle30)
         .rest("a1",
-              [this] {
-                if (puzzle3 >= BatteryIn) Click_Movefun(clip("mc3"), puzzle30, "switch");
+              [this, lever] {
+                if (puzzle3 < BatteryIn) return lever.setInputEnabled(false);
+                Click_Movefun(lever, puzzle30, "switch");
               })
-        .rest("a2");
+        .rest("a2", [lever] { lever.setInputEnabled(false); });
   }
 
   // The pad box on the wall: a tap folds its lid down onto nine buttons; the Laptop's path opens
-  // its drawer on the key.
+  // its drawer on the key, and stays traced over the buttons.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle5)
@@ -158,7 +164,13 @@ class GameMc_19 : public Room {
                                  .wrongLocks = true,
                                  .solved = [this] { padSolved(); }});
               })
-        .take("a3", "obj4", Key);
+        .take("a3", "obj4", Key)
+        .then([this] {
+          // The open box shows the path traced over its buttons, every button up.
+          for (int button = 1; button <= kPadButtons; ++button) {
+            clip("mc4.n" + std::to_string(button)).gotoAndStop(1);
+          }
+        });
   }
 
   // Input is locked from the tenth press until the drawer has slid open.
@@ -203,6 +215,7 @@ class GameMc_19 : public Room {
              .shown = kDisplayShows,
              .answer = text,
              .clue = puzzle30 >= 1,
+             .keepsRefused = true,
              .accepted =
                  [this, laptop] {
                    ipuzzle2 = LoggedIn;
@@ -210,10 +223,15 @@ class GameMc_19 : public Room {
                  },
              .refused =
                  [this, wrong] {
+                   // The refused entry stays, shaken red with a cross beside it, until the next
+                   // press.
                    Mcfun(WrongLogin);
                    wrong.show();
                    wrong.gotoAndPlay(1);
-                   after(kWrongShows, [wrong] { wrong.hide(); });
+                   scene().on(stage::On::Press, "loginRefused", [this, wrong] {
+                     wrong.hide();
+                     scene().off(stage::On::Press, "loginRefused");
+                   });
                  }});
   }
 

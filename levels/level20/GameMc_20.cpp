@@ -139,14 +139,15 @@ class GameMc_20 : public Room {
     };
   }
 
-  // The summer house shows what was done in its close-ups; once the Key has turned, the door
-  // swings open onto the lane on every return and the objective screen follows.
+  // The summer house shows what was done in its close-ups, and its drawer slides out on the Box
+  // here as up close; once the Key has turned, the door swings open onto the lane on every return
+  // and the objective screen follows.
   void main1Handler() {
     enterRoom();
     hideWhen(puzzle1.isSet(), {"zoom1", "obj1"});
     hideWhen(puzzle4.isSet(), {"zoom4", "obj4"});
     hideWhen(puzzle2 >= BoxTaken, {"zoom2"});
-    clip("mc2").gotoAndStop(puzzle2.value() + 1);
+    drawer();
     clip("mc6").gotoAndStop(puzzle6 >= ArcadeBoxTaken ? 3 : puzzle6 >= LockBoxOpen ? 2 : 1);
     hideWhen(puzzle6 >= ArcadeBoxTaken, {"zoom6"});
     hideWhen(puzzle3.isSet() && puzzle9.isSet(), {"zoom3"});
@@ -167,7 +168,19 @@ class GameMc_20 : public Room {
   // The writing table's drawer slides out on a tap and holds the Box.
   void zoom2Handler() {
     enterCloseUp("main1");
-    ladder("mc2", puzzle2).tap("a1", "draw").take("a2", "obj2", Box);
+    drawer();
+  }
+
+  // Pulled out, the drawer lets a tap through to whatever lies under it.
+  void drawer() {
+    ladder("mc2", puzzle2).tap("a1", "draw").take("a2", "obj2", Box).then([this] {
+      clip("mc2").setInputEnabled(false);
+    });
+  }
+
+  // The Box taken from the room's drawer leaves nothing there to look at closer.
+  void OncompleteFunction1() override {
+    if (inScene("main1").holds()) hideWhen(puzzle2 >= BoxTaken, {"zoom2"});
   }
 
   // The shelf by the easel: a jar of brushes and the paint box.
@@ -418,8 +431,8 @@ class GameMc_20 : public Room {
     lightSockets();
   }
 
-  // A socket's rim lights, over an empty bed, while the discs beside it make a whole sign there;
-  // a tile dropped in lies flush in the bed.
+  // A socket's bed is marked out for a tile while the discs beside it make a whole sign there; its
+  // rim lights only once a tile lies flush in the bed.
   void lightSockets() const {
     for (int gap = 1; gap <= kDiscs; ++gap) {
       const int frame = board_.filled(gap) ? 3 : board_.whole(gap) ? 2 : 1;

@@ -194,8 +194,18 @@ TEST_F(Level18, TheBoxWaitsForBothPagesAndLocksInputUntilItStandsOpen) {
   backToRoom();
   driver.run("tap zoom3\nsettle\nexpect label.mc3 a2");
   setWheels("mc3", ansarr2);  // the wheels start afresh on every visit
-  driver.run("expect level.puzzle3 2\nexpect locked true\nwait 200\nexpect locked true");
+  driver.run("expect level.puzzle3 2\nexpect locked true\nwait 400\nexpect locked true");
+  EXPECT_FALSE(driver.canReach("downbtn")) << "the box plays open";
   driver.run("settle\nexpect label.mc3 a3\nexpect locked false\nexpect items none");
+}
+
+// The pillow rolls aside and the Book is taken in the room as on the bed up close; the pillow
+// rolled aside lets a tap through to the bed, and the Book taken leaves no bed to look at closer.
+TEST_F(Level18, ThePillowAndTheBookAreUsedInTheRoom) {
+  driver.run("tap mc2\nexpect locked true\nsettle\nexpect scene main1\nexpect level.puzzle2 1");
+  driver.run("expect label.mc2 a2\ntap 330,390\nexpect scene zoom2\ntap downbtn\nsettle");
+  driver.run("tap mc2.obj2\nsettle\nexpect scene main1\nexpect level.puzzle2 2\nexpect items 2");
+  driver.run("expect shown.zoom2 false");
 }
 
 // With the switch on, the socket leads straight to a fresh board: nothing of a board is kept, and

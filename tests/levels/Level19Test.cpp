@@ -109,29 +109,42 @@ TEST_F(Level19, TheCabinetWaitsForThePageAndHoldsInputWhileItOpens) {
 }
 
 // The right code is refused with the message while the unit is off, as a wrong one is: the field
-// blanks and shakes red under a cross, which then goes; a long entry shows only its end and never
-// matches; with the unit on the code logs in.
+// keeps what was typed and shakes red with a cross beside it, which stays until the next press; a
+// long entry shows only its end and never matches, and deleting back to the four right characters
+// logs in.
 TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
   playUntil("puzzle3", 2);
   driver.run("tap item:3\ntap iobj3\nsettle\nexpect label.iobj3 a2");
   type(text);
   driver.run("tap iobj3.login\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
   driver.run("expect shown.iobj3.wrong true");
-  EXPECT_EQ(driver.get("text.iobj3.field.output"), "") << "a refused entry is blanked";
-  driver.run("wait 1500\nexpect shown.iobj3.wrong false");
-  driver.run("expect level.ipuzzle2 1\ntap closeBtn\nsettle");
+  EXPECT_EQ(driver.get("text.iobj3.field.output"), text) << "a refused entry stays as it was";
+  driver.run("settle\nexpect shown.iobj3.wrong true");
+  EXPECT_EQ(driver.get("text.iobj3.field.output"), text);
+  driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
+  driver.run("expect shown.iobj3.wrong false\nexpect level.ipuzzle2 1\ntap closeBtn\nsettle");
 
   playUntil("puzzle30", 1);
   driver.run("tap item:3\nsettle\nexpect label.iobj3 a2");
   EXPECT_EQ(driver.get("text.iobj3.field.output"), "") << "the entry starts afresh on every visit";
-  type("BDA12" + text);
-  driver.run(fmt::format("expect text.iobj3.field.output \u2026A12{}", text));
+  type(text + "BDA12");
+  driver.run(fmt::format("expect text.iobj3.field.output \u2026{}BDA12", text.substr(2)));
   driver.run("tap iobj3.login\nexpect level.ipuzzle2 1\nexpect shown.iobj3.wrong true");
-  type(text.substr(0, 2));
-  driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
-  type(text.substr(1));
+  driver.run(fmt::format("expect text.iobj3.field.output \u2026{}BDA12", text.substr(2)));
+  for (int each = 0; each < 5; ++each) driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
+  driver.run(fmt::format("expect text.iobj3.field.output {}", text));
   driver.run("tap iobj3.login\nexpect level.ipuzzle2 2\nexpect locked true");
   driver.run("settle\nexpect label.iobj3 a3\nexpect locked false");
+}
+
+// The unit's switch is flipped in the room as up close, once the Battery is in; until then, and
+// once it is on, a tap there opens the display up close.
+TEST_F(Level19, TheUnitsSwitchIsUsedInTheRoom) {
+  EXPECT_FALSE(driver.canReach("mc3"));
+  driver.run("tap 598,380\nexpect scene zoom4\ntap downbtn\nsettle");
+  playUntil("puzzle3", 2);
+  driver.run("tap mc3\nexpect locked true\nsettle\nexpect scene main1\nexpect level.puzzle30 1");
+  driver.run("expect label.mc3 a2\ntap 598,380\nexpect scene zoom4\nexpect label.mc3 a2");
 }
 
 // Before the login the whole path is refused in silence and the next press starts nothing; after

@@ -215,6 +215,15 @@ class Level20 : public LevelTest {
   }
 };
 
+// The drawer slides out and the Box is taken in the room as up close; the drawer pulled out lets
+// a tap through to the table, and the Box taken leaves no table to look at closer.
+TEST_F(Level20, TheDrawerAndTheBoxAreUsedInTheRoom) {
+  driver.run("tap mc2\nexpect locked true\nsettle\nexpect scene main1\nexpect level.puzzle2 1");
+  driver.run("expect label.mc2 a2\ntap 880,500\nexpect scene zoom2\ntap downbtn\nsettle");
+  driver.run("tap mc2.obj2\nsettle\nexpect scene main1\nexpect level.puzzle2 2\nexpect items 2");
+  driver.run("expect shown.zoom2 false");
+}
+
 // A reset frees the pinned discs for good: a move refused after it pins nothing, and the discs
 // turn on to the same move as before.
 TEST_F(Level20, ResetFreesTheDiscs) {
