@@ -126,10 +126,12 @@ class GameMc_3 : public Room {
         .star("star1");
   }
 
-  // One tap opens a ball out, still creased, and the next smooths it flat and takes the paper.
+  // One tap opens a ball out, and the opened paper is the one kept: it goes to the bar at once, in
+  // place of the ball. A game left with the ball opened gets the paper on the next visit.
   void unfold(const std::string& ball, const Variable& step, Item paper) {
     ladder(ball, step).tap("a1", "paperopen").rest("a2", [=, this] {
-      collectable(clip(ball), paper, step, PaperTaken);
+      if (step >= PaperTaken) return clip(ball).hide();
+      pickUp(clip(ball), paper, step);
     });
   }
 

@@ -112,9 +112,8 @@ class GameMc_5 : public Room {
     });
   }
 
-  // With the way clear, the door invites a tap.
+  // With the way clear, the door opens to a tap.
   void armDoor() const {
-    showWhen(puzzle6 >= ButtonPressed, {"door.invitation"});
     if (puzzle6 >= ButtonPressed && !puzzle7) Click_Movefun(clip("door"), puzzle7, "clicknew");
   }
 

@@ -147,7 +147,8 @@ class GameMc_10 : public Room {
   }
 
   // The cupboard opens on a tap onto its inner door, which a pad of four buttons holds. The pad
-  // hears nothing until the note and the fed fish have both been seen.
+  // hears nothing until the note and the fed fish have both been seen; until then the card pinned
+  // beside it asks after them, and a press rocks it and leaves it askew.
   void zoom3Handler() {
     enterCloseUp("main1");
     if (!cluesSeen) Mcfun(NotYet);
@@ -158,6 +159,7 @@ class GameMc_10 : public Room {
         .rest("a2",
               [this, meter] {
                 meter.show();
+                showPadCard();
                 openSequencePad(*this, scene(),
                                 {.buttonPrefix = "mc3.a",
                                  .buttons = kPadButtons,
@@ -171,6 +173,20 @@ class GameMc_10 : public Room {
         .take("a3", "obj2", Box)
         .then([meter] { meter.gotoAndStop(meter.totalFrames()); })
         .star("star1");
+  }
+
+  void showPadCard() const {
+    const Condition noteRead = ipuzzle1.isSet();
+    const Condition fishFed = puzzle2 >= FishFed;
+    hideWhen(noteRead, {"mc3.card.noteAsk"});
+    showWhen(noteRead, {"mc3.card.noteSeen"});
+    hideWhen(fishFed, {"mc3.card.fishAsk"});
+    showWhen(fishFed, {"mc3.card.fishSeen"});
+    for (int button = 1; button <= kPadButtons; ++button) {
+      onTap(clip("mc3.a" + std::to_string(button)), [this] {
+        if (!cluesSeen) clip("mc3.card").gotoAndPlay("wobble");
+      });
+    }
   }
 
   // The inner door swings open a moment after the last press, unless the player has gone by

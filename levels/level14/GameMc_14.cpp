@@ -48,7 +48,11 @@ class GameMc_14 : public Room {
                    TESSIVAR_SCENE(iner2), TESSIVAR_SCENE(iner3)},
         .spots = {"zoom1", "zoom3", "zoom2", "zoom4", "zoom5", "zoom6", "zoom7"},
         .items = {{.id = VideoCamera, .closeUp = "iner1", .spent = ipuzzle2 >= BoxUnlocked},
-                  {.id = Box, .closeUp = "iner2", .spent = ipuzzle2 >= BatteryTaken},
+                  // The emptied Box stays in the bar while its close-up still shows it.
+                  {.id = Box,
+                   .closeUp = "iner2",
+                   .spent = ipuzzle2 >= BatteryTaken,
+                   .staysInOwnCloseUp = true},
                   {.id = Camera, .closeUp = "iner3", .spent = puzzle4 >= CaseUnlocked},
                   {Award},
                   {Key},

@@ -170,6 +170,32 @@ TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
   driver.run("expect frame.loadMc 16\ntap downbtn\ntap zoom3\nexpect frame.loadMc 1");
 }
 
+// A press that the pad does not hear yet rocks the card pinned beside it, which asks after the
+// note and the fed fish, and leaves it askew; the card ticks off each as it is seen.
+TEST_F(Level10, APressThePadDoesNotHearYetRocksTheCardThatAsksAfterItsClues) {
+  const auto pressFirst = [this](const char* card, int meter) {
+    driver.run("tap zoom3\nsettle\nexpect label.mc3.card rest");
+    press({1});
+    driver.settle();
+    driver.run(
+        fmt::format("expect label.mc3.card {}\nexpect frame.loadMc {}\ntap downbtn", card, meter));
+  };
+  driver.run("tap zoom3\ntap mc3\nsettle\ntap downbtn");
+  pressFirst("askew", 1);
+  driver.run("tap zoom3\nexpect shown.mc3.card.noteAsk true\nexpect shown.mc3.card.fishAsk true");
+  driver.run("tap downbtn");
+
+  playUntil("ipuzzle1", 1);
+  driver.run("tap zoom3\nexpect shown.mc3.card.noteSeen true\nexpect shown.mc3.card.noteAsk false");
+  driver.run("expect shown.mc3.card.fishAsk true\ntap downbtn");
+  pressFirst("askew", 1);
+
+  playUntil("puzzle2", 2);
+  driver.run("tap zoom3\nexpect shown.mc3.card.fishSeen true\nexpect shown.mc3.card.fishAsk false");
+  driver.run("tap downbtn");
+  pressFirst("rest", 6);
+}
+
 TEST_F(Level10, TheSolvedPadSpendsTheNoteAndOpensOnTheStarOnlyInTheFirstGame) {
   playUntil("puzzle3", 1);
   driver.run("tap zoom3");

@@ -97,6 +97,13 @@ TEST_F(Level14, TheBoxRefusesItsCodeUntilTheVideoCamerasScreenWasSeen) {
   driver.run("expect level.ipuzzle2 3\ntap closeBtn\nexpect items 8,3");
 }
 
+// The emptied Box stays in the bar for as long as its close-up shows it, and leaves as that closes.
+TEST_F(Level14, TheEmptiedBoxLeavesTheBarOnlyAsItsCloseUpCloses) {
+  playUntil("ipuzzle2", 2);
+  driver.run("tap item:2\nsettle\ntap imc2.obj8\nsettle\nexpect level.ipuzzle2 3");
+  driver.run("expect scene iner2\nexpect items 8,2,3\ntap closeBtn\nsettle\nexpect items 8,3");
+}
+
 // Whoever knows the case's code needs the Camera only opened, not lit; the Camera is spent then.
 TEST_F(Level14, TheCaseOpensOnceTheCameraIsOpenedAndTakesTheCameraAway) {
   playUntil("ipuzzle2", 3);

@@ -1,5 +1,6 @@
 // Level 3 in the running game: its light, its papers, its code, its star and its way out.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -7,6 +8,8 @@
 #include "tests/levels/LevelTest.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class Level3 : public LevelTest {
  protected:
@@ -64,29 +67,50 @@ TEST_F(Level3, TheStarShowsOnlyWhileItPlaysAndLeadsBackToTheDrawer) {
   )");
 }
 
-TEST_F(Level3, ABallStaysInTheBarUntilItsPaperIsTaken) {
-  playUntil("ipuzzle1", 1);
+TEST_F(Level3, OneTapOpensABallAndItsPaperTakesItsPlaceInTheBar) {
+  playUntil("puzzlea1", 1);
+  driver.audio().takeStarted();
   driver.run(R"(
     expect items 2,1
     tap item:1
-    expect label.imc1 a2
     tap item:2
     expect scene iner1
+    tap imc1
+    settle
+    expect scene iner1
+    expect level.ipuzzle1 2
+    expect items 3,2
+    expect shown.imc1 false
+  )");
+  EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("paperopen_1", "collect_1"));
+}
+
+// A game that ended while the opened paper was on its way to the bar gets it as soon as the ball
+// is looked at again.
+TEST_F(Level3, AnOpenedPaperThatNeverReachedTheBarIsGivenOnTheNextVisit) {
+  playUntil("puzzlea1", 1);
+  driver.run(R"(
+    tap item:1
+    settle
+    tap imc1
+    wait 700
+    expect level.ipuzzle1 1
     restart
     level 3
     expect scene main2
+    expect items 2,1
     tap item:1
-    tap imc1
     settle
+    expect scene iner1
+    expect level.ipuzzle1 2
     expect items 3,2
     expect shown.imc1 false
   )");
 }
 
-TEST_F(Level3, AnOpenedBallIsTakenByATapOnAnyCornerOfItsPaper) {
-  playUntil("ipuzzle1", 1);
-  driver.run("tap item:1\nsettle\ntap 420,575\nsettle\nexpect items 3,2");
-  playUntil("ipuzzle2", 1);
+TEST_F(Level3, ABallOpensAndIsTakenByATapOnAnyCornerOfItsPaper) {
+  playUntil("puzzlea1", 1);
+  driver.run("tap item:1\nsettle\ntap 420,575\nsettle\nexpect items 3,2\ntap closeBtn");
   driver.run("tap item:2\nsettle\ntap 740,215\nsettle\nexpect items 4,3");
 }
 
