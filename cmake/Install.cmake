@@ -13,11 +13,12 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/packages/ DESTINATION share/tessivar)
 
 install(FILES app/desktop/tessivar.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION share/icons/hicolor)
-install(FILES app/desktop/tessivar.metainfo.xml DESTINATION share/metainfo
-        RENAME org.tessivar.ombrel.metainfo.xml)
+# The metainfo and the entry are named after the component's id: software centres pair them by it.
+set(component org.tessivar.ombrel)
+install(FILES app/desktop/${component}.metainfo.xml DESTINATION share/metainfo)
 # The entry names the executable by its full path, which is only known when installing.
 install(CODE "
   get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
-  configure_file(\"${PROJECT_SOURCE_DIR}/app/desktop/tessivar.desktop.in\"
-                 \"${PROJECT_BINARY_DIR}/tessivar.desktop\" @ONLY)")
-install(FILES ${PROJECT_BINARY_DIR}/tessivar.desktop DESTINATION share/applications)
+  configure_file(\"${PROJECT_SOURCE_DIR}/app/desktop/${component}.desktop.in\"
+                 \"${PROJECT_BINARY_DIR}/${component}.desktop\" @ONLY)")
+install(FILES ${PROJECT_BINARY_DIR}/${component}.desktop DESTINATION share/applications)
