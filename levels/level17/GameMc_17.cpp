@@ -64,7 +64,7 @@ class GameMc_17 : public Room {
   Variable puzzle4 = counter("puzzle4");    // the one by the lava lamp
   Variable puzzle5 = counter("puzzle5");    // MailboxStep
   Variable puzzle6 = counter("puzzle6");    // the Book is taken
-  Variable puzzle7 = counter("puzzle7");    // the Joy stick is taken
+  Variable puzzle7 = counter("puzzle7");    // the Joystick is taken
   Variable puzzle8 = counter("puzzle8");    // ArcadeStep
   Variable puzzle9 = counter("puzzle9");    // DrawerStep
   Variable puzzle10 = counter("puzzle10");  // the Key has turned in the door's lock
@@ -171,7 +171,7 @@ class GameMc_17 : public Room {
   }
 
   // The arcade cabinet: a tap wakes its screen onto a keypad; the high score opens its control
-  // deck for the Joy stick, which steers the maze; the maze's end shows the drawer's order.
+  // deck for the Joystick, which steers the maze; the maze's end shows the drawer's order.
   void zoom8Handler() {
     enterCloseUp("main1");
     ladder("mc8", puzzle8)
