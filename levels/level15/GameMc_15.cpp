@@ -22,6 +22,8 @@ enum NoteStep { Unfolded = 1, Read };
 enum BoxStep { BoxOpen = 1, VegetablesTaken };
 constexpr int kBoardFinished = 7;  // every ingredient of the recipe is on the board
 constexpr int kPizzaTaken = 8;
+// A wrong code stands this long, with input held, before the display empties and the keys rise.
+constexpr stage::Millis kLarderRefusalShows{700};
 
 // Messages of `Mtxt`.
 enum Message { DoorLocked = 1, DamperWithoutNote = 2, PlateWaits = 6 };
@@ -214,7 +216,8 @@ class GameMc_15 : public Room {
         .then([this] { collectable(clip("mc3.obj3a"), Cheese, puzzle16); });
   }
 
-  // Four digits; the ticket must have been read. A wrong four flash red before they go.
+  // Four digits; the ticket must have been read. A wrong four flash red before they go, and the
+  // pad stays marked red until the next press.
   void armKeypad() {
     const stage::Clip larder = clip("mc3");
     openPad(*this, larder,
@@ -226,6 +229,7 @@ class GameMc_15 : public Room {
              .answer = std::string(kLarderCode),
              .clue = ipuzzle1 >= Unfolded,
              .beforeClue = TypedPad::BeforeClue::KeepsTheAnswer,
+             .refusedShows = kLarderRefusalShows,
              .accepted =
                  [this, larder] {
                    puzzle3 = CodeAccepted;
@@ -234,9 +238,16 @@ class GameMc_15 : public Room {
                  },
              .refused =
                  [this, larder] {
+                   // The keys rise and the display empties, but the red mark stays until the
+                   // next press, so that the refusal is not missed.
                    const stage::Clip wrong = larder["wrong"];
                    wrong.show();
-                   after(700ms, [wrong] { wrong.hide(); });
+                   after(kLarderRefusalShows, [this, wrong] {
+                     scene().on(stage::On::Press, "larderRefused", [this, wrong] {
+                       wrong.hide();
+                       scene().off(stage::On::Press, "larderRefused");
+                     });
+                   });
                  }});
   }
 

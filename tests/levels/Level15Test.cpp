@@ -130,22 +130,29 @@ class Level15 : public LevelTest {
 };
 
 // Right digits typed in their places over several wrong tries do not add up to the code: only
-// the four typed at once open the larder, and a wrong four flash red before they go.
+// the four typed at once open the larder. A wrong four flash red before they go, the keys rise,
+// and the red mark stays until the next press.
 TEST_F(Level15, TheLarderOpensOnlyOnTheWholeCode) {
   playUntil("ipuzzle1", 2);
   driver.run("tap zoom3\ntap mc3\nsettle");
   const std::string first{kLarderCode.substr(0, 1)};
   const std::string rest{kLarderCode.substr(1)};
   const char wrong = kLarderCode[0] == '9' ? '8' : '9';
+  const std::string firstKey = fmt::format("frame.mc3.q{}", first[0] == '0' ? 10 : first[0] - '0');
   type(first + std::string(3, wrong));
   EXPECT_EQ(driver.get("shown.mc3.wrong"), "true");
+  driver.settle();
+  EXPECT_EQ(driver.get("shown.mc3.wrong"), "true");
   EXPECT_EQ(fields(), "");
-  type(std::string(1, wrong) + rest);
+  EXPECT_EQ(driver.get(firstKey), "1");
+  type(std::string(1, wrong));
+  EXPECT_EQ(driver.get("shown.mc3.wrong"), "false");
+  type(rest);
   driver.settle();
   EXPECT_EQ(driver.get("level.puzzle3"), "1");
   EXPECT_EQ(driver.get("label.mc3"), "a2");
-  // Every key pressed in this visit stays down.
-  EXPECT_EQ(driver.get(fmt::format("frame.mc3.q{}", kLarderCode[1] - '0')), "2");
+  // A refused entry leaves no key down.
+  EXPECT_EQ(driver.get(fmt::format("frame.mc3.q{}", kLarderCode[1] - '0')), "1");
 
   type(kLarderCode);
   EXPECT_EQ(driver.get("level.puzzle3"), "2");
