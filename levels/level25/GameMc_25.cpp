@@ -46,6 +46,8 @@ class GameMc_25 : public Room {
   Variable puzzle5 = counter("puzzle5");    // ScoresStep
   Variable puzzle6 = counter("puzzle6");    // the door is open
   Variable puzzle45 = counter("puzzle45");  // the objective screen; 2 once shown with the door open
+  Variable mirrorAsked =
+      flag("mirrorAsked");  // the case's wheels refused the code before the mirror
 
   Rules rules() override {
     return {
@@ -103,16 +105,31 @@ class GameMc_25 : public Room {
   // which open the lid only for one who has looked at the mirror's crest.
   void zoom2Handler() {
     enterCloseUp("main1");
+    showWhen(mirrorAsked.isSet(), {"mc2.card"});
+    hideWhen(puzzle1.isSet(), {"mc2.card.ask"});
+    showWhen(puzzle1.isSet(), {"mc2.card.copy"});
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
-        .wheels(
-            "a2",
-            {.answer = ansarr2, .clue = puzzle1.isSet(), .sound = "boxopen", .locksOpening = true})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = puzzle1.isSet(),
+                       .sound = "boxopen",
+                       .locksOpening = true,
+                       .rightBeforeClue = [this] { askAfterMirror(); }})
         .then([this] {
           if (!puzzle1) Mcfun(ClueUnseen);
         })
         .take("a3", "obj1", Piano)
         .then([this] { showAnswer(clip("mc2"), ansarr2); });
+  }
+
+  // The right signs set before the mirror was looked at bring a little card, which asks after the
+  // mirror and then carries a rough copy of its crest. It would point at the mirror too soon if it
+  // were there from the start: it comes with the first refusal, rocks on its pin, is left askew
+  // and stays for the rest of the game.
+  void askAfterMirror() const {
+    mirrorAsked = true;
+    clip("mc2.card").show();
+    clip("mc2.card").gotoAndPlay("wobble");
   }
 
   // The music stand by the piano, with a sheet of music on it.
