@@ -102,6 +102,8 @@ class GameMc_18 : public Room {
     pillow();
     hideWhen(puzzle2 >= BookTaken, {"zoom2"});
     clip("new_mc3").gotoAndStop(puzzle3 < BoxUnlocked ? 1 : puzzle3 < WireTaken ? 2 : 3);
+    hideWhen(puzzle3 >= BoxUnlocked || !booksAsked.isSet(), {"booksCard"});
+    showBooksCard("booksCard");
     hideWhen(puzzle3 >= WireTaken, {"zoom3"});
     const int socketFrame = puzzle4 >= BoardWon ? 4 : puzzle4 < Plugged ? 1 : ans4.isSet() ? 3 : 2;
     clip("new_mc4").gotoAndStop(socketFrame);
@@ -163,7 +165,7 @@ class GameMc_18 : public Room {
     enterCloseUp("main1");
     if (ipuzzle1 < 1 || ipuzzle2 < 1) Mcfun(NotYet);
     showWhen(booksAsked.isSet(), {"mc3.card"});
-    showBooksCard();
+    showBooksCard("mc3.card");
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2,
@@ -179,14 +181,14 @@ class GameMc_18 : public Room {
         .take("a4", "obj3", Wire);
   }
 
-  // The little card on the box's band asks after the File and the Book, each until it has been
-  // opened, and then carries a rough copy of its pages.
-  void showBooksCard() const {
-    hideWhen(ans1.isSet(), {"mc3.card.ask"});
-    hideWhen(ipuzzle1.isSet(), {"mc3.card.ask1"});
-    showWhen(ipuzzle1.isSet(), {"mc3.card.copy1"});
-    hideWhen(ipuzzle2.isSet(), {"mc3.card.ask2"});
-    showWhen(ipuzzle2.isSet(), {"mc3.card.copy2"});
+  // The little card on the box's band, in the close-up and in the room, asks after the File and
+  // the Book, each until it has been opened, and then carries a rough copy of its pages.
+  void showBooksCard(const std::string& card) const {
+    hideWhen(ans1.isSet(), {card + ".ask"});
+    hideWhen(ipuzzle1.isSet(), {card + ".ask1"});
+    showWhen(ipuzzle1.isSet(), {card + ".copy1"});
+    hideWhen(ipuzzle2.isSet(), {card + ".ask2"});
+    showWhen(ipuzzle2.isSet(), {card + ".copy2"});
   }
 
   // The right charges set before both pages were read bring the card, which would point at the
