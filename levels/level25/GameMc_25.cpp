@@ -78,6 +78,8 @@ class GameMc_25 : public Room {
     hideWhen(puzzle4 >= KnifeTaken, {"zoom4"});
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     hideWhen(puzzle6.isSet(), {"zoom6"});
+    hideWhen(puzzle2 >= CodeAccepted || !mirrorAsked.isSet(), {"mirrorCard"});
+    showMirrorCard("mirrorCard");
     if (puzzle6.isSet() && puzzle45 < 2) showObjectives(1000ms);
   }
 
@@ -106,8 +108,7 @@ class GameMc_25 : public Room {
   void zoom2Handler() {
     enterCloseUp("main1");
     showWhen(mirrorAsked.isSet(), {"mc2.card"});
-    hideWhen(puzzle1.isSet(), {"mc2.card.ask"});
-    showWhen(puzzle1.isSet(), {"mc2.card.copy"});
+    showMirrorCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2,
@@ -122,10 +123,16 @@ class GameMc_25 : public Room {
         .then([this] { showAnswer(clip("mc2"), ansarr2); });
   }
 
-  // The right signs set before the mirror was looked at bring a little card, which asks after the
-  // mirror and then carries a rough copy of its crest. It would point at the mirror too soon if it
-  // were there from the start: it comes with the first refusal, rocks on its pin, is left askew
-  // and stays for the rest of the game.
+  // The little card by the case's wheels, up close and in the room, asks after the mirror until
+  // it has been looked at, and then carries a rough copy of its crest.
+  void showMirrorCard(const std::string& card) const {
+    hideWhen(puzzle1.isSet(), {card + ".ask"});
+    showWhen(puzzle1.isSet(), {card + ".copy"});
+  }
+
+  // The right signs set before the mirror was looked at bring the card. It would point at the
+  // mirror too soon if it were there from the start: it comes with the first refusal, rocks on its
+  // pin, is left askew and stays until the case opens.
   void askAfterMirror() const {
     mirrorAsked = true;
     clip("mc2.card").show();
