@@ -53,6 +53,7 @@ class GameMc_18 : public Room {
   Variable ans3 = flag("ans3");             // the iron door has begun to swing
   Variable ans4 = flag("ans4");             // the socket's switch is on
   Variable puzzlesolved20 = flag("puzzlesolved20");  // the objective screen led on to the ending
+  Variable booksAsked = flag("booksAsked");  // the box's wheels refused the code before the pages
 
   bool skipped_ = false;  // the board was skipped, so its reward is passed over
 
@@ -101,6 +102,8 @@ class GameMc_18 : public Room {
     pillow();
     hideWhen(puzzle2 >= BookTaken, {"zoom2"});
     clip("new_mc3").gotoAndStop(puzzle3 < BoxUnlocked ? 1 : puzzle3 < WireTaken ? 2 : 3);
+    hideWhen(puzzle3 >= BoxUnlocked || !booksAsked.isSet(), {"booksCard"});
+    showBooksCard("booksCard");
     hideWhen(puzzle3 >= WireTaken, {"zoom3"});
     const int socketFrame = puzzle4 >= BoardWon ? 4 : puzzle4 < Plugged ? 1 : ans4.isSet() ? 3 : 2;
     clip("new_mc4").gotoAndStop(socketFrame);
@@ -161,17 +164,40 @@ class GameMc_18 : public Room {
   void zoom3Handler() {
     enterCloseUp("main1");
     if (ipuzzle1 < 1 || ipuzzle2 < 1) Mcfun(NotYet);
+    showWhen(booksAsked.isSet(), {"mc3.card"});
+    showBooksCard("mc3.card");
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
-        .wheels(
-            "a2",
-            {.answer = ansarr2, .clue = ans1.isSet(), .sound = "irondoor", .locksOpening = true})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = ans1.isSet(),
+                       .sound = "irondoor",
+                       .locksOpening = true,
+                       .rightBeforeClue = [this] { askAfterBooks(); }})
         .tap("a3", "clicknew")
         .then([this] {
           visiblefalse(File);
           visiblefalse(Book);
         })
         .take("a4", "obj3", Wire);
+  }
+
+  // The little card on the box's band, in the close-up and in the room, asks after the File and
+  // the Book, each until it has been opened, and then carries a rough copy of its pages.
+  void showBooksCard(const std::string& card) const {
+    hideWhen(ans1.isSet(), {card + ".ask"});
+    hideWhen(ipuzzle1.isSet(), {card + ".ask1"});
+    showWhen(ipuzzle1.isSet(), {card + ".copy1"});
+    hideWhen(ipuzzle2.isSet(), {card + ".ask2"});
+    showWhen(ipuzzle2.isSet(), {card + ".copy2"});
+  }
+
+  // The right charges set before both pages were read bring the card, which would point at the
+  // books too soon if it hung there from the start: it rocks on its nail, is left askew and stays
+  // for the rest of the game.
+  void askAfterBooks() const {
+    booksAsked = true;
+    clip("mc3.card").show();
+    clip("mc3.card").gotoAndPlay("wobble");
   }
 
   // The power socket in the stone: the Wire plugs in, the switch lights the board behind it, and

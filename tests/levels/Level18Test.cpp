@@ -1,8 +1,8 @@
 // Level 18 in the running game: the File, the Book, the socket's lamps and the solution against
 // the answers they are drawn from, the board behind the socket with its gates and its chute, the
-// box that stays locked to input until it stands open, the room's cupboard that shows its safe as
-// the close-up left it, the reward that cannot be left, and the objective screen that leads to
-// the ending whenever the iron door is open.
+// box whose refusal hangs a card that asks after the books and which stays locked to input until
+// it stands open, the room's cupboard that shows its safe as the close-up left it, the reward that
+// cannot be left, and the objective screen that leads to the ending whenever the iron door is open.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -197,6 +197,38 @@ TEST_F(Level18, TheBoxWaitsForBothPagesAndLocksInputUntilItStandsOpen) {
   driver.run("expect level.puzzle3 2\nexpect locked true\nwait 400\nexpect locked true");
   EXPECT_FALSE(driver.canReach("downbtn")) << "the box plays open";
   driver.run("settle\nexpect label.mc3 a3\nexpect locked false\nexpect items none");
+}
+
+// The right charges refused before the pages were read bring a little card to the box's band, up
+// close and in the room, which rocks on its nail and is left askew, and stays until the box opens;
+// nothing points at the books before that.
+// It asks after each of the File and the Book until that has been opened, then shows its copy.
+TEST_F(Level18, TheBoxsRefusalHangsACardThatAsksAfterTheBooks) {
+  playUntil("ipuzzle1", 1);
+  backToRoom();
+  driver.run("expect shown.booksCard false");
+  driver.run("tap zoom3\ntap mc3\nsettle\nexpect label.mc3 a2\nexpect shown.mc3.card false");
+  std::vector<int> wrong = ansarr2;
+  wrong.front() = wrong.front() == 1 ? 2 : 1;
+  setWheels("mc3", wrong);
+  driver.run("settle\nexpect shown.mc3.card false");
+  driver.run("tap downbtn\ntap zoom3\nsettle");
+  setWheels("mc3", ansarr2);
+  driver.run("expect level.puzzle3 1\nexpect shown.mc3.card true\nexpect label.mc3.card wobble");
+  driver.run("settle\nexpect label.mc3.card askew\nexpect shown.mc3.card.ask true");
+  driver.run("expect shown.mc3.card.ask1 false\nexpect shown.mc3.card.copy1 true");
+  driver.run("expect shown.mc3.card.ask2 true\nexpect shown.mc3.card.copy2 false");
+  driver.run("tap downbtn\nsettle\nexpect shown.booksCard true\nexpect shown.booksCard.ask2 true");
+  driver.run("tap zoom3\nsettle");
+
+  driver.run("restart\nlevel 18\nsettle\nexpect scene zoom3\nexpect shown.mc3.card true");
+  playUntil("ipuzzle2", 1);
+  backToRoom();
+  driver.run("tap zoom3\nsettle\nexpect shown.mc3.card true\nexpect shown.mc3.card.ask false");
+  driver.run("expect shown.mc3.card.ask2 false\nexpect shown.mc3.card.copy2 true");
+  setWheels("mc3", ansarr2);
+  driver.run("expect level.puzzle3 2\nexpect label.mc3.card rest");
+  driver.run("settle\ntap downbtn\nsettle\nexpect shown.booksCard false");
 }
 
 // The pillow rolls aside and the Book is taken in the room as on the bed up close; the pillow

@@ -106,6 +106,30 @@ TEST_F(Level25, TheCaseWaitsForTheCrestAndHoldsInputWhileItOpens) {
   EXPECT_FALSE(driver.canReach("zoom1"));
 }
 
+// The right code refused before the mirror was looked at brings a little card by the wheels, up
+// close and in the room, which rocks on its pin and is left askew, and stays until the case opens;
+// a wrong code brings nothing, so nothing points at the mirror before the first refusal. Once the
+// mirror has been seen, the card shows its copy and the right code opens the case without rocking
+// it.
+TEST_F(Level25, TheCasesRefusalPinsACardThatAsksAfterTheMirror) {
+  driver.run("expect shown.mirrorCard false");
+  driver.run("tap zoom2\ntap mc2\nsettle\nexpect shown.mc2.card false");
+  driver.run("tap mc2.n1\nsettle\nexpect shown.mc2.card false\ntap downbtn\ntap zoom2\nsettle");
+  enterCode(false);
+  driver.run("expect level.puzzle2 1\nexpect shown.mc2.card true\nexpect label.mc2.card wobble");
+  driver.run("settle\nexpect label.mc2.card askew");
+  driver.run("expect shown.mc2.card.ask true\nexpect shown.mc2.card.copy false");
+  driver.run("restart\nlevel 25\nsettle\nexpect scene zoom2\nexpect shown.mc2.card true");
+  driver.run("tap downbtn\nsettle\nexpect shown.mirrorCard true\nexpect shown.mirrorCard.ask true");
+  driver.run(
+      "tap zoom1\ntap downbtn\nsettle\nexpect shown.mirrorCard.copy true\ntap zoom2\nsettle");
+  driver.run("expect shown.mc2.card true\nexpect shown.mc2.card.ask false");
+  driver.run("expect shown.mc2.card.copy true");
+  enterCode();
+  driver.run("expect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card rest");
+  driver.run("tap downbtn\nsettle\nexpect shown.mirrorCard false");
+}
+
 // A wrong note shows on its key and empties the meter, and is not the first note of the next try,
 // even when it is the melody's first; the meter lights from the first right note.
 TEST_F(Level25, AWrongNoteStartsTheMelodyAgain) {
