@@ -14,7 +14,7 @@ namespace level15 {
 inline constexpr std::string_view kLarderCode = "3152";
 
 // The oven's damper: its knob starts this many notches left of the flame that the baker's note
-// marks, and each tap slides it one notch on.
+// marks, and each tap on it slides it one notch on.
 inline constexpr int kDamperNotches = 4;
 
 // The chalkboard's recipe, step by step from the top left: the items in the order in which the

@@ -2,12 +2,15 @@
 // brass plate inside it wants one stroke, and the pizza of the chalkboard's recipe, baked in the
 // wood-fired oven and served on the plate, gives the key of the door to the lane.
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Room.h"
 #include "engine/mechanics/GraphBoard.h"
 #include "engine/mechanics/TypedPad.h"
 #include "levels/level15/Answers.h"
+#include "stage/Stage.h"
 
 namespace level15 {
 namespace {
@@ -24,6 +27,9 @@ constexpr int kBoardFinished = 7;  // every ingredient of the recipe is on the b
 constexpr int kPizzaTaken = 8;
 // A wrong code stands this long, with input held, before the display empties and the keys rise.
 constexpr stage::Millis kLarderRefusalShows{700};
+// The damper's notches lie this far apart on its rail, and the knob takes this long over one.
+constexpr double kDamperPitch = 43;
+constexpr stage::Millis kDamperStepTime{120};
 
 // Messages of `Mtxt`.
 enum Message { DoorLocked = 1, DamperWithoutNote = 2, PlateWaits = 6 };
@@ -88,7 +94,13 @@ class GameMc_15 : public Room {
   bool skipped_ = false;         // the plate was skipped, so its reward is passed over
   bool starWasTaken_ = false;    // before the plate, served, came to rest
   bool shelfPointedAt_ = false;  // the spot hint has shown the shelf once
-  int damperTaps_ = 0;
+  // The damper: the notch its knob has been sent to, counted from where the art draws it, and a
+  // press on the knob that may turn into a drag.
+  int damperNotch_ = 0;
+  stage::Point damperStart_;
+  stage::Point grippedAt_;
+  bool knobGripped_ = false;
+  bool knobDragged_ = false;  // the drag has answered, so the click that may follow does not
 
   Rules rules() override {
     return {
@@ -316,23 +328,88 @@ class GameMc_15 : public Room {
         .take("a4", "obj8", BakedPizza);
   }
 
-  // Each tap slides the damper's knob a notch on, once the baker's note has been opened; on the
-  // marked notch the fire roars up and bakes the pizza.
+  // The damper's knob goes on along its rail once the baker's note has been opened: a tap on it
+  // moves it a notch, a tap on the rail further on walks it there notch by notch, and a drag lets
+  // it go at the notch nearest the finger. It never goes back; on the marked notch the fire roars
+  // up and bakes the pizza.
   void armDamper() {
-    damperTaps_ = 0;
+    damperNotch_ = 0;
+    knobGripped_ = knobDragged_ = false;
     const stage::Clip knob = clip("mc8.n1");
-    onTap(knob, [this, knob] {
-      if (ipuzzle4 < Unfolded) return Mcfun(DamperWithoutNote);
+    damperStart_ = knob.position();
+    onPress(knob, [this] { gripKnob(); });
+    onTap(knob, [this] {
+      if (!std::exchange(knobDragged_, false)) slideDamper(damperNotch_ + 1, 1);
+    });
+    onTap(clip("mc8.rail"), [this] {
+      const int notch = notchNearest(clip("mc8").fromStage(stage().pointer()).x);
+      slideDamper(notch, notch - damperNotch_);
+    });
+  }
+
+  double notchX(int notch) const { return damperStart_.x + kDamperPitch * notch; }
+  int notchNearest(double x) const {
+    return static_cast<int>(std::lround((x - damperStart_.x) / kDamperPitch));
+  }
+
+  // The finger may be lifted over anything in the game, or leave the window.
+  void gripKnob() {
+    knobGripped_ = true;
+    knobDragged_ = false;
+    grippedAt_ = stage().pointer();
+    scene().on(stage::On::Move, "damperKnob", [this] { followFinger(); });
+    scene().on(stage::On::Release, "damperKnob", [this] { letGoKnob(); });
+    scene().on(stage::On::Leave, "damperKnob", [this] { letGoKnob(); });
+  }
+
+  // Along the rail only, and only forward of its notch.
+  void followFinger() const {
+    if (!knobGripped_ || ipuzzle4 < Unfolded || damperNotch_ >= kDamperNotches) return;
+    const double x = notchX(damperNotch_) + stage().pointer().x - grippedAt_.x;
+    const stage::Clip knob = clip("mc8.n1");
+    knob.setPosition({std::clamp(x, notchX(damperNotch_), notchX(kDamperNotches)), damperStart_.y});
+  }
+
+  void letGoKnob() {
+    for (const stage::On type : {stage::On::Move, stage::On::Release, stage::On::Leave})
+      scene().off(type, "damperKnob");
+    const bool gripped = std::exchange(knobGripped_, false);
+    if (!gripped || damperNotch_ >= kDamperNotches || !inScene("zoom8").holds()) return;
+    const stage::Point moved = stage().pointer() - grippedAt_;
+    if (std::abs(moved.x) < kSlop && std::abs(moved.y) < kSlop) return;  // a tap: its click answers
+    knobDragged_ = true;
+    const stage::Clip knob = clip("mc8.n1");
+    const int notch = notchNearest(knob.position().x);
+    if (ipuzzle4 >= Unfolded && notch > damperNotch_) return slideDamper(notch, 1);
+    tween(knob, kDamperStepTime, stage::Tween::to({notchX(damperNotch_), damperStart_.y}));
+    if (ipuzzle4 < Unfolded) Mcfun(DamperWithoutNote);
+  }
+
+  static constexpr double kSlop = 12;
+
+  // Sends the knob to a notch further on in `steps` clicks of a notch's travel each.
+  void slideDamper(int notch, int steps) {
+    if (ipuzzle4 < Unfolded) return Mcfun(DamperWithoutNote);
+    if (damperNotch_ >= kDamperNotches || notch <= damperNotch_) return;
+    const int from = damperNotch_;
+    damperNotch_ = std::min(notch, kDamperNotches);
+    steps = std::clamp(steps, 1, damperNotch_ - from);
+    const stage::Clip knob = clip("mc8.n1");
+    const auto stepTo = [this, knob](int at) {
       click();
-      const stage::Point at = knob.position();
-      tween(knob, 120ms, stage::Tween::to({at.x + 43, at.y}));
-      if (++damperTaps_ < kDamperNotches) return;
-      disarm(knob);
-      afterLocked(200ms, [this] {
-        puzzle8 = Baked;
-        visiblefalse(OvenNote);
-        if (inScene("zoom8")) playLocked(clip("mc8"));
-      });
+      tween(knob, kDamperStepTime, stage::Tween::to({notchX(at), damperStart_.y}));
+    };
+    // One step goes straight to the notch, wherever the knob was let go; a walk passes each.
+    stepTo(steps == 1 ? damperNotch_ : from + 1);
+    for (int step = 2; step <= steps; ++step)
+      afterLocked(kDamperStepTime * (step - 1), [stepTo, at = from + step] { stepTo(at); });
+    if (damperNotch_ < kDamperNotches) return;
+    disarm(knob);
+    disarm(clip("mc8.rail"));
+    afterLocked(kDamperStepTime * (steps - 1) + 200ms, [this] {
+      puzzle8 = Baked;
+      visiblefalse(OvenNote);
+      if (inScene("zoom8")) playLocked(clip("mc8"));
     });
   }
 

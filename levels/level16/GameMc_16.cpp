@@ -18,6 +18,8 @@ enum Item { Book = 1, IntakePort, Knob, Body, Cleaner, Key };
 enum CabinetStep { LockShown = 1, CabinetOpen, StarTaken };
 enum DoorStep { KeyholeShown = 1, DoorOpen, EndingStarted };
 constexpr stage::Millis kWholeCleanerShown = 800ms;
+// How long the emptied mat shows once the whole cleaner is in the bar, before its close-up closes.
+constexpr stage::Millis kCleanerPutAway = 400ms;
 
 class GameMc_16 : public Room {
  public:
@@ -32,6 +34,8 @@ class GameMc_16 : public Room {
   Variable clueseen2 = flag("clueseen2");    // its care guide was seen
   Variable clueseen3 = flag("clueseen3");    // both were: the cabinet's wheels may open
   Variable puzzle3 = counter("puzzle3");     // CabinetStep
+  Variable cabinetAsked =
+      flag("cabinetAsked");                  // the wheels refused the right signs before the clues
   Variable objtaken_2 = flag("objtaken_2");  // the Intake port
   Variable objtaken_3 = flag("objtaken_3");  // the knob
   Variable objtaken_4 = flag("objtaken_4");  // the cleaner's body
@@ -122,16 +126,40 @@ class GameMc_16 : public Room {
   // lie the cleaner's two missing parts and the hidden star.
   void zoom3Handler() {
     enterCloseUp("main1");
+    showCabinetCard();
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew1")
-        .wheels("a2", {.answer = ansarr3, .clue = clueseen3.isSet(), .sound = "draw"})
+        .wheels("a2", {.answer = ansarr3,
+                       .clue = clueseen3.isSet(),
+                       .sound = "draw",
+                       .rightBeforeClue = [this] { askAfterTheClues(); }})
         .rest("a3",
               [this] {
+                showCabinetCard();
                 visiblefalse(Book);
                 collectable(clip("mc3.obj2"), IntakePort, objtaken_2);
                 collectable(clip("mc3.obj3"), Knob, objtaken_3);
               })
         .star("star1");
+  }
+
+  // The little card on the wall by the cabinet is put there by the first refusal of the right
+  // signs, and stays until the cabinet is open: it asks after the rail and the care guide, and
+  // ticks each once it has been looked at.
+  void showCabinetCard() const {
+    showWhen((cabinetAsked.isSet() && puzzle3 < CabinetOpen).holds(), {"card"});
+    hideWhen(clueseen1.isSet(), {"card.railAsk"});
+    showWhen(clueseen1.isSet(), {"card.railSeen"});
+    hideWhen(clueseen2.isSet(), {"card.guideAsk"});
+    showWhen(clueseen2.isSet(), {"card.guideSeen"});
+  }
+
+  // On each refusal the card rocks on its pin and is left askew, so that it is still to be seen
+  // once the rocking is over.
+  void askAfterTheClues() const {
+    cabinetAsked = true;
+    clip("card").show();
+    clip("card").gotoAndPlay("wobble");
   }
 
   // The cleaner's body, left by the mop bucket.
@@ -191,6 +219,16 @@ class GameMc_16 : public Room {
             }
           });
         });
+  }
+
+  // Once the whole cleaner is in the bar, the body's close-up has nothing left to show, and closes
+  // by itself on the view it was opened from.
+  void OncompleteFunction1() override {
+    if (!inScene("iner2").holds() || !objtaken_5.isSet().holds()) return;
+    for (const char* view : {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6"}) {
+      if (openedFrom(view).holds()) return goToAfter(kCleanerPutAway, view);
+    }
+    goToAfter(kCleanerPutAway, "main1");
   }
 
   // Whichever clue is seen second arms the cabinet's wheels.

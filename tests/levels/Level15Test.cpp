@@ -269,6 +269,31 @@ TEST_F(Level15, TheDamperWaitsForTheNoteAndBakesOnItsNotch) {
   EXPECT_EQ(driver.get("label.mc8"), "a4");
 }
 
+// The knob also goes on when dragged, to the notch nearest where it is let go, and when the rail
+// is tapped further on; it never goes back, and the fourth notch bakes however it is reached.
+TEST_F(Level15, TheDamperKnobSlidesAlongItsRailByDragAndByTap) {
+  playUntil("puzzle8", 2);
+  driver.run("tap zoom8\nsettle");
+  const stage::Point start = driver.shown("mc8.n1").position();
+  const stage::Point grip = driver.shown("mc8.n1").bounds().centre();
+  const auto notch = [&](double n) { return fmt::format("{},{}", grip.x + 43 * n, grip.y); };
+  const auto knobAt = [&] { return (driver.shown("mc8.n1").position().x - start.x) / 43; };
+
+  driver.run("drag mc8.n1 " + notch(4) + "\nexpect frame.Mtxt 2\nsettle");
+  EXPECT_EQ(knobAt(), 0) << "before the note a drag is refused too";
+
+  driver.run("tap item:10\ntap imc4\nsettle\ntap closeBtn\nsettle\nexpect scene zoom8");
+  driver.run("press mc8.n1\nmove " + notch(1.65) + "\nrelease\nsettle");
+  EXPECT_EQ(knobAt(), 2);
+  driver.run("drag mc8.n1 " + notch(0) + "\nsettle\ntap " + notch(1) + "\nsettle");
+  EXPECT_EQ(knobAt(), 2) << "never back";
+  EXPECT_EQ(driver.get("level.puzzle8"), "2");
+
+  driver.run("tap " + notch(4) + "\nsettle");
+  EXPECT_EQ(driver.get("level.puzzle8"), "3");
+  EXPECT_EQ(driver.get("label.mc8"), "a4");
+}
+
 // The plate says once on each visit that it waits for a pizza; the bar reads 71 with everything
 // but the door done, and 100 once the Key is in the lock.
 TEST_F(Level15, ThePlateSpeaksOnceAVisitAndTheDoorFillsTheBar) {

@@ -83,22 +83,29 @@ class Level16 : public LevelTest {
   void openCabinetsLock() { driver.run("tap zoom3\ntap mc3\nsettle\nexpect label.mc3 a2"); }
 };
 
-// The right code does nothing, silently, until both halves were seen, in either order; then the
-// next step that leaves the wheels on it opens the cabinet.
-TEST_F(Level16, TheCabinetWaitsSilentlyForBothHalvesOfItsCode) {
+// The right code does not open the cabinet until both halves were seen, in either order; then the
+// next step that leaves the wheels on it does. Its first refusal pins a card by the cabinet that
+// asks after both halves, rocks and is left askew, and stays until the cabinet is open.
+TEST_F(Level16, TheCabinetWaitsForBothHalvesOfItsCodeAndItsCardAsksAfterThem) {
   playUntilSet("objtaken_1");
   driver.run("expect level.clueseen1 true");
   openCabinetsLock();
+  driver.run("expect shown.card false");
   // A wheel runs through its six signs and never shows its spare frame.
   for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("mc3.n2");
-  driver.run("expect frame.mc3.a2 1");
+  driver.run("expect frame.mc3.a2 1\nexpect shown.card false");
   setWheels(ansarr3);
-  driver.run("expect level.puzzle3 1\nexpect label.mc3 a2\nexpect shown.Mtxt false\ntap downbtn");
+  driver.run("expect level.puzzle3 1\nexpect label.mc3 a2\nexpect shown.Mtxt false");
+  driver.run("expect shown.card true\nexpect label.card askew\nexpect level.cabinetAsked true");
+  driver.run("expect shown.card.railSeen true\nexpect shown.card.guideAsk true\ntap downbtn");
 
   driver.run("tap item:1\ntap imc1\nsettle\nexpect level.clueseen3 true\ntap closeBtn");
   openCabinetsLock();
+  driver.run("expect shown.card true\nexpect shown.card.guideSeen true");
+  driver.run("expect shown.card.guideAsk false");
   setWheels(ansarr3);
   driver.run("expect level.puzzle3 3\nuntil scene zoom3\nexpect label.mc3 a3");
+  driver.run("expect shown.card false");
   driver.run("expect items 4");  // the Book has served; the body is still to be built
 }
 
@@ -133,16 +140,16 @@ TEST_F(Level16, AnyTwoTilesTradeFacesAndTheBoardStartsAgainOnEveryVisit) {
 }
 
 // With its second part in, the whole cleaner stands on the mat long enough to be seen, then goes to
-// the bar by itself and takes the body's place there. A game left while it stood there shows it
-// again when the body is looked at.
+// the bar by itself and takes the body's place there, and the emptied close-up closes on the view
+// it was opened from. A game left while it stood there shows it again when the body is looked at.
 TEST_F(Level16, TheWholeCleanerIsSeenThenTakesTheBodysPlaceInTheBar) {
   playUntilSet("objtaken_3");
   driver.run("tap item:4\ndrag item:2 imc2\nexpect items 3,4");
   driver.run("drag item:3 imc2\nuntil label.imc2 a2\nwait 400");
   driver.run("expect shown.imc2.obj5 true\nexpect shown._tween false\nexpect items 4");
-  driver.run("restart\nlevel 16\nexpect items 4\ntap item:4\nexpect label.imc2 a2");
-  driver.run("expect shown.imc2.obj5 true\nsettle\nexpect scene iner2\nexpect items 5");
-  driver.run("tap closeBtn\nrestart\nlevel 16\nexpect items 5");
+  driver.run("restart\nlevel 16\nexpect items 4\ntap zoom5\ntap item:4\nexpect label.imc2 a2");
+  driver.run("expect shown.imc2.obj5 true\nsettle\nexpect scene zoom5\nexpect items 5");
+  driver.run("restart\nlevel 16\nexpect items 5");
 }
 
 // Both parts go in, in either order, and the second one makes the cleaner whole.
@@ -151,7 +158,7 @@ TEST_F(Level16, ThePartsFitTheirSocketsInEitherOrder) {
   driver.run("tap item:4\nexpect frame.imc2.a1 1\nexpect frame.imc2.a2 1");
   driver.run("drag item:2 imc2\nexpect level.i_hit2 true\nexpect frame.imc2.a2 2");
   driver.run("expect label.imc2 a1\ntap closeBtn\ntap item:4\nexpect frame.imc2.a2 2");
-  driver.run("drag item:3 imc2\nsettle\nexpect level.i_hit1 true\nexpect label.imc2 a2");
+  driver.run("drag item:3 imc2\nexpect level.i_hit1 true\nuntil label.imc2 a2");
 }
 
 // A hint asked in the cleaner's close-up while the Book is unread points at the close button, and
