@@ -75,10 +75,18 @@ Area shapeOf(int width, int height, const Matrix& toCanvas) {
                             : nearestArea(toCanvas(source));
 }
 
+// As Canvas::draw, with a large picture shared by threads.
+void drawShared(Canvas& canvas, const Bitmap& source, const platform::Transform& toCanvas,
+                Area clip) {
+  const Canvas::Step step{.source = &source, .toCanvas = toCanvas, .clip = clip};
+  canvas.compose({&step, 1});
+}
+
 Raster shrunk(const Bitmap& bitmap, int width, int height) {
   Canvas canvas(width, height);
-  canvas.draw(bitmap, {.a = 1.0 * width / bitmap.width(), .d = 1.0 * height / bitmap.height()},
-              canvas.area());
+  drawShared(canvas, bitmap,
+             {.a = 1.0 * width / bitmap.width(), .d = 1.0 * height / bitmap.height()},
+             canvas.area());
   return {std::move(canvas).takeBitmap()};
 }
 
@@ -267,9 +275,9 @@ class Renderer::Compositor {
     const Area area = layer.shape.grown(reach).intersected(area_.grown(reach));
     const Source source = filterableSource(stroke);
     Canvas canvas(area.width(), area.height());
-    canvas.draw(source.raster->bitmap,
-                transformOf(shiftBy(-area.left, -area.top) * source.toCanvas),
-                layer.shape.shifted(-area.left, -area.top));
+    drawShared(canvas, source.raster->bitmap,
+               transformOf(shiftBy(-area.left, -area.top) * source.toCanvas),
+               layer.shape.shifted(-area.left, -area.top));
     Raster stamp{std::move(canvas).takeBitmap(), area.left, area.top};
     if (layer.brightness < 1) applyBrightness(stamp.bitmap, layer.brightness);
     if (layer.glow) applyGlow(stamp.bitmap, *layer.glow, glowScale());
