@@ -1,12 +1,16 @@
 // Turns sprites into layers and repaints the areas where they changed.
 //
 // A layer that stands still is resampled once into a stamp, which later frames copy pixel for
-// pixel. One that moves is filtered straight from its source, with the same result.
+// pixel. One that moves is filtered straight from its source, with the same result. A plain one
+// whose source lands pixel for pixel, as pictures do on a screen of the packer's resolution, is
+// copied straight from its source: a stamp would only be a second copy of it.
 #include "stage/Renderer.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "stage/Effects.h"
 #include "stage/Layer.h"
@@ -34,6 +38,20 @@ Matrix shiftBy(int x, int y) { return Matrix::translation({1.0 * x, 1.0 * y}); }
 
 bool isTurned(const Matrix& m) { return m.b != 0 || m.c != 0; }
 
+// The shift by whole pixels that a matrix makes, if it does no more, give or take rounding errors
+// far below what the filter could show.
+std::optional<Matrix> wholeShiftOf(const Matrix& m) {
+  constexpr double kRoundingError = 1e-9;
+  const auto near = [](double value, double whole) {
+    return std::fabs(value - whole) < kRoundingError;
+  };
+  if (isTurned(m) || !near(m.a, 1) || !near(m.d, 1) || !near(m.tx, std::round(m.tx)) ||
+      !near(m.ty, std::round(m.ty))) {
+    return std::nullopt;
+  }
+  return Matrix::translation({std::round(m.tx), std::round(m.ty)});
+}
+
 // How long a step along each axis becomes.
 Point stretchOf(const Matrix& m) { return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)}; }
 
@@ -57,10 +75,18 @@ Area shapeOf(int width, int height, const Matrix& toCanvas) {
                             : nearestArea(toCanvas(source));
 }
 
+// As Canvas::draw, with a large picture shared by threads.
+void drawShared(Canvas& canvas, const Bitmap& source, const platform::Transform& toCanvas,
+                Area clip) {
+  const Canvas::Step step{.source = &source, .toCanvas = toCanvas, .clip = clip};
+  canvas.compose({&step, 1});
+}
+
 Raster shrunk(const Bitmap& bitmap, int width, int height) {
   Canvas canvas(width, height);
-  canvas.draw(bitmap, {.a = 1.0 * width / bitmap.width(), .d = 1.0 * height / bitmap.height()},
-              canvas.area());
+  drawShared(canvas, bitmap,
+             {.a = 1.0 * width / bitmap.width(), .d = 1.0 * height / bitmap.height()},
+             canvas.area());
   return {std::move(canvas).takeBitmap()};
 }
 
@@ -229,10 +255,13 @@ class Renderer::Compositor {
 
   // The pixels to lay on the canvas, effects and all.
   Source readySource(const Stroke& stroke) {
-    const std::string key = stampKey(stroke.layer);
+    const Layer& layer = stroke.layer;
+    const bool plain = !layer.glow && layer.brightness >= 1;
+    const auto shift = plain ? wholeShiftOf(layer.toCanvas) : std::nullopt;
+    if (shift) return {sourceOf(stroke.sprite, layer), *shift};
+    const std::string key = stampKey(layer);
     RasterPtr stamp = cache_.find(key);
     if (!stamp) {
-      const bool plain = !stroke.layer.glow && stroke.layer.brightness >= 1;
       if (plain && stroke.moving) return filterableSource(stroke);
       stamp = stroke.moving ? std::make_shared<Raster>(stampOf(stroke))
                             : cache_.add(key, stampOf(stroke));
@@ -246,9 +275,9 @@ class Renderer::Compositor {
     const Area area = layer.shape.grown(reach).intersected(area_.grown(reach));
     const Source source = filterableSource(stroke);
     Canvas canvas(area.width(), area.height());
-    canvas.draw(source.raster->bitmap,
-                transformOf(shiftBy(-area.left, -area.top) * source.toCanvas),
-                layer.shape.shifted(-area.left, -area.top));
+    drawShared(canvas, source.raster->bitmap,
+               transformOf(shiftBy(-area.left, -area.top) * source.toCanvas),
+               layer.shape.shifted(-area.left, -area.top));
     Raster stamp{std::move(canvas).takeBitmap(), area.left, area.top};
     if (layer.brightness < 1) applyBrightness(stamp.bitmap, layer.brightness);
     if (layer.glow) applyGlow(stamp.bitmap, *layer.glow, glowScale());

@@ -17,6 +17,7 @@ using platform::Canvas;
 constexpr Bitmap::Pixel kBlack = 0xFF000000;
 constexpr Bitmap::Pixel kRed = 0xFFFF0000;
 constexpr Bitmap::Pixel kBlue = 0xFF0000FF;
+constexpr Bitmap::Pixel kWhite = 0xFFFFFFFF;
 constexpr Rect kTile{0, 0, 100, 100};
 
 Matrix at(double x, double y) { return Matrix::translation({x, y}); }
@@ -116,6 +117,21 @@ TEST_F(RendererTest, RepaintsOnlyWhatChanged) {
   list[1].toStage = at(30, 20);
   EXPECT_TRUE(renderer.draw(list));
   EXPECT_EQ(canvas.takeChanged(), (Area{0, 0, 130, 120}));
+}
+
+// On a screen of the packer's resolution a picture lands pixel for pixel, and serves as its own
+// stamp: a copy would crowd the pictures of the scene out of the cache.
+TEST_F(RendererTest, KeepsNoSecondCopyOfAPictureThatLandsPixelForPixel) {
+  canvas = Canvas(1920, 1080);
+  DisplayList list = spritesOf({stripedPicture(kStageRect, 3), plainPicture(kTile, kRed)});
+  list[1].toStage = at(100, 100);
+  renderer.draw(list);
+  EXPECT_LT(renderer.cachedBytes(), canvas.bitmap().bytes() * 3 / 2);
+
+  list[1].toStage = at(300.5, 100);
+  renderer.draw(list);
+  for (int x = 150; x < 162; ++x) EXPECT_EQ(pixel(x, 200), x % 3 == 0 ? kWhite : kBlack) << x;
+  EXPECT_EQ(pixel(451, 200), kRed);
 }
 
 TEST_F(RendererTest, AnyRunOfChangesLooksAsIfDrawnAfresh) {
