@@ -89,6 +89,11 @@ void Room::goToAfter(Millis delay, std::string label, std::string sound) const {
   });
 }
 
+void Room::closeItemCloseUpAfter(Millis delay) const {
+  const std::string& back = pieces_.scenes.lastFrame;
+  goToAfter(delay, pieces_.scenes.exists(back) ? back : "main1");
+}
+
 void Room::showObjectives(Millis delay) const {
   if (delay > 0ms) return goToAfter(delay, "zoom45", "objective_snd");
   playsound("objective_snd");

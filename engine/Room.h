@@ -56,6 +56,9 @@ class Room : public Hooks {
   // Moving on. The scene's clips are gone when `goTo` returns.
   void goTo(std::string_view label) const;
   void goToAfter(stage::Millis delay, std::string label, std::string sound = {}) const;
+  // An item close-up that has nothing left to show closes by itself, a moment later, on the view
+  // it was opened from.
+  void closeItemCloseUpAfter(stage::Millis delay) const;
   void showObjectives(stage::Millis delay = 0ms) const;  // with the fanfare of one done
   void puzzleSolved() const;                             // in a puzzle view
 

@@ -225,10 +225,7 @@ class GameMc_16 : public Room {
   // by itself on the view it was opened from.
   void OncompleteFunction1() override {
     if (!inScene("iner2").holds() || !objtaken_5.isSet().holds()) return;
-    for (const char* view : {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6"}) {
-      if (openedFrom(view).holds()) return goToAfter(kCleanerPutAway, view);
-    }
-    goToAfter(kCleanerPutAway, "main1");
+    closeItemCloseUpAfter(kCleanerPutAway);
   }
 
   // Whichever clue is seen second arms the cabinet's wheels.

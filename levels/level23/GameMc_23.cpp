@@ -225,10 +225,7 @@ class GameMc_23 : public Room {
   // closes by itself on the view it was opened from.
   void OncompleteFunction1() override {
     if (!inScene("iner1").holds() || ipuzzle1.value() < FrameTaken) return;
-    for (const char* view : {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6"}) {
-      if (openedFrom(view).holds()) return goToAfter(kDrawingPutAway, view);
-    }
-    goToAfter(kDrawingPutAway, "main1");
+    closeItemCloseUpAfter(kDrawingPutAway);
   }
 
   // Every dot answers a tap while the drawing waits for one, but only the stroke under way takes
