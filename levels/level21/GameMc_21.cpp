@@ -10,6 +10,7 @@
 #include "engine/Room.h"
 #include "engine/mechanics/TypedPad.h"
 #include "levels/level21/Answers.h"
+#include "stage/Stage.h"
 
 namespace level21 {
 namespace {
@@ -27,6 +28,8 @@ constexpr int kGoalTicked = 2;
 constexpr int kWrongEntry = 4;  // the frame of `Mtxt`
 // How long a refused entry stays on its pad, struck through, before the pad clears.
 constexpr auto kRefusalShows = 900ms;
+// How far up a finger has to push the closed shutter.
+constexpr double kPushedUp = 40;
 
 // The hot spots of the room, in the order of its spot hints.
 enum Spot { Jars = 1, Catch, Cabinet, Telephone, Door };
@@ -143,6 +146,7 @@ class GameMc_21 : public Room {
   bool shutterFreed_ = false;      // the catch has just been turned, so the shutter rolls up
   bool skipped_ = false;           // the board was skipped, so its reward is passed over
   bool cabinetPointedAt_ = false;  // the room's hint has shown the cabinet in this sitting
+  stage::Point pushedFrom_;        // where a finger went down on the closed shutter
 
   Rules rules() override {
     return {
@@ -210,15 +214,45 @@ class GameMc_21 : public Room {
     puzzlesolved3 = true;
   }
 
-  // The cabinet's side: the turn button lies across the shutter's rail until it is tapped.
+  // The cabinet's side: the turn button lies across the shutter's rail until it is tapped, or until
+  // the shutter is pushed up against it.
   void zoom2Handler() {
     enterCloseUp("main1");
-    ladder("mc2", puzzle2).tap("a1", "catch").rest("a2", [this] {
-      if (!puzzlesolved5.isSet()) {
-        puzzlesolved5 = true;
-        shutterFreed_ = true;
-      }
-      goToAfter(300ms, "zoom3");
+    const stage::Clip button = clip("mc2");
+    ladder("mc2", puzzle2)
+        .tap("a1", "catch")
+        .then([this, button] {
+          onPushedUp(clip("shutter"), [this, button] {
+            disarm(button);
+            disarm(clip("shutter"));
+            playsound("catch");
+            puzzle2 = CatchTurned;
+            playLocked(button);
+          });
+        })
+        .rest("a2", [this] {
+          if (!puzzlesolved5.isSet()) {
+            puzzlesolved5 = true;
+            shutterFreed_ = true;
+          }
+          goToAfter(300ms, "zoom3");
+        });
+  }
+
+  // A finger that goes down on the shutter and is lifted higher up, over anything in the game, has
+  // pushed it upwards; one that leaves the window has not.
+  void onPushedUp(const stage::Clip& shutter, stage::Action pushed) {
+    onPress(shutter, [this, pushed] {
+      pushedFrom_ = stage().pointer();
+      const auto letGo = [this] {
+        for (const stage::On type : {stage::On::Release, stage::On::Leave})
+          scene().off(type, "shutterPush");
+      };
+      scene().on(stage::On::Release, "shutterPush", [this, pushed, letGo] {
+        letGo();
+        if (pushedFrom_.y - stage().pointer().y >= kPushedUp) pushed();
+      });
+      scene().on(stage::On::Leave, "shutterPush", letGo);
     });
   }
 
@@ -228,7 +262,7 @@ class GameMc_21 : public Room {
   void zoom3Handler() {
     enterCloseUp("main1");
     clip("catch").gotoAndStop(puzzlesolved5.isSet() ? 2 : 1);
-    hideWhen(puzzlesolved5.isSet(), {"zoom2"});
+    hideWhen(puzzlesolved5.isSet(), {"zoom2", "shutter"});
     const stage::Clip cabinet = clip("mc3");
     const Condition shutterUp = [this] {
       return puzzle3.value() >= WordAccepted || (puzzlesolved5.value() != 0 && !shutterFreed_);
@@ -236,7 +270,10 @@ class GameMc_21 : public Room {
     ladder("mc3", puzzle3, -1)
         .rest("a1",
               [this, cabinet] {
-                if (!puzzlesolved5.isSet()) return;
+                // Pushed up while held, the shutter leads round to what holds it.
+                if (!puzzlesolved5.isSet()) {
+                  return onPushedUp(clip("shutter"), [this] { goTo("zoom2"); });
+                }
                 shutterFreed_ = false;
                 playsound("shutter");
                 playLocked(cabinet);

@@ -128,7 +128,12 @@ class GameMc_23 : public Room {
         .then([this] {
           if (!puzzle1) Mcfun(ClueUnseen);
         })
-        .take("a3", "obj2", Pencils);
+        .take("a3", "obj2", Pencils)
+        .then([this] {
+          // An open box keeps the code that opened it, its hasp pushed home.
+          showAnswer(clip("mc2"), ansarr1);
+          clip("mc2.lock1").gotoAndStop(2);
+        });
   }
 
   // Empty frames stacked against the plan chest; one of them, with a blank sheet, comes loose.

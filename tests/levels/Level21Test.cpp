@@ -96,6 +96,20 @@ class Level21 : public LevelTest {
   }
 };
 
+// The closed shutter pushed upwards: on the cabinet's front it leads round to the turn button
+// holding it down, and at the side it turns the button as a tap on it does. A tap on the shutter
+// or a push downwards does neither.
+TEST_F(Level21, PushingTheShutterUpDoesWhatItsTurnButtonsTapDoes) {
+  driver.run("tap zoom3\nsettle");
+  driver.run("tap 585,400\nsettle\ndrag 585,300 585,500\nsettle\nexpect scene zoom3");
+  driver.run("drag 585,500 585,300\nsettle\nexpect scene zoom2");
+  driver.run("tap 380,300\nsettle\ndrag 380,200 380,400\nsettle\nexpect label.mc2 a1");
+  EXPECT_NE(driver.get("level.puzzlesolved5"), "true");
+  driver.run("drag 380,400 380,200\nsettle\nexpect scene zoom3\nexpect level.puzzle2 1");
+  EXPECT_EQ(driver.get("level.puzzlesolved5"), "true");
+  EXPECT_EQ(driver.get("label.mc3"), "a2") << "the shutter has rolled up on the pad";
+}
+
 // The right word before the jars were seen, and the right number before the card was, are
 // refused as wrong ones: the entry stays struck through on its pad, input held, then the pad
 // clears and its keys are up again; the message says so.

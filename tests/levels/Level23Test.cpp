@@ -493,6 +493,29 @@ TEST_F(Level23, TheFinishedDrawingGoesToTheBarAndItsCloseUpCloses) {
   EXPECT_FALSE(driver.canReach("closeBtn"));
 }
 
+// The opened box shows the code that opened it and its hasp pushed home on every return: from the
+// room, when the drawing opened over it closes, and after a restart.
+TEST_F(Level23, TheOpenBoxKeepsItsCodeOnEveryReturn) {
+  const auto expectOpen = [this](const char* when) {
+    EXPECT_EQ(driver.get("label.mc2"), "a3") << when;
+    for (std::size_t wheel = 0; wheel < level23::ansarr1.size(); ++wheel) {
+      EXPECT_EQ(driver.get(fmt::format("frame.mc2.a{}", wheel + 1)),
+                std::to_string(level23::ansarr1[wheel]))
+          << when << ", wheel " << wheel + 1;
+    }
+    EXPECT_EQ(driver.get("frame.mc2.lock1"), "2") << when;
+  };
+  playUntil("puzzle2", 2);
+  driver.run("tap zoom2\nsettle\nexpect scene zoom2");
+  expectOpen("from the room");
+  driver.run("tap mc2.obj2\nsettle\ntap item:3\nsettle\ndrag item:2 imc1\nsettle");
+  for (int stroke = 1; stroke <= level23::kStrokes; ++stroke) draw(stroke);
+  driver.run("until level.ipuzzle1 7\nsettle\nexpect scene zoom2");
+  expectOpen("when the drawing closes");
+  driver.run("restart\nlevel 23\nsettle\nexpect scene zoom2");
+  expectOpen("after a restart");
+}
+
 // The room's hint, once it has shown the drawing horse, moves on to the plan chest while the
 // pencils wait in it; with the pencils laid on the frame there is nothing else to do, and the horse
 // is shown again.
