@@ -14,6 +14,9 @@ enum DrawerStep { DrawerOpen = 1, LeftBallTaken };
 enum BallStep { Unfolded = 1, PaperTaken };
 enum BoxStep { WheelsShown = 1, BoxOpen, KeyTaken };
 
+// How long the emptied close-up of a ball stays open once its paper is in the bar.
+constexpr stage::Millis kBallPutAway = 400ms;
+
 // The wheels' frames: sun, moon, star, star, moon, sun.
 const std::vector<int> ansarr7 = {2, 3, 4, 4, 3, 2};
 
@@ -133,6 +136,14 @@ class GameMc_3 : public Room {
       if (step >= PaperTaken) return clip(ball).hide();
       pickUp(clip(ball), paper, step);
     });
+  }
+
+  // Once its paper is in the bar, a ball's close-up has nothing left to show, and closes by itself
+  // on the view it was opened from.
+  void OncompleteFunction1() override {
+    const Condition emptied = (inScene("iner1") && ipuzzle1 >= PaperTaken) ||
+                              (inScene("iner2") && ipuzzle2 >= PaperTaken);
+    if (emptied.holds()) closeItemCloseUpAfter(kBallPutAway);
   }
 
   // The board shows the code once both papers are pinned to it.

@@ -19,6 +19,9 @@ enum Face { Star = 1, Moon, Rocket, Planet };
 const Tiles::Faces puz41frmArr = {Star, Moon, Rocket, Planet};   // the start, row by row
 const Tiles::Faces puz41crctArr = {Rocket, Star, Planet, Moon};  // as on the poster
 
+// How long the knife's emptied close-up stays open once the opened knife is in the bar.
+constexpr stage::Millis kKnifePutAway = 400ms;
+
 class GameMc_5 : public Room {
  public:
   using Room::Room;
@@ -126,6 +129,12 @@ class GameMc_5 : public Room {
   // A tap unfolds it, and the opened knife is the one kept: it goes to the bar at once.
   void iner1Handler() {
     ladder("imc1", ipuzzle1).tap("a1", "knifeopen").give("a2", "iobj1", OpenKnife);
+  }
+
+  // Once the opened knife is in the bar, its close-up has nothing left to show, and closes by
+  // itself on the view it was opened from.
+  void OncompleteFunction1() override {
+    if ((inScene("iner1") && ipuzzle1 >= KnifeTaken).holds()) closeItemCloseUpAfter(kKnifePutAway);
   }
 
   // It cuts the parcel's string, and there is the toy robot.

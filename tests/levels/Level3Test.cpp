@@ -67,6 +67,8 @@ TEST_F(Level3, TheStarShowsOnlyWhileItPlaysAndLeadsBackToTheDrawer) {
   )");
 }
 
+// Once the paper is in the bar, the emptied close-up closes by itself on the view it was opened
+// from, so the next item's magnifier in the bar opens that item at once.
 TEST_F(Level3, OneTapOpensABallAndItsPaperTakesItsPlaceInTheBar) {
   playUntil("puzzlea1", 1);
   driver.audio().takeStarted();
@@ -76,11 +78,14 @@ TEST_F(Level3, OneTapOpensABallAndItsPaperTakesItsPlaceInTheBar) {
     tap item:2
     expect scene iner1
     tap imc1
-    settle
+    until items 3,2
     expect scene iner1
     expect level.ipuzzle1 2
-    expect items 3,2
     expect shown.imc1 false
+    settle
+    expect scene main2
+    tap item:2
+    expect scene iner2
   )");
   EXPECT_THAT(driver.audio().takeStarted(), ElementsAre("paperopen_1", "collect_1"));
 }
@@ -100,17 +105,18 @@ TEST_F(Level3, AnOpenedPaperThatNeverReachedTheBarIsGivenOnTheNextVisit) {
     expect scene main2
     expect items 2,1
     tap item:1
-    settle
+    until items 3,2
     expect scene iner1
     expect level.ipuzzle1 2
-    expect items 3,2
     expect shown.imc1 false
+    settle
+    expect scene main2
   )");
 }
 
 TEST_F(Level3, ABallOpensAndIsTakenByATapOnAnyCornerOfItsPaper) {
   playUntil("puzzlea1", 1);
-  driver.run("tap item:1\nsettle\ntap 420,575\nsettle\nexpect items 3,2\ntap closeBtn");
+  driver.run("tap item:1\nsettle\ntap 420,575\nsettle\nexpect items 3,2\nexpect scene main2");
   driver.run("tap item:2\nsettle\ntap 740,215\nsettle\nexpect items 4,3");
 }
 

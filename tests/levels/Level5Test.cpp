@@ -157,13 +157,15 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
   )");
 }
 
+// Once the opened knife is in the bar, the emptied close-up closes by itself on the view it was
+// opened from.
 TEST_F(Level5, OneTapOpensTheKnifeAndTheBarKeepsTheOpenedOne) {
   playUntil("puzzle1", 1);
   driver.run("tap item:1\nsettle");
   driver.audio().takeStarted();
   driver.run(R"(
     tap imc1
-    settle
+    until items 3
     expect scene iner1
     expect level.ipuzzle1 2
     expect items 3
@@ -175,7 +177,7 @@ TEST_F(Level5, OneTapOpensTheKnifeAndTheBarKeepsTheOpenedOne) {
     EXPECT_EQ(target.clip.path().find("imc1"), std::string::npos)
         << target.clip.path() << " still reacts in the emptied view";
   }
-  driver.run("tap closeBtn\nsettle\nexpect scene main1\nexpect items 3");
+  driver.run("settle\nexpect scene main1\nexpect items 3");
 }
 
 // A game that ended while the opened knife was on its way, or was saved when it still waited in
@@ -192,11 +194,12 @@ TEST_F(Level5, AnOpenedKnifeThatNeverReachedTheBarIsGivenOnTheNextVisit) {
     level 5
     expect items 1
     tap item:1
-    settle
+    until items 3
     expect scene iner1
     expect level.ipuzzle1 2
-    expect items 3
     expect shown.imc1.iobj1 false
+    settle
+    expect scene main1
   )");
 }
 

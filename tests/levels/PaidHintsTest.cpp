@@ -56,7 +56,7 @@ TEST_F(PaidHints, OfLevel3) {
   ask("tap zoom4\ntap mc4\nsettle", 1);
   ask("step\nstep\nstep\ntap downbtn", 1);
   ask("tap zoom4", 1);  // the same paper ball, but the box has keys of its own
-  ask("step\nstep\ntap closeBtn\ntap zoom5", 1);
+  ask("step\nstep\ntap zoom5", 1);
   ask("tap zoom3", 1);
   ask("step\nstep\ntap downbtn\ntap zoom5", 0);  // shares its key with the papers' hand
   ask("tap zoom4", 1);
