@@ -203,7 +203,14 @@ class GameMc_13 : public Room {
     showTapCount();
   }
 
-  void showTapCount() const { clip("mc1.marks").gotoAndStop(runs_.position() + 1); }
+  // The open run's taps fill the pips by the lamp whose run took the latest of them, so that each
+  // shape is seen counted out on its own row; the other rows stand empty.
+  void showTapCount() const {
+    for (int number = 1; number <= kLamps; ++number) {
+      const int pips = number == runs_.leader() ? runs_.position() : 0;
+      clip("mc1.marks" + std::to_string(number)).gotoAndStop(pips + 1);
+    }
+  }
 
   // Every tap glows; only once the Clue Paper was read do the lamps count.
   void lampTapped(int number) {

@@ -19,7 +19,10 @@ LampRuns::Result LampRuns::tap(int lamp) {
   for (int run = 1; run <= kLamps; ++run) {
     const std::vector<int>& answer = kLampRuns[run - 1];
     if (place > answer.size() || answer[place - 1] != lamp) continue;
-    if (place < answer.size()) return {Tap::Counted, run};
+    if (place < answer.size()) {
+      leader_ = run;
+      return {Tap::Counted, run};
+    }
     taps_.clear();
     return {Tap::Completed, run};
   }

@@ -24,10 +24,13 @@ class LampRuns {
 
   Result tap(int lamp);
   int position() const { return static_cast<int>(taps_.size()); }
+  // The lamp whose run took the latest tap of the open run; 0 while no run is open.
+  int leader() const { return taps_.empty() ? 0 : leader_; }
   void clear() { taps_.clear(); }
 
  private:
   std::vector<int> taps_;
+  int leader_ = 0;
 };
 
 // The two wheels. Each button turns both, by a step in opposite ways; they fit together when both

@@ -136,6 +136,8 @@ class GameMc_14 : public Room {
                     .reach = besideEachOther,
                     // amber and wide, for the picture is pale where the pieces meet
                     .glow = stage::Glow{.colour = 0xFFD040, .blur = 10, .strength = 3},
+                    // the corner across from the chosen piece pales, for pieces only trade sides
+                    .outOfReachAlpha = 0.35,
                     .slide = 500ms,
                     .solved = [this] {
                       puzzle5 = PictureWhole;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <pugixml.hpp>
 #include <regex>
 #include <string>
@@ -135,18 +136,18 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
   driver.run("tap zoom1\ntap mc1.front\nsettle\nexpect label.mc1 a2");
   tapLamp(1, 4);
   driver.run(
-      "expect frame.mc1.q1 1\nexpect frame.mc1.marks 1\nexpect level.puzzle1a undefined\ntap "
+      "expect frame.mc1.q1 1\nexpect frame.mc1.marks1 1\nexpect level.puzzle1a undefined\ntap "
       "downbtn");
 
   playUntil("ipuzzle1", 2);
   driver.run("tap zoom1\nsettle");
   tapLamp(1, 2);
-  driver.run("expect frame.mc1.marks 3");
+  driver.run("expect frame.mc1.marks1 3");
   // No run has the third lamp in third place: the tap is wrong, seen on every lamp, and the run
   // is gone.
   tapLamp(3);
   driver.run("expect frame.mc1.q1 3\nexpect frame.mc1.q2 3\nexpect locked true");
-  driver.run("wait 250\nexpect frame.mc1.q1 1\nexpect frame.mc1.marks 1\nexpect locked false");
+  driver.run("wait 250\nexpect frame.mc1.q1 1\nexpect frame.mc1.marks1 1\nexpect locked false");
 
   tapLamp(1, 4);
   tapLamp(2, 3);
@@ -154,6 +155,37 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
   tapLamp(3, 2);
   driver.run("expect level.puzzle1 2\nsettle\nexpect label.mc1 a3\nexpect items 4,3,2,1");
   EXPECT_FALSE(driver.canReach("mc1.q1")) << "a run at the inner door would set the lamps back";
+}
+
+// Each lamp has its own row of pips, as long as its run, and the open run's taps fill the row of
+// the lamp whose run took the latest of them, also after leaving the mailbox and coming back.
+TEST_F(Level13, TheTapsOfARunFillTheRowOfPipsUnderItsOwnLamp) {
+  playUntil("puzzle1", 1);
+  const auto expectPips = [&](const std::array<int, 3>& filled) {
+    for (int lamp = 1; lamp <= 3; ++lamp) {
+      EXPECT_EQ(driver.get(fmt::format("frame.mc1.marks{}", lamp)),
+                std::to_string(filled[lamp - 1] + 1))
+          << lamp;
+    }
+  };
+  driver.run("tap zoom1\nsettle");
+  expectPips({0, 0, 0});
+  tapLamp(3);
+  expectPips({0, 0, 1});
+  driver.run("tap downbtn\ntap zoom1\nsettle");
+  expectPips({0, 0, 1});  // the run is still open
+  tapLamp(3);
+  driver.run("expect frame.mc1.q3 2");
+  expectPips({0, 0, 0});
+  tapLamp(1);
+  expectPips({1, 0, 0});
+  // The square's run has a square in second place: it takes the tap, and its row shows how far
+  // the run has come.
+  tapLamp(2);
+  expectPips({0, 2, 0});
+  tapLamp(2);
+  driver.run("expect frame.mc1.q2 2");
+  expectPips({0, 0, 0});
 }
 
 // Each of the mailbox's doors opens where it is drawn, and only when it is its turn: the front
@@ -178,7 +210,7 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect shown.mc1.f3 false");
   tapLamp(2, 2);
   tapLamp(3);
-  driver.run("wait 250\nexpect frame.mc1.q2 1\nexpect frame.mc1.marks 1");
+  driver.run("wait 250\nexpect frame.mc1.q2 1\nexpect frame.mc1.marks1 1");
   driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect frame.mc1.latch 1");
   tapLamp(3, 2);
   driver.run("settle\nexpect level.puzzle1 2\nexpect label.mc1 a2");

@@ -156,6 +156,24 @@ TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
   driver.run("tap downbtn\nexpect shown.zoom5 false\nexpect shown.zoom6 false");
 }
 
+// While a piece is chosen, the one across the corner pales, for it cannot be traded with; pressed
+// all the same, it sinks a moment as the choice lets go.
+TEST_F(Level14, ThePieceAcrossTheCornerFromTheChosenOnePalesAndSinksWhenPressed) {
+  playUntil("puzzle5", 1);
+  driver.run("tap zoom5\nsettle\ntap mc5.a1");
+  const auto alpha = [&](int tile) {
+    return driver.shown(fmt::format("mc5.a{}", tile)).pose().alpha;
+  };
+  EXPECT_LT(alpha(4), 0.5);
+  for (const int beside : {2, 3}) EXPECT_EQ(alpha(beside), 1) << beside;
+  driver.tap("mc5.a4");
+  EXPECT_LT(driver.shown("mc5.a4").pose().scaleX, 1);
+  for (const int tile : {1, 2, 3, 4}) EXPECT_EQ(alpha(tile), 1) << tile;
+  driver.settle();
+  EXPECT_EQ(driver.shown("mc5.a4").pose().scaleX, 1);
+  expectTiles({1, 2, 3, 4});
+}
+
 TEST_F(Level14, TheKeyTurnsAndTheDoorSwingsOpenInTheRoomBeforeTheObjectiveShows) {
   playUntil("puzzle6", 2);
   driver.run(R"(
