@@ -298,11 +298,18 @@ class GameMc_20 : public Room {
         .rest("a7", [this] { ipuzzle7 = 1; });
   }
 
-  // The stamp let go over the bare sheet goes back to the bar, and the violet mark where the ink
-  // tin stands darkens once, so that the sheet shows what it waits for first.
+  // The tin or the stamp let go over the still folded sheet lifts its dog-eared corner, which stays
+  // lifted to ask for the tap that opens it. The stamp let go over the bare sheet goes back to the
+  // bar, and the violet mark where the ink tin stands darkens once, so that the sheet shows what it
+  // waits for first.
   void dropRefused(int item, const stage::Rect& where) override {
-    if (item != Stamp || !inScene("iner3").holds() || ipuzzle3.value() != SheetUnfolded) return;
-    if (where.overlaps(clip("imc3").bounds())) clip("imc3.mark").gotoAndPlay("pulse");
+    if (!inScene("iner3").holds() || !where.overlaps(clip("imc3").bounds())) return;
+    if ((item == StampBox || item == Stamp) && ipuzzle3.value() == 0) {
+      stage::Clip corner = clip("imc3.corner");
+      if (corner.currentLabel() == "rest") corner.gotoAndPlay("lift");
+    } else if (item == Stamp && ipuzzle3.value() == SheetUnfolded) {
+      clip("imc3.mark").gotoAndPlay("pulse");
+    }
   }
 
   // The beach ball, with the paint box opened beside it and the brush laid on it, is painted

@@ -493,3 +493,17 @@ TEST_F(Level20, TheBareStampIsRefusedAndTheSheetShowsWhereTheTinGoes) {
   driver.run("drag item:8 imc3\nsettle\nexpect label.imc3 a3\nexpect level.ipuzzle3 2");
   driver.run("drag item:7 imc3\nexpect label.imc3.mark done\nsettle\nexpect level.ipuzzle3 2");
 }
+
+// The tin or the stamp let go over the still folded sheet goes back to the bar and lifts the
+// sheet's dog-eared corner, which stays lifted until the tap that opens the sheet.
+TEST_F(Level20, TheFoldedSheetLiftsItsCornerForWhatItCannotTakeYet) {
+  playUntil("ipuzzle9", 1);
+  driver.run("tap item:5\nsettle\nexpect label.imc3 a1\nexpect label.imc3.corner rest");
+  for (const char* item : {"8", "7"}) {
+    driver.run(fmt::format("drag item:{} imc3\nsettle", item));
+    EXPECT_EQ(driver.get("label.imc3.corner"), "up") << "item " << item;
+    EXPECT_EQ(driver.get("label.imc3"), "a1") << "item " << item;
+    EXPECT_NE(driver.get("items").find(item), std::string::npos) << "item " << item;
+  }
+  driver.run("tap imc3\nsettle\nexpect label.imc3 a2\nexpect level.ipuzzle3 1");
+}
