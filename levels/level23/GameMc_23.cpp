@@ -59,6 +59,8 @@ class GameMc_23 : public Room {
   Variable puzzle26 = counter("puzzle26");  // the one-time hint on the empty Frame was given
   Variable puzzle45 = counter("puzzle45");  // the objective screen; 2 once shown with the door open
   Variable ipuzzle1 = counter("ipuzzle1");  // DrawingStep
+  Variable easelAsked =
+      flag("easelAsked");  // the box refused its right solids before the study was seen
 
   Drawing drawing_;              // of this opening of the close-up only
   stage::Clip pressedDot_;       // where the finger went down on the frame, until it is lifted
@@ -96,6 +98,8 @@ class GameMc_23 : public Room {
     hideWhen(puzzle3.isSet(), {"zoom3", "obj3"});
     hideWhen(ipuzzle1 >= Finished, {"zoom4"});
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
+    hideWhen(puzzle2 >= CodeAccepted || !easelAsked.isSet(), {"easelCard"});
+    showEaselCard("easelCard");
     clip("mc6").gotoAndStop(puzzle6 >= KeyTurned ? "a2" : "a1");
   }
 
@@ -118,13 +122,17 @@ class GameMc_23 : public Room {
   // one who has looked at the study.
   void zoom2Handler() {
     enterCloseUp("main1");
+    showWhen(easelAsked.isSet(), {"mc2.card"});
+    if (easelAsked.isSet()) clip("mc2.card").gotoAndStop("askew");
+    showEaselCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr1,
                        .clue = puzzle1.isSet(),
                        .sound = "boxopen",
                        .checkButton = "lock1",
-                       .locksOpening = true})
+                       .locksOpening = true,
+                       .rightBeforeClue = [this] { askAfterTheStudy(); }})
         .then([this] {
           if (!puzzle1) Mcfun(ClueUnseen);
         })
@@ -134,6 +142,22 @@ class GameMc_23 : public Room {
           showAnswer(clip("mc2"), ansarr1);
           clip("mc2.lock1").gotoAndStop(2);
         });
+  }
+
+  // The little card by the box's wheels, up close and in the room, asks after the easel until the
+  // study has been looked at, and then carries a rough copy of it.
+  void showEaselCard(const std::string& card) const {
+    hideWhen(puzzle1.isSet(), {card + ".ask"});
+    showWhen(puzzle1.isSet(), {card + ".copy"});
+  }
+
+  // The right solids set before the study was looked at bring the card. It would point at the
+  // easel too soon if it were there from the start: it comes with the first refusal, rocks on its
+  // clip, is left askew and stays until the box opens.
+  void askAfterTheStudy() const {
+    easelAsked = true;
+    clip("mc2.card").show();
+    clip("mc2.card").gotoAndPlay("wobble");
   }
 
   // Empty frames stacked against the plan chest; one of them, with a blank sheet, comes loose.

@@ -75,6 +75,7 @@ class GameMc_26 : public Room {
   Variable puzzle2 = counter("puzzle2");             // BoxStep
   Variable ipuzzle1 = counter("ipuzzle1");           // the Clue Paper was seen
   Variable paperAsked = flag("paperAsked");          // a face-down tile asked for the Clue Paper
+  Variable boardAsked = flag("boardAsked");          // the box refused its signs before the board
   Variable tilesTurned = flag("tilesTurned");        // the board's tiles were turned face up
   Variable puzzle3 = counter("puzzle3");             // CabinetStep
   Variable puzzle4 = counter("puzzle4");             // FrameStep
@@ -123,6 +124,8 @@ class GameMc_26 : public Room {
     clip("mc2").gotoAndStop(puzzle2 >= BoxOpen ? 3 : puzzle2 >= BoxTapped ? 2 : 1);
     if (puzzle2 >= BoxOpen) hideWhen(puzzle2 >= PaperTaken, {"mc2.obj2"});
     hideWhen(puzzle2 >= PaperTaken, {"zoom1", "zoom2"});
+    hideWhen(puzzle2 >= BoxOpen || !boardAsked.isSet(), {"boardCard"});
+    showBoardCard("boardCard");
     clip("mc3").gotoAndStop(puzzle3 >= BoardSolved ? 2 : 1);
     if (puzzle3 >= BoardSolved) hideWhen(puzzle3 >= LeverTaken, {"mc3.obj3"});
     hideWhen(puzzle3 >= LeverTaken, {"zoom3"});
@@ -142,11 +145,33 @@ class GameMc_26 : public Room {
   // latch, and the signs of the timetable raise the lid on the Clue Paper and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
+    showWhen(boardAsked.isSet(), {"mc2.card"});
+    if (boardAsked.isSet()) clip("mc2.card").gotoAndStop("askew");
+    showBoardCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr2, .clue = puzzle1.isSet(), .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = puzzle1.isSet(),
+                       .sound = "boxopen",
+                       .rightBeforeClue = [this] { askAfterTheBoard(); }})
         .take("a3", "obj2", CluePaper)
         .star("star1");
+  }
+
+  // The little card by the box's wheels, up close and in the room, asks after the timetable board
+  // until it has been looked at, and then carries a rough copy of it.
+  void showBoardCard(const std::string& card) const {
+    hideWhen(puzzle1.isSet(), {card + ".ask"});
+    showWhen(puzzle1.isSet(), {card + ".copy"});
+  }
+
+  // The right signs set before the board was looked at bring the card. It would point at the board
+  // too soon if it were there from the start: it comes with the first refusal, rocks on its pin, is
+  // left askew and stays until the box opens.
+  void askAfterTheBoard() const {
+    boardAsked = true;
+    clip("mc2.card").show();
+    clip("mc2.card").gotoAndPlay("wobble");
   }
 
   // The cabinet in the corner: its door holds nine tiles of one picture, which take taps only

@@ -269,6 +269,15 @@ class Level23 : public LevelTest {
     if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
     driver.settle();
   }
+  // Sets the box's wheels from their first solids, to its code or one step short of it on the
+  // first wheel, and presses the hasp.
+  void enterCode(bool right = true) {
+    for (std::size_t wheel = 0; wheel < level23::ansarr1.size(); ++wheel) {
+      const int taps = level23::ansarr1[wheel] - 1 - (!right && wheel == 0 ? 1 : 0);
+      for (int tap = 0; tap < taps; ++tap) driver.run(fmt::format("tap mc2.n{}", wheel + 1));
+    }
+    driver.run("settle\ntap mc2.lock1\nsettle");
+  }
   std::string at(const std::string& path) {
     const stage::Rect box = driver.shown(path).bounds();
     return fmt::format("{},{}", box.centre().x, box.centre().y);
@@ -431,14 +440,6 @@ TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
 // with a question rocks at each tap on a dot; once the sheet has been seen it carries a copy of the
 // easel instead and holds still.
 TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
-  const auto enterCode = [this] {
-    for (std::size_t wheel = 0; wheel < level23::ansarr1.size(); ++wheel) {
-      for (int tap = 1; tap < level23::ansarr1[wheel]; ++tap) {
-        driver.run(fmt::format("tap mc2.n{}", wheel + 1));
-      }
-    }
-    driver.run("settle\ntap mc2.lock1\nsettle");
-  };
   driver.run("tap zoom3\ntap obj3\nsettle\ntap downbtn\nsettle");
   driver.run("tap zoom2\ntap mc2\nwait 500\nexpect frame.Mtxt 2\nexpect shown.Mtxt true");
   enterCode();
@@ -468,6 +469,29 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   draw(1);
   EXPECT_EQ(driver.get("frame.sketch"), "1");
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
+}
+
+// The right solids pressed home before the study was looked at bring a little card by the box's
+// wheels, up close and in the room, which rocks on its clip at each press and is left askew, and
+// stays until the box opens; a wrong code brings nothing, so nothing points at the easel before the
+// first refusal. Once the study has been seen, the card shows its copy and the right code opens the
+// box.
+TEST_F(Level23, TheBoxsRefusalClipsACardThatAsksAfterTheEasel) {
+  driver.run("expect shown.easelCard false");
+  driver.run("tap zoom2\ntap mc2\nsettle\nexpect shown.mc2.card false");
+  enterCode(false);
+  driver.run("expect shown.mc2.card false\ntap downbtn\ntap zoom2\nsettle");
+  enterCode();
+  driver.run("expect level.puzzle2 1\nexpect shown.mc2.card true\nexpect label.mc2.card askew");
+  driver.run("tap mc2.lock1\nwait 100\nexpect label.mc2.card wobble\nsettle");
+  driver.run("expect shown.mc2.card.ask true\nexpect shown.mc2.card.copy false");
+  driver.run("restart\nlevel 23\nsettle\nexpect scene zoom2\nexpect label.mc2.card askew");
+  driver.run("tap downbtn\nsettle\nexpect shown.easelCard true\nexpect shown.easelCard.ask true");
+  driver.run("tap zoom1\ntap downbtn\nsettle\nexpect shown.easelCard.copy true\ntap zoom2\nsettle");
+  driver.run("expect shown.mc2.card.ask false\nexpect shown.mc2.card.copy true");
+  enterCode();
+  driver.run("expect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card askew");
+  driver.run("tap downbtn\nsettle\nexpect shown.easelCard false");
 }
 
 // Back in the room with the door open, the level is complete at once, without the final film.

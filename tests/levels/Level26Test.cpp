@@ -243,6 +243,35 @@ TEST_F(Level26, TheRoomShowsTheBoxPlateSlidOffAndThenTheLidUp) {
   EXPECT_EQ(driver.get("shown.mc2.obj2"), "true") << "the Clue Paper still lies in the open box";
 }
 
+// The right signs set before the timetable board was looked at bring a little card by the box's
+// wheels, up close and in the room, which rocks on its pin and is left askew, and stays until the
+// box opens; the wrong signs on the way there bring nothing, so nothing points at the board before
+// the first refusal. Once the board has been seen, the card shows its copy and the signs open the
+// box.
+TEST_F(Level26, TheBoxsRefusalPinsACardThatAsksAfterTheBoard) {
+  // Sets the signs tap by tap; the card shows on the way there only once it has come.
+  const auto enterCode = [this](const char* cardShown) {
+    for (const int button : solutionTaps(26, "mc2", "n")) {
+      EXPECT_EQ(driver.get("shown.mc2.card"), cardShown);
+      driver.run(fmt::format("tap mc2.n{}", button));
+    }
+  };
+
+  driver.run("expect shown.boardCard false\ntap zoom2\ntap mc2\nsettle");
+  enterCode("false");
+  driver.run("expect level.puzzle2 1\nexpect shown.mc2.card true\nexpect label.mc2.card wobble");
+  driver.run("settle\nexpect label.mc2.card askew");
+  driver.run("expect shown.mc2.card.ask true\nexpect shown.mc2.card.copy false");
+  driver.run("restart\nlevel 26\nsettle\nexpect scene zoom2\nexpect label.mc2.card askew");
+  driver.run("tap downbtn\nsettle\nexpect shown.boardCard true\nexpect shown.boardCard.ask true");
+  driver.run(
+      "tap zoom1\ntap downbtn1\nsettle\nexpect shown.boardCard.copy true\ntap zoom2\nsettle");
+  driver.run("expect shown.mc2.card.ask false\nexpect shown.mc2.card.copy true");
+  enterCode("true");
+  driver.run("settle\nexpect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card askew");
+  driver.run("tap downbtn\nsettle\nexpect shown.boardCard false");
+}
+
 // The frames of one row of the panel's lamps, `l` or `s`, as "21111".
 std::string lampRow(drive::Driver& driver, char row) {
   std::string frames;
