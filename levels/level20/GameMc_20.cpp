@@ -351,7 +351,10 @@ class GameMc_20 : public Room {
       });
     }
     for (int panel = 1; panel <= kPanels; ++panel) {
-      onTap(picture["nn" + std::to_string(panel)], [this, panel, noteRead] {
+      onTap(picture["nn" + std::to_string(panel)], [this, picture, panel, noteRead] {
+        // A panel waits for the stroke under way; the pots answer meanwhile, so that the next
+        // colour can be picked as the brush runs.
+        if (picture.isPlaying()) return;
         if (noteRead) return paintPanel(panel);
         askAfterTheNote();
       });
@@ -382,7 +385,7 @@ class GameMc_20 : public Room {
     switch (painting_.paint(panel)) {
       case Painting::Stroke::Paints:
         playsound("brush");
-        playLocked(picture);
+        play(picture);
         return;
       case Painting::Stroke::ShowsBefore: return picture.gotoAndStop(label);
       case Painting::Stroke::StartsAgain: return picture.gotoAndStop("a4");

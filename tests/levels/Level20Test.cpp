@@ -380,6 +380,18 @@ TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
   EXPECT_EQ(driver.get("locked"), "false");
 }
 
+// The next colour can be picked while the brush still runs over a panel: the pots answer during
+// the stroke, and a panel tapped meanwhile waits for it.
+TEST_F(Level20, APotPickedWhileAStrokeRunsIsTaken) {
+  playUntil("puzzle5", 1);
+  driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
+  driver.run(
+      "tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4\nsettle");
+  driver.run("tap imc4.n1\ntap imc4.nn1\nexpect locked false\ntap imc4.n2\nexpect frame.imc4.n2 2");
+  driver.run(
+      "tap imc4.nn2\nsettle\nexpect label.imc4 a5\ntap imc4.nn2\nsettle\nexpect label.imc4 a6");
+}
+
 // The Ball's card in the bar is white until the ball is painted, and painted from then on, as is
 // the ball in hand.
 TEST_F(Level20, TheBallsCardShowsItPainted) {
