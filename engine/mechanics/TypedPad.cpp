@@ -113,7 +113,8 @@ struct PadView {
         done = true;
         if (pad.accepted) pad.accepted();
         return;
-      case Verdict::Refused:
+      case Verdict::Refused: {
+        const bool right = typed.text() == pad.answer;
         if (pad.refusedShows > stage::Millis{}) {
           room.afterLocked(pad.refusedShows, [weak = self] {
             if (const auto view = weak.lock()) view->blank();
@@ -122,8 +123,13 @@ struct PadView {
           typed.clear();
           show();
         }
-        if (pad.refused) pad.refused();
+        if (right && pad.rightBeforeClue) {
+          pad.rightBeforeClue();
+        } else if (pad.refused) {
+          pad.refused();
+        }
         return;
+      }
       case Verdict::Stands: return;
     }
   }

@@ -70,6 +70,8 @@ struct TypedPad {
   stage::Millis refusedShows{};
   stage::Action accepted;  // the pad takes no more input from then on
   stage::Action refused;   // runs once the display shows what is left of the entry
+  // Runs instead of `refused` when the right entry is refused because the clue does not hold yet.
+  stage::Action rightBeforeClue;
 };
 
 // The keys `prefix` + `first`, `prefix` + (`first` + 1), ..., which type these characters.

@@ -142,6 +142,7 @@ class GameMc_21 : public Room {
   Variable ipuzzle4 = counter("ipuzzle4");         // PhoneStep
   Variable puzzlesolved3 = flag("puzzlesolved3");  // the jars were seen
   Variable puzzlesolved5 = flag("puzzlesolved5");  // the shutter is free
+  Variable jarsAsked = flag("jarsAsked");          // the pad refused its word before the jars
 
   bool shutterFreed_ = false;      // the catch has just been turned, so the shutter rolls up
   bool skipped_ = false;           // the board was skipped, so its reward is passed over
@@ -263,6 +264,7 @@ class GameMc_21 : public Room {
     enterCloseUp("main1");
     clip("catch").gotoAndStop(puzzlesolved5.isSet() ? 2 : 1);
     hideWhen(puzzlesolved5.isSet(), {"zoom2", "shutter"});
+    showJarsCard();
     const stage::Clip cabinet = clip("mc3");
     const Condition shutterUp = [this] {
       return puzzle3.value() >= WordAccepted || (puzzlesolved5.value() != 0 && !shutterFreed_);
@@ -308,7 +310,24 @@ class GameMc_21 : public Room {
                      playLocked(cabinet);
                    });
                  },
-             .refused = [this, wrong] { refuse(wrong); }});
+             .refused = [this, wrong] { refuse(wrong); },
+             .rightBeforeClue = [this] { askAfterJars(); }});
+  }
+
+  // The little card pinned beside the pad is put there by the first refusal of the word: it asks
+  // after the jars until they have been looked at, and then carries a rough copy of them.
+  void showJarsCard() const {
+    showWhen(jarsAsked.isSet() && puzzle3 < WordAccepted, {"card"});
+    hideWhen(puzzlesolved3.isSet(), {"card.ask"});
+    showWhen(puzzlesolved3.isSet(), {"card.copy"});
+  }
+
+  // The right word before the jars is not called wrong: the display clears as after a refusal,
+  // and the card comes, rocks on its pin and is left askew, so that the eye goes to the jars.
+  void askAfterJars() const {
+    jarsAsked = true;
+    clip("card").show();
+    clip("card").gotoAndPlay("wobble");
   }
 
   // A refused entry is struck through and shakes beside a cross until the pad clears it, and

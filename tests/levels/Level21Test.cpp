@@ -110,36 +110,48 @@ TEST_F(Level21, PushingTheShutterUpDoesWhatItsTurnButtonsTapDoes) {
   EXPECT_EQ(driver.get("label.mc3"), "a2") << "the shutter has rolled up on the pad";
 }
 
-// The right word before the jars were seen, and the right number before the card was, are
-// refused as wrong ones: the entry stays struck through on its pad, input held, then the pad
-// clears and its keys are up again; the message says so.
-TEST_F(Level21, BothPadsRefuseTheRightEntryBeforeItsClueWasSeen) {
+// The right word before the jars were seen is not called wrong: nothing is struck through and no
+// message comes; the display clears as after a refusal, and the little card beside the pad comes
+// and rocks, asking after the jars, and stays through a new game. A wrong word is refused as ever,
+// before the jars and after.
+TEST_F(Level21, TheRightWordBeforeTheJarsBringsTheCardThatAsksAfterThem) {
   driver.run("tap zoom2\ntap mc2\nsettle\nexpect scene zoom3\nexpect label.mc3 a2");
+  driver.run("expect shown.card false");
+  typeWord("BURNTE");
+  driver.run("expect shown.Mtxt true\nexpect shown.mc3.wrong true\nexpect shown.card false");
+  driver.run("settle\nwait 2100\nsettle");
+
   typeWord(kWord);
-  driver.run("expect shown.Mtxt true\nexpect shown.mc3.wrong true\nexpect locked true");
+  driver.run("expect shown.Mtxt false\nexpect shown.mc3.wrong false\nexpect locked true");
+  driver.run("expect shown.card true\nexpect label.card wobble\nexpect shown.card.ask true");
   EXPECT_NE(driver.get("level.puzzle3"), "1");
   EXPECT_EQ(driver.get("text.mc3.numtxt"), kWord);
-  const std::string pressed = fmt::format("frame.mc3.n{}", kPadLetters.find(kWord[0]) + 1);
-  EXPECT_EQ(driver.get(pressed), "2");
-  driver.run("settle\nexpect shown.mc3.wrong false\nexpect locked false");
+  driver.run("settle\nexpect label.card askew\nexpect locked false");
   EXPECT_EQ(driver.get("text.mc3.numtxt"), "");
   for (std::size_t key = 1; key <= kPadLetters.size(); ++key) {
     EXPECT_EQ(driver.get(fmt::format("frame.mc3.n{}", key)), "1") << "key " << key << " stays down";
   }
 
-  driver.run("wait 2100\ntap downbtn\ntap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
+  driver.run("restart\nlevel 21\nsettle\nexpect scene zoom3\nexpect shown.card true");
+  driver.run("tap downbtn\ntap zoom1\ntap downbtn\ntap zoom3\nsettle");
+  driver.run("expect shown.card.ask false\nexpect shown.card.copy true");
+  typeWord("BURNTE");
+  driver.run("expect shown.Mtxt true\nexpect shown.mc3.wrong true\nsettle\nwait 2100\nsettle");
+  typeWord(kWord.substr(0, 5));
+  EXPECT_NE(driver.get("level.puzzle3"), "1");
+  typeWord(kWord.substr(5));
+  driver.run("expect level.puzzle3 1\nsettle\nexpect scene zoom41");
+}
+
+// The right number before the card was seen is refused as a wrong one: the entry stays struck
+// through on its pad, then the pad clears; the message says so.
+TEST_F(Level21, ThePhoneRefusesTheRightNumberBeforeTheCardWasSeen) {
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
   dial(kPhoneNumber);
   driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nexpect level.ipuzzle4 1");
   EXPECT_EQ(driver.get("text.mc4.numtxt"), kPhoneNumber);
   driver.run("settle\nexpect shown.mc4.wrong false");
   EXPECT_EQ(driver.get("text.mc4.numtxt"), "");
-
-  driver.run("wait 2100\ntap downbtn\ntap zoom1\ntap downbtn\ntap zoom3\nsettle");
-  typeWord(kWord.substr(0, 5));
-  driver.run("expect shown.Mtxt false");
-  EXPECT_NE(driver.get("level.puzzle3"), "1");
-  typeWord(kWord.substr(5));
-  driver.run("expect level.puzzle3 1\nsettle\nexpect scene zoom41");
 }
 
 // Once a pad has taken its entry, nothing on it is left to press.
