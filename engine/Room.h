@@ -67,6 +67,13 @@ class Room : public Hooks {
   stage::Clip scene() const;  // the scene clip, which every press reaches while input is locked
   void hideWhen(bool hidden, const Names& paths) const;  // shows them otherwise
   void showWhen(bool visible, const Names& paths) const { hideWhen(!visible, paths); }
+  // A card by a lock that waits for its clue: kept out of sight until the lock first refuses, so
+  // that it never points at the clue before the player has looked about, it comes then and stays,
+  // as `asked` says, and each refusal rocks it on its pin and leaves it askew.
+  void askAfter(const Variable& asked, const std::string& card) const;
+  // Until its clue has been seen the card shows its part `ask`; from then on its rough `copy`.
+  void drawAskingCard(const std::string& card, bool seen, const std::string& ask = "ask",
+                      const std::string& copy = "copy") const;
   Ladder ladder(std::string_view path, Variable variable = {}, int firstValue = 0);
   // A tap, a press or a release over the target clears the hints and runs the action, in place of
   // an earlier one of its kind. A release need not follow a press on the same target.

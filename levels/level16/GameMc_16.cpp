@@ -148,19 +148,13 @@ class GameMc_16 : public Room {
   // ticks each once it has been looked at.
   void showCabinetCard() const {
     showWhen((cabinetAsked.isSet() && puzzle3 < CabinetOpen).holds(), {"card"});
-    hideWhen(clueseen1.isSet(), {"card.railAsk"});
-    showWhen(clueseen1.isSet(), {"card.railSeen"});
-    hideWhen(clueseen2.isSet(), {"card.guideAsk"});
-    showWhen(clueseen2.isSet(), {"card.guideSeen"});
+    drawAskingCard("card", clueseen1.isSet(), "railAsk", "railSeen");
+    drawAskingCard("card", clueseen2.isSet(), "guideAsk", "guideSeen");
   }
 
   // On each refusal the card rocks on its pin and is left askew, so that it is still to be seen
   // once the rocking is over.
-  void askAfterTheClues() const {
-    cabinetAsked = true;
-    clip("card").show();
-    clip("card").gotoAndPlay("wobble");
-  }
+  void askAfterTheClues() const { askAfter(cabinetAsked, "card"); }
 
   // The cleaner's body, left by the mop bucket.
   void zoom4Handler() const {

@@ -185,20 +185,14 @@ class GameMc_18 : public Room {
   // the Book, each until it has been opened, and then carries a rough copy of its pages.
   void showBooksCard(const std::string& card) const {
     hideWhen(ans1.isSet(), {card + ".ask"});
-    hideWhen(ipuzzle1.isSet(), {card + ".ask1"});
-    showWhen(ipuzzle1.isSet(), {card + ".copy1"});
-    hideWhen(ipuzzle2.isSet(), {card + ".ask2"});
-    showWhen(ipuzzle2.isSet(), {card + ".copy2"});
+    drawAskingCard(card, ipuzzle1.isSet(), "ask1", "copy1");
+    drawAskingCard(card, ipuzzle2.isSet(), "ask2", "copy2");
   }
 
   // The right charges set before both pages were read bring the card, which would point at the
   // books too soon if it hung there from the start: it rocks on its nail, is left askew and stays
   // for the rest of the game.
-  void askAfterBooks() const {
-    booksAsked = true;
-    clip("mc3.card").show();
-    clip("mc3.card").gotoAndPlay("wobble");
-  }
+  void askAfterBooks() const { askAfter(booksAsked, "mc3.card"); }
 
   // The power socket in the stone: the Wire plugs in, the switch lights the board behind it, and
   // once the board is won its strip of lamps shows the cupboard's code.

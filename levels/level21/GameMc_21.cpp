@@ -318,17 +318,12 @@ class GameMc_21 : public Room {
   // after the jars until they have been looked at, and then carries a rough copy of them.
   void showJarsCard() const {
     showWhen(jarsAsked.isSet() && puzzle3 < WordAccepted, {"card"});
-    hideWhen(puzzlesolved3.isSet(), {"card.ask"});
-    showWhen(puzzlesolved3.isSet(), {"card.copy"});
+    drawAskingCard("card", puzzlesolved3.isSet());
   }
 
   // The right word before the jars is not called wrong: the display clears as after a refusal,
   // and the card comes, rocks on its pin and is left askew, so that the eye goes to the jars.
-  void askAfterJars() const {
-    jarsAsked = true;
-    clip("card").show();
-    clip("card").gotoAndPlay("wobble");
-  }
+  void askAfterJars() const { askAfter(jarsAsked, "card"); }
 
   // A refused entry is struck through and shakes beside a cross until the pad clears it, and
   // the message says so.

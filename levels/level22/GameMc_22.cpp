@@ -173,18 +173,7 @@ class GameMc_22 : public Room {
 
   // The little card pinned to the cupboard's leaf is put there by the first refusal of the wheels:
   // it asks after the shelf until that has been looked at, and then carries a rough copy of it.
-  void showCupboardCard(const std::string& card) const {
-    hideWhen(clueseen1.isSet(), {card + ".ask"});
-    showWhen(clueseen1.isSet(), {card + ".copy"});
-  }
-
-  // A lock that waits for its clue keeps its card out of sight until it first refuses; then the
-  // card comes, rocks on its pin and is left askew, and stays for the rest of the game.
-  void askAfter(const Variable& asked, const std::string& card) const {
-    asked = true;
-    clip(card).show();
-    clip(card).gotoAndPlay("wobble");
-  }
+  void showCupboardCard(const std::string& card) const { drawAskingCard(card, clueseen1.isSet()); }
 
   // The card on the wall by the rack: the conical flask goes in first, the round one after.
   void zoom3Handler() const {

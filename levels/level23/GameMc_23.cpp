@@ -146,19 +146,12 @@ class GameMc_23 : public Room {
 
   // The little card by the box's wheels, up close and in the room, asks after the easel until the
   // study has been looked at, and then carries a rough copy of it.
-  void showEaselCard(const std::string& card) const {
-    hideWhen(puzzle1.isSet(), {card + ".ask"});
-    showWhen(puzzle1.isSet(), {card + ".copy"});
-  }
+  void showEaselCard(const std::string& card) const { drawAskingCard(card, puzzle1.isSet()); }
 
   // The right solids set before the study was looked at bring the card. It would point at the
   // easel too soon if it were there from the start: it comes with the first refusal, rocks on its
   // clip, is left askew and stays until the box opens.
-  void askAfterTheStudy() const {
-    easelAsked = true;
-    clip("mc2.card").show();
-    clip("mc2.card").gotoAndPlay("wobble");
-  }
+  void askAfterTheStudy() const { askAfter(easelAsked, "mc2.card"); }
 
   // Empty frames stacked against the plan chest; one of them, with a blank sheet, comes loose.
   void zoom3Handler() const {

@@ -125,19 +125,12 @@ class GameMc_25 : public Room {
 
   // The little card by the case's wheels, up close and in the room, asks after the mirror until
   // it has been looked at, and then carries a rough copy of its crest.
-  void showMirrorCard(const std::string& card) const {
-    hideWhen(puzzle1.isSet(), {card + ".ask"});
-    showWhen(puzzle1.isSet(), {card + ".copy"});
-  }
+  void showMirrorCard(const std::string& card) const { drawAskingCard(card, puzzle1.isSet()); }
 
   // The right signs set before the mirror was looked at bring the card. It would point at the
   // mirror too soon if it were there from the start: it comes with the first refusal, rocks on its
   // pin, is left askew and stays until the case opens.
-  void askAfterMirror() const {
-    mirrorAsked = true;
-    clip("mc2.card").show();
-    clip("mc2.card").gotoAndPlay("wobble");
-  }
+  void askAfterMirror() const { askAfter(mirrorAsked, "mc2.card"); }
 
   // The music stand by the piano, with a sheet of music on it.
   void zoom3Handler() const {

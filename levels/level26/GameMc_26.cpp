@@ -160,19 +160,12 @@ class GameMc_26 : public Room {
 
   // The little card by the box's wheels, up close and in the room, asks after the timetable board
   // until it has been looked at, and then carries a rough copy of it.
-  void showBoardCard(const std::string& card) const {
-    hideWhen(puzzle1.isSet(), {card + ".ask"});
-    showWhen(puzzle1.isSet(), {card + ".copy"});
-  }
+  void showBoardCard(const std::string& card) const { drawAskingCard(card, puzzle1.isSet()); }
 
   // The right signs set before the board was looked at bring the card. It would point at the board
   // too soon if it were there from the start: it comes with the first refusal, rocks on its pin, is
   // left askew and stays until the box opens.
-  void askAfterTheBoard() const {
-    boardAsked = true;
-    clip("mc2.card").show();
-    clip("mc2.card").gotoAndPlay("wobble");
-  }
+  void askAfterTheBoard() const { askAfter(boardAsked, "mc2.card"); }
 
   // The cabinet in the corner: its door holds nine tiles of one picture, which take taps only
   // once the Clue Paper has shown what they make; whole, the door opens on the Lever.
