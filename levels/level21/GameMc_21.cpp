@@ -3,6 +3,7 @@
 // bees; once they reach the flowers, the beekeeper's card gives the number of the wall telephone,
 // which drops the key of the door.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ constexpr int kWrongEntry = 4;  // the frame of `Mtxt`
 constexpr auto kRefusalShows = 900ms;
 // How far up a finger has to push the closed shutter.
 constexpr double kPushedUp = 40;
+constexpr double kSwung = 24;  // how far a finger on the turn button goes to swing it
 
 // The hot spots of the room, in the order of its spot hints.
 enum Spot { Jars = 1, Catch, Cabinet, Telephone, Door };
@@ -147,7 +149,7 @@ class GameMc_21 : public Room {
   bool shutterFreed_ = false;      // the catch has just been turned, so the shutter rolls up
   bool skipped_ = false;           // the board was skipped, so its reward is passed over
   bool cabinetPointedAt_ = false;  // the room's hint has shown the cabinet in this sitting
-  stage::Point pushedFrom_;        // where a finger went down on the closed shutter
+  stage::Point pushedFrom_;        // where a finger went down on the shutter or its turn button
 
   Rules rules() override {
     return {
@@ -223,13 +225,15 @@ class GameMc_21 : public Room {
     ladder("mc2", puzzle2)
         .tap("a1", "catch")
         .then([this, button] {
-          onPushedUp(clip("shutter"), [this, button] {
+          const auto turn = [this, button] {
             disarm(button);
             disarm(clip("shutter"));
             playsound("catch");
             puzzle2 = CatchTurned;
             playLocked(button);
-          });
+          };
+          onPushedUp(clip("shutter"), turn);
+          onSwung(button, turn);
         })
         .rest("a2", [this] {
           if (!puzzlesolved5.isSet()) {
@@ -238,6 +242,24 @@ class GameMc_21 : public Room {
           }
           goToAfter(300ms, "zoom3");
         });
+  }
+
+  // A finger that goes down on the turn button and is lifted elsewhere, having swung it round or
+  // dragged it along, has turned it as a tap does.
+  void onSwung(const stage::Clip& button, stage::Action swung) {
+    onPress(button, [this, swung] {
+      pushedFrom_ = stage().pointer();
+      const auto letGo = [this] {
+        for (const stage::On type : {stage::On::Release, stage::On::Leave})
+          scene().off(type, "buttonSwing");
+      };
+      scene().on(stage::On::Release, "buttonSwing", [this, swung, letGo] {
+        letGo();
+        const stage::Point moved = stage().pointer() - pushedFrom_;
+        if (std::abs(moved.x) >= kSwung || std::abs(moved.y) >= kSwung) swung();
+      });
+      scene().on(stage::On::Leave, "buttonSwing", letGo);
+    });
   }
 
   // A finger that goes down on the shutter and is lifted higher up, over anything in the game, has

@@ -110,6 +110,14 @@ TEST_F(Level21, PushingTheShutterUpDoesWhatItsTurnButtonsTapDoes) {
   EXPECT_EQ(driver.get("label.mc3"), "a2") << "the shutter has rolled up on the pad";
 }
 
+// The turn button also turns when it is swung round or dragged along, not only when tapped; a
+// press that stays where it went down is the tap.
+TEST_F(Level21, TheTurnButtonTurnsWhenItIsSwung) {
+  driver.run("tap zoom2\nsettle\nexpect label.mc2 a1");
+  driver.run("press 760,520\nmove 740,450\nmove 700,360\nrelease\nsettle");
+  driver.run("expect scene zoom3\nexpect level.puzzle2 1\nexpect label.mc3 a2");
+}
+
 // The right word before the jars were seen is not called wrong: nothing is struck through and no
 // message comes; the display clears as after a refusal, and the little card beside the pad comes
 // and rocks, asking after the jars, and stays through a new game. A wrong word is refused as ever,
