@@ -294,8 +294,9 @@ class GameMc_21 : public Room {
     ladder("mc3", puzzle3, -1)
         .rest("a1",
               [this, cabinet] {
-                // Pushed up while held, the shutter leads round to what holds it.
+                // Tapped or pushed up while held, the shutter leads round to what holds it.
                 if (!puzzlesolved5.isSet()) {
+                  onTap(clip("shutter"), [this] { goTo("zoom2"); });
                   return onPushedUp(clip("shutter"), [this] { goTo("zoom2"); });
                 }
                 shutterFreed_ = false;

@@ -96,12 +96,12 @@ class Level21 : public LevelTest {
   }
 };
 
-// The closed shutter pushed upwards: on the cabinet's front it leads round to the turn button
-// holding it down, and at the side it turns the button as a tap on it does. A tap on the shutter
-// or a push downwards does neither.
+// The closed shutter tapped or pushed upwards on the cabinet's front leads round to the turn
+// button holding it down; at the side, pushed upwards, it turns the button as a tap on it does,
+// and a tap on it or a push downwards does not.
 TEST_F(Level21, PushingTheShutterUpDoesWhatItsTurnButtonsTapDoes) {
   driver.run("tap zoom3\nsettle");
-  driver.run("tap 585,400\nsettle\ndrag 585,300 585,500\nsettle\nexpect scene zoom3");
+  driver.run("tap 585,400\nsettle\nexpect scene zoom2\ntap downbtn\nsettle\ntap zoom3\nsettle");
   driver.run("drag 585,500 585,300\nsettle\nexpect scene zoom2");
   driver.run("tap 380,300\nsettle\ndrag 380,200 380,400\nsettle\nexpect label.mc2 a1");
   EXPECT_NE(driver.get("level.puzzlesolved5"), "true");
