@@ -4,6 +4,7 @@
 // which drops the key of the door.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,7 +150,7 @@ class GameMc_21 : public Room {
   bool shutterFreed_ = false;      // the catch has just been turned, so the shutter rolls up
   bool skipped_ = false;           // the board was skipped, so its reward is passed over
   bool cabinetPointedAt_ = false;  // the room's hint has shown the cabinet in this sitting
-  stage::Point pushedFrom_;        // where a finger went down on the shutter or its turn button
+  stage::Point pressedAt_;         // where a finger went down on the shutter or its turn button
 
   Rules rules() override {
     return {
@@ -247,35 +248,31 @@ class GameMc_21 : public Room {
   // A finger that goes down on the turn button and is lifted elsewhere, having swung it round or
   // dragged it along, has turned it as a tap does.
   void onSwung(const stage::Clip& button, stage::Action swung) {
-    onPress(button, [this, swung] {
-      pushedFrom_ = stage().pointer();
-      const auto letGo = [this] {
-        for (const stage::On type : {stage::On::Release, stage::On::Leave})
-          scene().off(type, "buttonSwing");
-      };
-      scene().on(stage::On::Release, "buttonSwing", [this, swung, letGo] {
-        letGo();
-        const stage::Point moved = stage().pointer() - pushedFrom_;
-        if (std::abs(moved.x) >= kSwung || std::abs(moved.y) >= kSwung) swung();
-      });
-      scene().on(stage::On::Leave, "buttonSwing", letGo);
+    onLifted(button, swung, [](stage::Point moved) {
+      return std::abs(moved.x) >= kSwung || std::abs(moved.y) >= kSwung;
     });
   }
 
-  // A finger that goes down on the shutter and is lifted higher up, over anything in the game, has
-  // pushed it upwards; one that leaves the window has not.
+  // A finger that goes down on the shutter and is lifted higher up has pushed it upwards.
   void onPushedUp(const stage::Clip& shutter, stage::Action pushed) {
-    onPress(shutter, [this, pushed] {
-      pushedFrom_ = stage().pointer();
+    onLifted(shutter, pushed, [](stage::Point moved) { return -moved.y >= kPushedUp; });
+  }
+
+  // A finger that goes down on the clip and is lifted over anything in the game, having moved as
+  // `counts` asks, does the action; one that leaves the window does nothing.
+  void onLifted(const stage::Clip& clip, stage::Action action,
+                std::function<bool(stage::Point moved)> counts) {
+    onPress(clip, [this, action, counts] {
+      pressedAt_ = stage().pointer();
       const auto letGo = [this] {
         for (const stage::On type : {stage::On::Release, stage::On::Leave})
-          scene().off(type, "shutterPush");
+          scene().off(type, "lifted");
       };
-      scene().on(stage::On::Release, "shutterPush", [this, pushed, letGo] {
+      scene().on(stage::On::Release, "lifted", [this, action, counts, letGo] {
         letGo();
-        if (pushedFrom_.y - stage().pointer().y >= kPushedUp) pushed();
+        if (counts(stage().pointer() - pressedAt_)) action();
       });
-      scene().on(stage::On::Leave, "shutterPush", letGo);
+      scene().on(stage::On::Leave, "lifted", letGo);
     });
   }
 
