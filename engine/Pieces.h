@@ -1,6 +1,7 @@
 // The pieces of the engine, each joined to the few others that it uses.
 #pragma once
 
+#include "engine/AskingCards.h"
 #include "engine/Completion.h"
 #include "engine/Dragging.h"
 #include "engine/FrontScreens.h"
@@ -29,6 +30,7 @@ struct Pieces : Core {
   HiddenStar star{*this, hud};
   FrontScreens frontScreens{*this};
   Completion completion{*this};
+  AskingCards askingCards{*this};
 };
 
 }  // namespace engine

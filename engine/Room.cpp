@@ -94,6 +94,8 @@ void Room::closeItemCloseUpAfter(Millis delay) const {
   goToAfter(delay, pieces_.scenes.exists(back) ? back : "main1");
 }
 
+void Room::askAfter(std::string_view card) const { pieces_.askingCards.ask(card); }
+
 void Room::askAfter(const Variable& asked, const std::string& card) const {
   asked = 1;
   clip(card).show();

@@ -67,11 +67,11 @@ class Room : public Hooks {
   stage::Clip scene() const;  // the scene clip, which every press reaches while input is locked
   void hideWhen(bool hidden, const Names& paths) const;  // shows them otherwise
   void showWhen(bool visible, const Names& paths) const { hideWhen(!visible, paths); }
-  // A card by a lock that waits for its clue: kept out of sight until the lock first refuses, so
-  // that it never points at the clue before the player has looked about, it comes then and stays,
-  // as `asked` says, and each refusal rocks it on its pin and leaves it askew.
+  // The lock named the card of `Rules::askingCards` refused its right entry before the clue: the
+  // card comes, and stays. A lock, pad or board that names its `askingCard` calls this itself.
+  void askAfter(std::string_view card) const;
+  // Older forms of the same, while rooms move to the table.
   void askAfter(const Variable& asked, const std::string& card) const;
-  // Until its clue has been seen the card shows its part `ask`; from then on its rough `copy`.
   void drawAskingCard(const std::string& card, bool seen, const std::string& ask = "ask",
                       const std::string& copy = "copy") const;
   Ladder ladder(std::string_view path, Variable variable = {}, int firstValue = 0);

@@ -84,6 +84,7 @@ class RoomEngine : public Level, private Pieces {
       hintDisplay.clearAll();
       navigation.markRoutes();
       handler();
+      askingCards.draw();
       hooks->sceneEntered();
       // Progress made in the scene that was left shows in this one too, close-ups included.
       hud.hintloadfun();

@@ -108,6 +108,26 @@ struct SoundRule {
   Names silent;           // the routed names that play no click
 };
 
+// A card by a lock that refuses its right entry until the clue has been seen. It stays out of sight
+// until the first such refusal, so that it never points at the clue before the player has looked
+// about; from then on it stands, as its saved flag says, in every view that draws it, until `gone`.
+// Each refusal rocks it on its pin (`wobble`) and leaves it `askew`. Each question shows its part
+// `ask`, a sketch of the clue's object beside an eye and a "?", until its clue has been seen, and
+// then `copy`, a rough copy too small to be the clue. Draw the card across every frame of the clip
+// around it, so that a ladder moving on keeps it.
+struct AskingCard {
+  struct Question {
+    Condition seen;
+    std::string ask = "ask";
+    std::string copy = "copy";
+  };
+
+  std::string asked;  // the saved flag; also the card's name for a lock and for `Room::askAfter`
+  Names clips;        // the card in each view that draws it
+  std::vector<Question> questions;
+  Condition gone = never();  // the lock stands open
+};
+
 struct Rules {
   // The handler of each of the level's own labels. The engine handles "start", "game", "empty",
   // "cong", and, unless they are listed here, "zoom12", "zoom13" and "zoom45".
@@ -119,6 +139,7 @@ struct Rules {
   std::vector<NamedAction> routes;
   std::vector<ItemRule> items;
   std::vector<DropRule> drops;
+  std::vector<AskingCard> askingCards;
   DragZones dragZones;
   std::vector<HintRule> hints;
   // What ticks `obj1e`, `obj2e`, ... on the objective screen.

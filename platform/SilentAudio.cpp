@@ -1,6 +1,8 @@
 // Audio that makes no sound but remembers what it was asked to play.
 #include "platform/SilentAudio.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,8 @@ Audio::Voice SilentAudio::play(std::string_view name, std::string, double volume
   if (repeat == Repeat::Forever) loops_[voice] = {std::string(name), volume};
   if (started_.size() == kRemembered) started_.pop_front();
   started_.emplace_back(name);
+  if (history_.size() == kRemembered) history_.pop_front();
+  history_.emplace_back(name);
   return voice;
 }
 
@@ -30,6 +34,11 @@ std::vector<std::string> SilentAudio::takeStarted() {
   std::vector<std::string> names(started_.begin(), started_.end());
   started_.clear();
   return names;
+}
+
+std::vector<std::string> SilentAudio::startedSince(std::uint64_t count) const {
+  const std::uint64_t since = std::min<std::uint64_t>(voiceCount_ - count, history_.size());
+  return {history_.end() - static_cast<std::ptrdiff_t>(since), history_.end()};
 }
 
 }  // namespace platform

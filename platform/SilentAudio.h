@@ -30,11 +30,16 @@ class SilentAudio : public Audio {
   std::vector<Sound> loops() const;
   // The names of the sounds started since the last call, oldest first; at most the latest thousand.
   std::vector<std::string> takeStarted();
+  // How many sounds have been started in all, and the names of those started since that count
+  // was `count`, oldest first, as far as the latest thousand go back.
+  std::uint64_t startCount() const { return voiceCount_; }
+  std::vector<std::string> startedSince(std::uint64_t count) const;
 
  private:
   std::uint64_t voiceCount_ = 0;
   std::map<Voice, Sound> loops_;
   std::deque<std::string> started_;
+  std::deque<std::string> history_;  // the latest starts, whoever has taken them
 };
 
 }  // namespace platform

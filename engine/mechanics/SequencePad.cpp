@@ -98,7 +98,7 @@ struct PadView {
     room.playsound(pad.sound);
     switch (sequence.press(number, pad.clue.holds())) {
       case Sequence::Press::Right: return rightPress(number);
-      case Sequence::Press::Refused: return rightPress(number);
+      case Sequence::Press::Refused: return refused(number);
       case Sequence::Press::Wrong:
         if (pad.wrongLocks) room.afterLocked(pad.wrong, [] {});
         if (pad.pressedStays) letOut();
@@ -124,6 +124,17 @@ struct PadView {
       showMeter(1 + static_cast<int>(sequence.presses().size()) * pad.meterStep);
       lightLamp(number);
     }
+  }
+
+  // The whole answer before its clue is never shown wrong: the pad lets go of it as the last
+  // press rises, ready for the next try, and asks after the clue.
+  void refused(int number) {
+    rightPress(number);
+    sequence.reset();
+    room.after(pad.pressed, [self = weak.lock()] {
+      if (self->pad.pressedStays) self->letOut();
+    });
+    if (!pad.askingCard.empty()) room.askAfter(pad.askingCard);
   }
 
   Room& room;

@@ -55,7 +55,10 @@ struct SequencePad {
   std::vector<int> answer;
   // Or several answers, each with its row of lamps; a wrong press darkens every row.
   std::vector<SequenceAnswer> answers;
-  Condition clue = always();  // until this holds, the whole answer is refused
+  // Until this holds, the whole answer is refused: its last press shows as right, the presses
+  // then let go quietly, and the asking card comes.
+  Condition clue = always();
+  std::string askingCard;  // of `Rules::askingCards`
   // Until this holds, a press does nothing at all and shows nothing.
   Condition heard = always();
   // A clip of the pad that shows the right presses so far, of whichever answer, once the clue

@@ -157,7 +157,11 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
   }
 
   bool checkFun() const {
-    if (tiles_.faces() != board_.answer || !board_.clue.holds()) return false;
+    if (tiles_.faces() != board_.answer) return false;
+    if (!board_.clue.holds()) {
+      if (!board_.askingCard.empty()) room_.askAfter(board_.askingCard);
+      return false;
+    }
     for (std::size_t index = 0; index < homes_.size(); ++index) room_.disarm(tile(index));
     board_.solved();
     return true;

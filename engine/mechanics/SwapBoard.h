@@ -61,6 +61,7 @@ struct SwapBoard {
   Tiles::Faces start;
   Tiles::Faces answer;
   Condition clue = always();  // until this holds, the right arrangement does nothing
+  std::string askingCard;     // but bring this card of `Rules::askingCards`
   Tiles::Reach reach;
   Tiles::Picks picks;  // a tile that they refuse sinks into the board a moment
   std::optional<stage::Glow> glow = stage::Glow{};  // a chosen tile glows and stands proud

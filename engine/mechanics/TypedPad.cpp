@@ -123,11 +123,11 @@ struct PadView {
           typed.clear();
           show();
         }
-        if (right && pad.rightBeforeClue) {
-          pad.rightBeforeClue();
-        } else if (pad.refused) {
-          pad.refused();
-        }
+        // A right entry that waits for its clue asks after it, and is not called wrong.
+        const bool asks = right && (!pad.askingCard.empty() || pad.rightBeforeClue);
+        if (right && !pad.askingCard.empty()) room.askAfter(pad.askingCard);
+        if (right && pad.rightBeforeClue) pad.rightBeforeClue();
+        if (!asks && pad.refused) pad.refused();
         return;
       }
       case Verdict::Stands: return;

@@ -72,6 +72,7 @@ struct TypedPad {
   stage::Action refused;   // runs once the display shows what is left of the entry
   // Runs instead of `refused` when the right entry is refused because the clue does not hold yet.
   stage::Action rightBeforeClue;
+  std::string askingCard;  // the card of `Rules::askingCards` that such a refusal brings
 };
 
 // The keys `prefix` + `first`, `prefix` + (`first` + 1), ..., which type these characters.

@@ -55,6 +55,7 @@ struct LockView {
   void checkfun_open() const {
     if (wheels.solved()) {
       if (lock.clue) return open();
+      if (!lock.askingCard.empty()) room.askAfter(lock.askingCard);
       if (lock.rightBeforeClue) lock.rightBeforeClue();
     } else if (hasCheckButton() && lock.wrongMessage != 0) {
       room.Mcfun(lock.wrongMessage);

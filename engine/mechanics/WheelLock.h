@@ -41,6 +41,7 @@ struct WheelLock {
   int wrongMessage = 4;       // what the check button says to a wrong code; 0 for nothing
   bool locksOpening = false;  // no input until the opening has played, also without a check button
   stage::Action rightBeforeClue;  // runs when the right code stands before the clue holds
+  std::string askingCard;         // and brings this card of `Rules::askingCards`
 };
 
 // Arms the lock. Opening it counts the variable up and plays the clip.

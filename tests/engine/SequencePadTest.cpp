@@ -206,7 +206,9 @@ TEST_F(Pad, RefusesTheAnswerUntilTheClueWasSeenAndMeetsItOnceAfter) {
   EXPECT_EQ(solutions, 0);
   EXPECT_EQ(frame("pad.meter"), 1) << "the meter waits for the clue";
   enter({2});
-  EXPECT_EQ(frame("pad.n2"), 3) << "the press after a refused answer is wrong";
+  EXPECT_EQ(frame("pad.n2"), 2) << "a refused answer is let go, and the next press begins anew";
+  enter({1, 3});
+  EXPECT_EQ(solutions, 0) << "and is refused again";
 
   clueSeen = true;
   enter({2});

@@ -136,8 +136,9 @@ TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLast
   driver.run("expect level.ipuzzle2 5\ntap zoom4");
   enterTheRound();
   driver.run("expect level.puzzle4 undefined\nexpect frame.mc4.loadMc 1");
+  // A refused round is let go quietly: the next press begins a new one, and is not called wrong.
   driver.tap("mc4.n1");
-  driver.run("expect frame.mc4.n1 3\nwait 800\nexpect frame.mc4.n1 1");
+  driver.run("expect frame.mc4.n1 2\nwait 800\nexpect frame.mc4.n1 1");
 
   // Seen, the meter lights a lamp from the first right press: frame k + 1 after k of them.
   driver.run("tap item:4\nexpect level.ipuzzle3 1\ntap closeBtn\nexpect scene zoom4");

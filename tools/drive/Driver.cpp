@@ -2,6 +2,7 @@
 #include "tools/drive/Driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <charconv>
@@ -73,6 +74,10 @@ Driver::Driver(Options options) : Rig(std::move(options)) {
   addLevelWords(*this);
 }
 
+std::string Driver::lastSounds() const {
+  return lastSounds_.empty() ? "none" : fmt::format("{}", fmt::join(lastSounds_, ","));
+}
+
 void Driver::run(std::string_view script) {
   std::istringstream stream{std::string(script)};
   run(stream);
@@ -98,7 +103,12 @@ void Driver::runLine(const std::string& line) {
   if (word == words_.end()) throw Failure("no such command");
   const auto arguments = fitted({written.begin() + 1, written.end()}, word->second.usage);
   if (!arguments) throw Failure(fmt::format("usage: {} {}", word->first, word->second.usage));
+  // What a command that only looks leaves the sounds of the command before it to be asked after.
+  static const std::set<std::string, std::less<>> kLooking = {"get", "expect", "targets", "shot"};
+  const bool looks = kLooking.contains(word->first);
+  const std::uint64_t before = audio().startCount();
   word->second.action(*arguments);
+  if (!looks) lastSounds_ = audio().startedSince(before);
 }
 
 std::vector<stage::Clip> Driver::candidates(const std::string& target) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class Driver : public Rig {
   stage::Clip shown(const std::string& target);
 
   std::string get(const std::string& key);
+  // The sounds that the last command started, oldest first, joined by commas; "none" for none.
+  // Commands that only look (get, expect, targets, shot) leave it to the command before them.
+  std::string lastSounds() const;
   // Waits until nothing is under way.
   void settle();
 
@@ -58,6 +62,7 @@ class Driver : public Rig {
 
  private:
   void runLine(const std::string& line);
+  std::vector<std::string> lastSounds_;
   std::vector<stage::Clip> candidates(const std::string& target);
   std::optional<stage::Point> touchPoint(const std::string& target);
 

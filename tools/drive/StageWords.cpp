@@ -56,6 +56,7 @@ void addStageWords(Driver& driver) {
   driver.addWord("expect", {"KEY VALUE...", [&](Args args) { expect(driver, args[0], args[1]); }});
 
   using Path = const std::string&;
+  driver.addKey("sounds", [&](Path) { return driver.lastSounds(); });
   driver.addKey("shown.", [&](Path path) { return driver.shown(path) ? "true" : "false"; });
   driver.addKey("text.", [&](Path path) { return mustBeShown(driver, path).text(); });
   driver.addKey("label.", [&](Path path) { return mustBeShown(driver, path).currentLabel(); });
