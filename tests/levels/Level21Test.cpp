@@ -262,6 +262,71 @@ TEST_F(Level21, TheRewardAndTheKeyInTheLockSoundAsTheyShould) {
   EXPECT_EQ(heard.front(), "clicknew");
 }
 
+// Each event of the way through the room sounds as it should, or keeps silent: the turn button, the
+// shutter, the pad and its opening, the comb board, the telephone, the key and the door.
+TEST_F(Level21, EveryEventSoundsAsItShould) {
+  struct Heard {
+    std::string command;
+    std::string sounds;
+  };
+  const std::vector<Heard> way = {
+      {"tap zoom1", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew"},  // the turn button
+      {"settle", "none"},       // it turns, and the shutter rolls up on the pad
+      {"tap mc3.n7", "clicknew"},
+      {"tap mc3.n5", "clicknew"},
+      {"tap mc3.n8", "clicknew"},
+      {"tap mc3.n3", "clicknew"},
+      {"tap mc3.n4", "clicknew"},
+      {"tap mc3.n2", "clicknew"},  // the word
+      {"settle", "none"},          // the comb slides aside on the board
+      {"tap start_btn", "clicknew"},
+      {"tap puz41.n1", "clicknew"},
+      {"tap puz41.n2", "clicknew"},
+      {"settle", "none"},  // the bee flies
+      {"tap resetbtn", "clicknew"},
+  };
+  for (const auto& [command, sounds] : way) {
+    driver.run(command);
+    EXPECT_EQ(driver.get("sounds"), sounds) << command;
+  }
+
+  playUntil("puzzle3", 2);
+  const std::vector<Heard> rest = {
+      {"tap zoom4", "none"},
+      {"tap mc4", "clicknew"},  // the lid
+      {"settle", "none"},
+      {"tap mc4.a5", "clicknew"},
+      {"tap mc4.a2", "clicknew"},
+      {"tap mc4.a8", "clicknew"},
+      {"tap mc4.a3", "clicknew"},
+      {"tap mc4.a11", "clicknew"},  // the call
+      {"settle", "none"},           // the flap drops on the key
+      {"tap mc4.obj1", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom5", "none"},
+      {"drag item:1 mc5", "clicknew"},
+      {"settle", "objective_snd"},  // the door swings open in the room, then the goal is ticked
+      {"tap downbtn1", "clicknew,levels"},
+  };
+  for (const auto& [command, sounds] : rest) {
+    driver.run(command);
+    EXPECT_EQ(driver.get("sounds"), sounds) << command;
+  }
+}
+
+// The key turned in the door shows the whole bar at once, and the view goes straight back to the
+// room, where the door swings open.
+TEST_F(Level21, TheKeyInTheDoorFillsTheBarAndGoesBackAtOnce) {
+  playUntil("ipuzzle4", 3);
+  if (driver.get("scene") != "main1") driver.tap("downbtn");
+  driver.run("tap zoom5\nsettle\nexpect level.pcount 80\ndrag item:1 mc5\nexpect level.pcount 100");
+  driver.run("wait 700\nexpect scene main1");
+}
+
 // The display's star counter opens the star popup; its row of stars, also wired, draws nothing
 // to tap in this set of panels.
 TEST_F(Level21, TheDisplaysStarOpensTheStarPopup) {
