@@ -265,11 +265,7 @@ TEST_F(Level21, TheRewardAndTheKeyInTheLockSoundAsTheyShould) {
 // Each event of the way through the room sounds as it should, or keeps silent: the turn button, the
 // shutter, the pad and its opening, the comb board, the telephone, the key and the door.
 TEST_F(Level21, EveryEventSoundsAsItShould) {
-  struct Heard {
-    std::string command;
-    std::string sounds;
-  };
-  const std::vector<Heard> way = {
+  expectHeard({
       {"tap zoom1", "none"},
       {"tap downbtn", "clicknew"},
       {"tap zoom2", "none"},
@@ -287,14 +283,9 @@ TEST_F(Level21, EveryEventSoundsAsItShould) {
       {"tap puz41.n2", "clicknew"},
       {"settle", "none"},  // the bee flies
       {"tap resetbtn", "clicknew"},
-  };
-  for (const auto& [command, sounds] : way) {
-    driver.run(command);
-    EXPECT_EQ(driver.get("sounds"), sounds) << command;
-  }
-
+  });
   playUntil("puzzle3", 2);
-  const std::vector<Heard> rest = {
+  expectHeard({
       {"tap zoom4", "none"},
       {"tap mc4", "clicknew"},  // the lid
       {"settle", "none"},
@@ -311,11 +302,7 @@ TEST_F(Level21, EveryEventSoundsAsItShould) {
       {"drag item:1 mc5", "clicknew"},
       {"settle", "objective_snd"},  // the door swings open in the room, then the goal is ticked
       {"tap downbtn1", "clicknew,levels"},
-  };
-  for (const auto& [command, sounds] : rest) {
-    driver.run(command);
-    EXPECT_EQ(driver.get("sounds"), sounds) << command;
-  }
+  });
 }
 
 // The key turned in the door shows the whole bar at once, and the view goes straight back to the
