@@ -172,7 +172,13 @@ class GameMc_21 : public Room {
         .askingCards = {{.asked = "jarsAsked",
                          .clips = {"card"},
                          .questions = {{.seen = puzzlesolved3.isSet()}},
-                         .gone = puzzle3 >= WordAccepted}},
+                         .gone = puzzle3 >= WordAccepted},
+                        // And the right number before the beekeeper's card is not called wrong
+                        // either: the card by the telephone asks after it.
+                        {.asked = "numberAsked",
+                         .clips = {"numberCard", "phoneCard"},
+                         .questions = {{.seen = puzzle3 >= CardShown}},
+                         .gone = ipuzzle4 >= NumberAccepted}},
         .hints = hintRules(),
         .objectives = {puzzle5 >= DoorOpen},
         .progress = {.step = 20,
@@ -372,7 +378,8 @@ class GameMc_21 : public Room {
                    ipuzzle4 = NumberAccepted;
                    afterLocked(150ms, [this, phone] { playLocked(phone); });
                  },
-             .refused = [this, wrong] { refuse(wrong); }});
+             .refused = [this, wrong] { refuse(wrong); },
+             .askingCard = "numberAsked"});
   }
 
   // The door's lock waits for the key; once it has turned, the view returns to the room.

@@ -153,13 +153,25 @@ TEST_F(Level21, TheRightWordBeforeTheJarsBringsTheCardThatAsksAfterThem) {
 
 // The right number before the card was seen is refused as a wrong one: the entry stays struck
 // through on its pad, then the pad clears; the message says so.
-TEST_F(Level21, ThePhoneRefusesTheRightNumberBeforeTheCardWasSeen) {
-  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
+// The right number before the beekeeper's card has been seen is not called wrong: the display
+// clears, and a card by the telephone, up close and in the room, asks after the card. A wrong
+// number is called wrong.
+TEST_F(Level21, ThePhoneAsksAfterTheCardForTheRightNumberBeforeItWasSeen) {
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2\nexpect shown.numberCard false");
+  dial("1111");
+  driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nsettle");
+  driver.run("expect shown.numberCard false\nexpect shown.Mtxt false");
   dial(kPhoneNumber);
-  driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nexpect level.ipuzzle4 1");
-  EXPECT_EQ(driver.get("text.mc4.numtxt"), kPhoneNumber);
-  driver.run("settle\nexpect shown.mc4.wrong false");
+  driver.run("expect shown.Mtxt false\nexpect shown.mc4.wrong false\nexpect level.ipuzzle4 1");
+  driver.run("expect shown.numberCard true\nexpect label.numberCard wobble\nsettle");
   EXPECT_EQ(driver.get("text.mc4.numtxt"), "");
+  driver.run("expect label.numberCard askew\nexpect shown.numberCard.ask true");
+  driver.run("tap downbtn\nsettle\nexpect shown.phoneCard true");
+  playUntil("puzzle3", 2);
+  driver.run("tap zoom4\nsettle\nexpect shown.numberCard.copy true");
+  dial(kPhoneNumber);
+  driver.run("settle\nexpect level.ipuzzle4 2\ntap downbtn\nsettle\nexpect shown.phoneCard false");
+  driver.run("tap zoom4\nsettle\nexpect shown.numberCard false");
 }
 
 // Once a pad has taken its entry, nothing on it is left to press.
