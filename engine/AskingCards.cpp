@@ -42,7 +42,9 @@ void AskingCards::draw(const AskingCard& card, const stage::Clip& clip, bool roc
     clip[question.ask].setVisible(!seen);
     clip[question.copy].setVisible(seen);
   }
-  // Left askew by the refusal that brought it, so that it is still to be seen as refused.
+  // Left askew by the refusal that brought it, so that it is still to be seen as refused. A copy
+  // too small to rock, as in a room, only stands.
+  if (!clip.hasLabel("wobble")) return;
   if (rocks) {
     clip.gotoAndPlay("wobble");
   } else if (!clip.isPlaying()) {

@@ -145,7 +145,6 @@ class GameMc_21 : public Room {
   Variable ipuzzle4 = counter("ipuzzle4");         // PhoneStep
   Variable puzzlesolved3 = flag("puzzlesolved3");  // the jars were seen
   Variable puzzlesolved5 = flag("puzzlesolved5");  // the shutter is free
-  Variable jarsAsked = flag("jarsAsked");          // the pad refused its word before the jars
 
   bool shutterFreed_ = false;      // the catch has just been turned, so the shutter rolls up
   bool skipped_ = false;           // the board was skipped, so its reward is passed over
@@ -165,7 +164,21 @@ class GameMc_21 : public Room {
                    .items = {Key},
                    .variable = puzzle5,
                    .value = KeyTurned,
-                   .sound = "clicknew"}},
+                   .sound = "clicknew",
+                   // The bar shows the last milestone at once, not only back in the room.
+                   .effect = [this] { hintloadfun(); }}},
+        // The right word before the jars is not called wrong: the display clears as after a
+        // refusal, and the card by the pad asks after the jars.
+        .askingCards = {{.asked = "jarsAsked",
+                         .clips = {"card"},
+                         .questions = {{.seen = puzzlesolved3.isSet()}},
+                         .gone = puzzle3 >= WordAccepted},
+                        // And the right number before the beekeeper's card is not called wrong
+                        // either: the card by the telephone asks after it.
+                        {.asked = "numberAsked",
+                         .clips = {"numberCard", "phoneCard"},
+                         .questions = {{.seen = puzzle3 >= CardShown}},
+                         .gone = ipuzzle4 >= NumberAccepted}},
         .hints = hintRules(),
         .objectives = {puzzle5 >= DoorOpen},
         .progress = {.step = 20,
@@ -197,7 +210,6 @@ class GameMc_21 : public Room {
         .rest("a1",
               [this, door] {
                 if (puzzle5 < KeyTurned) return;
-                playsound("dooropen");
                 playLocked(door);
               })
         .passWhen(puzzle5 >= DoorOpen)
@@ -224,12 +236,12 @@ class GameMc_21 : public Room {
     enterCloseUp("main1");
     const stage::Clip button = clip("mc2");
     ladder("mc2", puzzle2)
-        .tap("a1", "catch")
+        .tap("a1", "clicknew")
         .then([this, button] {
           const auto turn = [this, button] {
             disarm(button);
             disarm(clip("shutter"));
-            playsound("catch");
+            playsound("clicknew");
             puzzle2 = CatchTurned;
             playLocked(button);
           };
@@ -241,7 +253,7 @@ class GameMc_21 : public Room {
             puzzlesolved5 = true;
             shutterFreed_ = true;
           }
-          goToAfter(300ms, "zoom3");
+          goTo("zoom3");
         });
   }
 
@@ -283,7 +295,6 @@ class GameMc_21 : public Room {
     enterCloseUp("main1");
     clip("catch").gotoAndStop(puzzlesolved5.isSet() ? 2 : 1);
     hideWhen(puzzlesolved5.isSet(), {"zoom2", "shutter"});
-    showJarsCard();
     const stage::Clip cabinet = clip("mc3");
     const Condition shutterUp = [this] {
       return puzzle3.value() >= WordAccepted || (puzzlesolved5.value() != 0 && !shutterFreed_);
@@ -297,15 +308,13 @@ class GameMc_21 : public Room {
                   return onPushedUp(clip("shutter"), [this] { goTo("zoom2"); });
                 }
                 shutterFreed_ = false;
-                playsound("shutter");
                 playLocked(cabinet);
               })
         .passWhen(shutterUp)
         .rest("a2", [this] { armPad(); })
         .rest("a3",
               [this, cabinet] {
-                if (puzzle41 < kBoardSolved) return goToAfter(300ms, "zoom41");
-                playsound("padopen");
+                if (puzzle41 < kBoardSolved) return goTo("zoom41");
                 playLocked(cabinet);
               })
         .rest("a4", [this] { puzzle3 = CardShown; });
@@ -325,25 +334,11 @@ class GameMc_21 : public Room {
              .accepted =
                  [this, cabinet] {
                    puzzle3 = WordAccepted;
-                   afterLocked(150ms, [this, cabinet] {
-                     playsound("padopen");
-                     playLocked(cabinet);
-                   });
+                   afterLocked(150ms, [this, cabinet] { playLocked(cabinet); });
                  },
              .refused = [this, wrong] { refuse(wrong); },
-             .rightBeforeClue = [this] { askAfterJars(); }});
+             .askingCard = "jarsAsked"});
   }
-
-  // The little card pinned beside the pad is put there by the first refusal of the word: it asks
-  // after the jars until they have been looked at, and then carries a rough copy of them.
-  void showJarsCard() const {
-    showWhen(jarsAsked.isSet() && puzzle3 < WordAccepted, {"card"});
-    drawAskingCard("card", puzzlesolved3.isSet());
-  }
-
-  // The right word before the jars is not called wrong: the display clears as after a refusal,
-  // and the card comes, rocks on its pin and is left askew, so that the eye goes to the jars.
-  void askAfterJars() const { askAfter(jarsAsked, "card"); }
 
   // A refused entry is struck through and shakes beside a cross until the pad clears it, and
   // the message says so.
@@ -381,18 +376,16 @@ class GameMc_21 : public Room {
              .accepted =
                  [this, phone] {
                    ipuzzle4 = NumberAccepted;
-                   afterLocked(150ms, [this, phone] {
-                     playsound("phone");
-                     playLocked(phone);
-                   });
+                   afterLocked(150ms, [this, phone] { playLocked(phone); });
                  },
-             .refused = [this, wrong] { refuse(wrong); }});
+             .refused = [this, wrong] { refuse(wrong); },
+             .askingCard = "numberAsked"});
   }
 
   // The door's lock waits for the key; once it has turned, the view returns to the room.
   void zoom5Handler() {
     enterCloseUp("main1");
-    ladder("mc5", puzzle5).rest("a1").rest("a2", [this] { goToAfter(300ms, "main1"); });
+    ladder("mc5", puzzle5).rest("a1").rest("a2", [this] { goTo("main1"); });
   }
 
   // The comb board: a bee and a bumblebee crawl to the two flowers over cells they never

@@ -250,8 +250,8 @@ class GameMc_22 : public Room {
               })
         .rest("a2", [this] {
           puzzle6 = DoorOpen;
-          if (!puzzle46) return showObjectives(700ms);
-          goToAfter(700ms, "zoom12");
+          if (!puzzle46) return showObjectives();
+          goTo("zoom12");
         });
   }
 
@@ -264,9 +264,7 @@ class GameMc_22 : public Room {
                      // The board is recorded as solved once the water has reached the beaker.
                      .counts = never(),
                      .setUp = [this] { setUpBoard(); },
-                     .resetSound = "clicknew",
                      .textHint = 1,
-                     .textHintSound = "clicknew",
                      .skipped = [this] { skipped_ = true; },
                      .startPopup = true,
                      .popupRules = "rules41"});
@@ -292,7 +290,6 @@ class GameMc_22 : public Room {
                     .slide = 500ms,
                     // The layout is judged as the tiles land, before any press is taken again.
                     .locksScene = true,
-                    .swapSound = "swap",
                     .solved = [this] { armValve(); },
                     .sliding = [this] { showWater(mini2_Arr, false); },
                     .atRest = [this](const std::vector<int>& faces) { showWater(faces, true); }});
@@ -317,7 +314,6 @@ class GameMc_22 : public Room {
   // While pinned, the wheel gives a little and is caught by the pin, which knocks in its housing;
   // the water does not move.
   void strainAgainstThePin(const stage::Clip& valve, const stage::Clip& bolt) const {
-    playsound("clicknew");
     tween(valve, kStrain, {.rotation = kStrainDegrees},
           [this, valve] { tween(valve, kStrain, {.rotation = 0}); });
     tween(bolt, kStrain, {.x = kPinKnock}, [this, bolt] { tween(bolt, kStrain, {.x = 0}); });
@@ -336,7 +332,6 @@ class GameMc_22 : public Room {
     onTap(valve, [this, valve, glint] {
       disarm(valve);
       glint.gotoAndStop(Dull);
-      playsound("water");
       valve.gotoAndStop(2);
       const stage::Clip water = clip("water");
       water.gotoAndPlay(2);

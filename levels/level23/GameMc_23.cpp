@@ -59,8 +59,6 @@ class GameMc_23 : public Room {
   Variable puzzle26 = counter("puzzle26");  // the one-time hint on the empty Frame was given
   Variable puzzle45 = counter("puzzle45");  // the objective screen; 2 once shown with the door open
   Variable ipuzzle1 = counter("ipuzzle1");  // DrawingStep
-  Variable easelAsked =
-      flag("easelAsked");  // the box refused its right solids before the study was seen
 
   Drawing drawing_;              // of this opening of the close-up only
   stage::Clip pressedDot_;       // where the finger went down on the frame, until it is lifted
@@ -77,6 +75,17 @@ class GameMc_23 : public Room {
                   {.id = EmptyFrame, .closeUp = "iner1", .spent = ipuzzle1 >= FrameTaken},
                   {Key}},
         .drops = dropRules(),
+        // The box's right solids before the study, and a dot of the drawing before the master's
+        // sheet, each bring a card that asks after what they wait for.
+        .askingCards =
+            {{.asked = "easelAsked",
+              .clips = {"mc2.card", "easelCard"},
+              .questions = {{.seen = puzzle1.isSet()}},
+              .gone = puzzle2 >= CodeAccepted},
+             {.asked = "sheetAsked",
+              .clips = {"sketch"},
+              .questions = {{.seen = puzzle4.isSet(), .ask = "sheetAsk", .copy = "sheetCopy"}},
+              .gone = ipuzzle1 >= Finished}},
         .hints = hintRules(),
         .objectives = {puzzle6 >= DoorOpen},
         .progress = {.step = 16.6,
@@ -98,8 +107,6 @@ class GameMc_23 : public Room {
     hideWhen(puzzle3.isSet(), {"zoom3", "obj3"});
     hideWhen(ipuzzle1 >= Finished, {"zoom4"});
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
-    hideWhen(puzzle2 >= CodeAccepted || !easelAsked.isSet(), {"easelCard"});
-    showEaselCard("easelCard");
     clip("mc6").gotoAndStop(puzzle6 >= KeyTurned ? "a2" : "a1");
   }
 
@@ -122,9 +129,6 @@ class GameMc_23 : public Room {
   // one who has looked at the study.
   void zoom2Handler() {
     enterCloseUp("main1");
-    showWhen(easelAsked.isSet(), {"mc2.card"});
-    if (easelAsked.isSet()) clip("mc2.card").gotoAndStop("askew");
-    showEaselCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr1,
@@ -132,7 +136,7 @@ class GameMc_23 : public Room {
                        .sound = "boxopen",
                        .checkButton = "lock1",
                        .locksOpening = true,
-                       .rightBeforeClue = [this] { askAfterTheStudy(); }})
+                       .askingCard = "easelAsked"})
         .then([this] {
           if (!puzzle1) Mcfun(ClueUnseen);
         })
@@ -143,15 +147,6 @@ class GameMc_23 : public Room {
           clip("mc2.lock1").gotoAndStop(2);
         });
   }
-
-  // The little card by the box's wheels, up close and in the room, asks after the easel until the
-  // study has been looked at, and then carries a rough copy of it.
-  void showEaselCard(const std::string& card) const { drawAskingCard(card, puzzle1.isSet()); }
-
-  // The right solids set before the study was looked at bring the card. It would point at the
-  // easel too soon if it were there from the start: it comes with the first refusal, rocks on its
-  // clip, is left askew and stays until the box opens.
-  void askAfterTheStudy() const { askAfter(easelAsked, "mc2.card"); }
 
   // Empty frames stacked against the plan chest; one of them, with a blank sheet, comes loose.
   void zoom3Handler() const {
@@ -199,8 +194,6 @@ class GameMc_23 : public Room {
   // sheet until that has been seen, and then carries a rough copy of the easel.
   void iner1Handler() {
     drawing_ = {};
-    hideWhen(puzzle4.isSet(), {"sketch.sheetAsk"});
-    showWhen(puzzle4.isSet(), {"sketch.sheetCopy"});
     const stage::Clip picture = clip("imc1");
     picture.stop();
     picture.setScript("a1", [this, picture] {
@@ -316,9 +309,9 @@ class GameMc_23 : public Room {
     shake.gotoAndPlay("shake");
   }
 
-  // Before the master's sheet has been seen, the scrap that asks after it rocks on its clip and
-  // is left hanging askew, so that the refusal is still to be seen once the rocking ends.
-  void askAfterTheSheet() const { clip("sketch").gotoAndPlay("wobble"); }
+  // Before the master's sheet has been seen, the first tap on a dot brings the scrap that asks
+  // after it; each tap rocks it on its clip and leaves it hanging askew.
+  void askAfterTheSheet() const { askAfter("sheetAsked"); }
 
   void hintShown(const Hint& shown) override {
     if (shown.show == Hint::Show::Spot && shown.backGoLabel.empty() &&

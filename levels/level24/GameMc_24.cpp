@@ -149,6 +149,14 @@ class GameMc_24 : public Room {
                    .variable = puzzle4,
                    .value = KeyTurned,
                    .sound = "dooropen"}},
+        // The right signs before the staff card and the notepad have both been looked at do
+        // not open the box: the card by its wheels asks after each that is still unseen.
+        .askingCards =
+            {{.asked = "boxAsked",
+              .clips = {"card", "boxCard"},
+              .questions = {{.seen = ipuzzle1.isSet(), .ask = "ask1", .copy = "copy1"},
+                            {.seen = ipuzzle2 >= NotepadOpen, .ask = "ask2", .copy = "copy2"}},
+              .gone = puzzle3 >= CodeAccepted}},
         .hints = hintRules(),
         .objectives = {puzzle3 >= CodeAccepted, puzzle4 >= KeyTurned},
         .progress = {.step = 12.5,
@@ -203,7 +211,10 @@ class GameMc_24 : public Room {
     enterCloseUp("main1");
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr7, .clue = puzzle25 >= 1, .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr7,
+                       .clue = puzzle25 >= 1,
+                       .sound = "boxopen",
+                       .askingCard = "boxAsked"})
         .then([this] {
           if (ipuzzle1 < 1 || ipuzzle2 < NotepadTapped) Mcfun(kClueMissing);
         })
@@ -268,7 +279,6 @@ class GameMc_24 : public Room {
                      .variable = ipuzzle3,
                      .solved = BoxOpen,
                      .setUp = [this] { std::make_shared<RingView>(*this, clip("puz41"))->setUp(); },
-                     .resetSound = "clicknew",
                      .textHint = RingRules,
                      .textHintSound = "clicknew",
                      .skipped = [this] { skipped_ = true; },

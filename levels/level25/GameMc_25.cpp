@@ -64,6 +64,7 @@ class GameMc_25 : public Room {
                                     puzzle4 >= MelodyPlayed, puzzle5 >= KeyTaken, puzzle6.isSet()},
                      .finished = puzzle6.isSet()},
         .ending = {.exitOpen = puzzle6.isSet()},
+        .pressResetsPointer = true,
     };
   }
 
@@ -212,13 +213,15 @@ class GameMc_25 : public Room {
          .at = "a1",
          .items = {Piano},
          .variable = puzzle4,
-         .value = KeysSet},
+         .value = KeysSet,
+         .sound = "clicknew"},
         {.scene = "zoom4",
          .target = "mc4",
          .at = "a2",
          .items = {PianoNotes},
          .variable = puzzle4,
-         .value = NotesSet},
+         .value = NotesSet,
+         .sound = "clicknew"},
         {.scene = "zoom6",
          .target = "mc6",
          .at = "a1",

@@ -75,7 +75,6 @@ class GameMc_26 : public Room {
   Variable puzzle2 = counter("puzzle2");             // BoxStep
   Variable ipuzzle1 = counter("ipuzzle1");           // the Clue Paper was seen
   Variable paperAsked = flag("paperAsked");          // a face-down tile asked for the Clue Paper
-  Variable boardAsked = flag("boardAsked");          // the box refused its signs before the board
   Variable tilesTurned = flag("tilesTurned");        // the board's tiles were turned face up
   Variable puzzle3 = counter("puzzle3");             // CabinetStep
   Variable puzzle4 = counter("puzzle4");             // FrameStep
@@ -103,6 +102,17 @@ class GameMc_26 : public Room {
                    .variable = puzzle4,
                    .value = LeverIn,
                    .sound = "lever"}},
+        // The box's right signs before the timetable board, and a face-down tile of the cabinet
+        // before the Clue Paper, each bring a card that asks after what they wait for.
+        .askingCards =
+            {{.asked = "boardAsked",
+              .clips = {"mc2.card", "boardCard"},
+              .questions = {{.seen = puzzle1.isSet()}},
+              .gone = puzzle2 >= BoxOpen},
+             {.asked = "paperAsked",
+              .clips = {"card"},
+              .questions = {{.seen = ipuzzle1.isSet(), .ask = "paperAsk", .copy = "paperCopy"}},
+              .gone = puzzle3 >= BoardSolved}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= PointsSet, puzzle5 >= LineClear},
         .progress = {.step = 20,
@@ -124,8 +134,6 @@ class GameMc_26 : public Room {
     clip("mc2").gotoAndStop(puzzle2 >= BoxOpen ? 3 : puzzle2 >= BoxTapped ? 2 : 1);
     if (puzzle2 >= BoxOpen) hideWhen(puzzle2 >= PaperTaken, {"mc2.obj2"});
     hideWhen(puzzle2 >= PaperTaken, {"zoom1", "zoom2"});
-    hideWhen(puzzle2 >= BoxOpen || !boardAsked.isSet(), {"boardCard"});
-    showBoardCard("boardCard");
     clip("mc3").gotoAndStop(puzzle3 >= BoardSolved ? 2 : 1);
     if (puzzle3 >= BoardSolved) hideWhen(puzzle3 >= LeverTaken, {"mc3.obj3"});
     hideWhen(puzzle3 >= LeverTaken, {"zoom3"});
@@ -145,34 +153,20 @@ class GameMc_26 : public Room {
   // latch, and the signs of the timetable raise the lid on the Clue Paper and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
-    showWhen(boardAsked.isSet(), {"mc2.card"});
-    if (boardAsked.isSet()) clip("mc2.card").gotoAndStop("askew");
-    showBoardCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2,
                        .clue = puzzle1.isSet(),
                        .sound = "boxopen",
-                       .rightBeforeClue = [this] { askAfterTheBoard(); }})
+                       .askingCard = "boardAsked"})
         .take("a3", "obj2", CluePaper)
         .star("star1");
   }
-
-  // The little card by the box's wheels, up close and in the room, asks after the timetable board
-  // until it has been looked at, and then carries a rough copy of it.
-  void showBoardCard(const std::string& card) const { drawAskingCard(card, puzzle1.isSet()); }
-
-  // The right signs set before the board was looked at bring the card. It would point at the board
-  // too soon if it were there from the start: it comes with the first refusal, rocks on its pin, is
-  // left askew and stays until the box opens.
-  void askAfterTheBoard() const { askAfter(boardAsked, "mc2.card"); }
 
   // The cabinet in the corner: its door holds nine tiles of one picture, which take taps only
   // once the Clue Paper has shown what they make; whole, the door opens on the Lever.
   void zoom3Handler() {
     enterCloseUp("main1");
-    hideWhen(ipuzzle1.isSet(), {"card.paperAsk"});
-    showWhen(ipuzzle1.isSet(), {"card.paperCopy"});
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
         .rest("a2", [this] { setUpBoard(); })
@@ -191,8 +185,7 @@ class GameMc_26 : public Room {
         piece.setRotation(0);
         onTap(piece, [this, piece] {
           rattle(piece);
-          clip("card").gotoAndPlay("wobble");
-          paperAsked = 1;
+          askAfter("paperAsked");
           redrawBar();
         });
       }
@@ -356,8 +349,8 @@ class GameMc_26 : public Room {
               })
         .rest("a3", [this] {
           showLineClear();
-          // Brought up to date just before the line counts as clear, so in unbroken play the
-          // bar rests at 80 until the ending.
+          // Brought up to date just before the line counts as clear, so that the bar rests at 80
+          // beside the panel; the objective screen a moment later works it out again, full.
           hintloadfun();
           puzzle5 = LineClear;
           // Only while the panel still shows.

@@ -153,13 +153,25 @@ TEST_F(Level21, TheRightWordBeforeTheJarsBringsTheCardThatAsksAfterThem) {
 
 // The right number before the card was seen is refused as a wrong one: the entry stays struck
 // through on its pad, then the pad clears; the message says so.
-TEST_F(Level21, ThePhoneRefusesTheRightNumberBeforeTheCardWasSeen) {
-  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
+// The right number before the beekeeper's card has been seen is not called wrong: the display
+// clears, and a card by the telephone, up close and in the room, asks after the card. A wrong
+// number is called wrong.
+TEST_F(Level21, ThePhoneAsksAfterTheCardForTheRightNumberBeforeItWasSeen) {
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2\nexpect shown.numberCard false");
+  dial("1111");
+  driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nsettle");
+  driver.run("expect shown.numberCard false\nexpect shown.Mtxt false");
   dial(kPhoneNumber);
-  driver.run("expect shown.Mtxt true\nexpect shown.mc4.wrong true\nexpect level.ipuzzle4 1");
-  EXPECT_EQ(driver.get("text.mc4.numtxt"), kPhoneNumber);
-  driver.run("settle\nexpect shown.mc4.wrong false");
+  driver.run("expect shown.Mtxt false\nexpect shown.mc4.wrong false\nexpect level.ipuzzle4 1");
+  driver.run("expect shown.numberCard true\nexpect label.numberCard wobble\nsettle");
   EXPECT_EQ(driver.get("text.mc4.numtxt"), "");
+  driver.run("expect label.numberCard askew\nexpect shown.numberCard.ask true");
+  driver.run("tap downbtn\nsettle\nexpect shown.phoneCard true");
+  playUntil("puzzle3", 2);
+  driver.run("tap zoom4\nsettle\nexpect shown.numberCard.copy true");
+  dial(kPhoneNumber);
+  driver.run("settle\nexpect level.ipuzzle4 2\ntap downbtn\nsettle\nexpect shown.phoneCard false");
+  driver.run("tap zoom4\nsettle\nexpect shown.numberCard false");
 }
 
 // Once a pad has taken its entry, nothing on it is left to press.
@@ -260,6 +272,58 @@ TEST_F(Level21, TheRewardAndTheKeyInTheLockSoundAsTheyShould) {
   const std::vector<std::string> heard = driver.audio().takeStarted();
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front(), "clicknew");
+}
+
+// Each event of the way through the room sounds as it should, or keeps silent: the turn button, the
+// shutter, the pad and its opening, the comb board, the telephone, the key and the door.
+TEST_F(Level21, EveryEventSoundsAsItShould) {
+  expectHeard({
+      {"tap zoom1", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew"},  // the turn button
+      {"settle", "none"},       // it turns, and the shutter rolls up on the pad
+      {"tap mc3.n7", "clicknew"},
+      {"tap mc3.n5", "clicknew"},
+      {"tap mc3.n8", "clicknew"},
+      {"tap mc3.n3", "clicknew"},
+      {"tap mc3.n4", "clicknew"},
+      {"tap mc3.n2", "clicknew"},  // the word
+      {"settle", "none"},          // the comb slides aside on the board
+      {"tap start_btn", "clicknew"},
+      {"tap puz41.n1", "clicknew"},
+      {"tap puz41.n2", "clicknew"},
+      {"settle", "none"},  // the bee flies
+      {"tap resetbtn", "clicknew"},
+  });
+  playUntil("puzzle3", 2);
+  expectHeard({
+      {"tap zoom4", "none"},
+      {"tap mc4", "clicknew"},  // the lid
+      {"settle", "none"},
+      {"tap mc4.a5", "clicknew"},
+      {"tap mc4.a2", "clicknew"},
+      {"tap mc4.a8", "clicknew"},
+      {"tap mc4.a3", "clicknew"},
+      {"tap mc4.a11", "clicknew"},  // the call
+      {"settle", "none"},           // the flap drops on the key
+      {"tap mc4.obj1", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom5", "none"},
+      {"drag item:1 mc5", "clicknew"},
+      {"settle", "objective_snd"},  // the door swings open in the room, then the goal is ticked
+      {"tap downbtn1", "clicknew,levels"},
+  });
+}
+
+// The key turned in the door shows the whole bar at once, and the view goes straight back to the
+// room, where the door swings open.
+TEST_F(Level21, TheKeyInTheDoorFillsTheBarAndGoesBackAtOnce) {
+  playUntil("ipuzzle4", 3);
+  if (driver.get("scene") != "main1") driver.tap("downbtn");
+  driver.run("tap zoom5\nsettle\nexpect level.pcount 80\ndrag item:1 mc5\nexpect level.pcount 100");
+  driver.run("wait 700\nexpect scene main1");
 }
 
 // The display's star counter opens the star popup; its row of stars, also wired, draws nothing

@@ -306,4 +306,61 @@ TEST_F(Level22, TheBarStopsAt99AndTheOpenDoorLeadsToTheEnding) {
   driver.run("restart\nlevel 22\nuntil scene zoom12\nsettle\nexpect scene cong");
 }
 
+// Each event of the way through the laboratory sounds as it should, or keeps silent: the cupboard
+// and its wheels, the star, the flasks, the rack, the cradle and the tap, the pipe board, whose
+// tiles, reset, valve and water make no sound, the key and the door.
+TEST_F(Level22, EveryEventSoundsAsItShould) {
+  expectHeard({
+      {"tap zoom1", "none"},  // the shelf
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew1"},  // the plate lifts off the wheels
+      {"settle", "none"},
+      {"tap mc2.n1", "clicknew"},
+  });
+  for (const auto& [button, taps] : {std::pair{"n1", 2}, {"n3", 5}, {"n4", 2}, {"n5", 3}}) {
+    for (int tap = 0; tap < taps; ++tap) driver.tap(fmt::format("mc2.{}", button));
+  }
+  expectHeard({
+      {"tap mc2.n5", "clicknew,draw"},  // the last wheel, and the cupboard opens
+      {"settle", "minis,soundBg"},      // the star, counted, and the music again
+      {"tap mc2.obj1", "collect"},      // the round flask
+      {"settle", "none"},
+      {"tap mc2.obj2", "none"},  // the conical flask is taken in silence
+  });
+  playUntil("puzzle4", 1);
+  expectHeard({
+      {"tap zoom4", "none"},
+      {"drag item:1 mc4", "clicknew"},  // the round flask beside the conical one
+      {"settle", "none"},
+      {"tap mc4.obj3", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom5", "none"},
+      {"drag item:3 mc5", "hintsnd"},  // the beaker in its cradle
+      {"settle", "none"},
+      {"tap mc5.gastap", "clicknew1"},
+      {"settle", "none"},
+      {"tap mc5.zoom41", "none"},
+      {"tap start_btn", "clicknew"},
+      {"tap puz41.q1", "none"},
+      {"tap puz41.q9", "none"},
+      {"settle", "none"},
+      {"tap resetbtn", "none"},
+      {"tap hintbtn", "none"},  // the free text hint
+  });
+  playUntil("puzzle5", 3);
+  expectHeard({
+      {"tap zoom5", "none"},
+      {"tap mc5.obj4", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew,objective_snd"},  // the key ticks the first goal
+      {"tap downbtn1", "clicknew"},
+      {"tap zoom6", "none"},
+      {"drag item:4 mc6", "key"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  });
+}
+
 }  // namespace

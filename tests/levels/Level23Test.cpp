@@ -437,8 +437,8 @@ TEST_F(Level23, ADecoyIsWrongAndLeavingStartsTheDrawingAgain) {
 
 // The frame takes no stroke before the master's sheet has been seen, and the box's code does
 // nothing before the study: both say that something still has to be seen. By the frame, a scrap
-// with a question rocks at each tap on a dot; once the sheet has been seen it carries a copy of the
-// easel instead and holds still.
+// with a question comes with the first tap on a dot and rocks at each; once the sheet has been
+// seen it carries a copy of the easel instead and holds still.
 TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   driver.run("tap zoom3\ntap obj3\nsettle\ntap downbtn\nsettle");
   driver.run("tap zoom2\ntap mc2\nwait 500\nexpect frame.Mtxt 2\nexpect shown.Mtxt true");
@@ -451,14 +451,15 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
 
   driver.run("tap item:3\nsettle\ndrag item:2 imc1\nwait 100\nexpect label.imc1 a2");
   driver.run("expect frame.Mtxt 2\nexpect shown.Mtxt true\nsettle");
-  EXPECT_EQ(driver.get("shown.sketch.sheetAsk"), "true");
-  EXPECT_EQ(driver.get("shown.sketch.sheetCopy"), "false");
+  EXPECT_EQ(driver.get("shown.sketch"), "false") << "nothing asks before a dot is refused";
   for (const char* dot : {"n1", "n2", "nn1", "n3"}) {
     driver.run(fmt::format("tap imc1.{}\nwait 100", dot));
     EXPECT_EQ(driver.get("label.sketch"), "wobble") << dot;
     EXPECT_EQ(driver.get("frame.imc1.refusal"), "1") << dot << ": the scrap answers, not the dot";
     driver.run("settle");
     EXPECT_EQ(driver.get("label.sketch"), "askew") << dot << ": the scrap is left hanging askew";
+    EXPECT_EQ(driver.get("shown.sketch.sheetAsk"), "true");
+    EXPECT_EQ(driver.get("shown.sketch.sheetCopy"), "false");
   }
   EXPECT_EQ(driver.get("level.ipuzzle1"), "1");
   EXPECT_EQ(driver.get("frame.imc1.na1"), "1") << "no stroke started";
@@ -467,7 +468,7 @@ TEST_F(Level23, TheBoxAndTheFrameWaitForTheirClues) {
   EXPECT_EQ(driver.get("shown.sketch.sheetAsk"), "false");
   EXPECT_EQ(driver.get("shown.sketch.sheetCopy"), "true");
   draw(1);
-  EXPECT_EQ(driver.get("frame.sketch"), "1");
+  EXPECT_EQ(driver.get("label.sketch"), "askew") << "it holds still";
   EXPECT_EQ(driver.get("level.ipuzzle1"), "2");
 }
 

@@ -176,4 +176,48 @@ TEST_F(Level24, TheDoorsHintCostsNothingOnceTheKeyIsUsed) {
       "wait 1000\nexpect scene zoom4\ntap levelobj\ntap downbtn1\nsettle\nexpect scene cong");
 }
 
+// The right signs set before the staff card and the notepad were both looked at leave the box shut
+// and pin a card by its wheels, up close and in the room, that asks after each; one looked at
+// shows its dab instead, and the card goes once the box has opened.
+TEST_F(Level24, TheBoxsRefusalPinsACardThatAsksAfterTheStaffCardAndTheNotepad) {
+  const auto setTheSigns = [this] {
+    driver.run("tap zoom3\nsettle");
+    if (driver.get("label.mc3") == "a1") driver.run("tap mc3\nsettle");
+    for (const auto& [button, taps] : {std::pair{1, 1}, {2, 5}, {3, 3}, {4, 4}}) {
+      for (int tap = 0; tap < taps; ++tap) driver.tap(fmt::format("mc3.n{}", button));
+    }
+    driver.settle();
+  };
+  driver.run("tap zoom3\nsettle\nexpect shown.card false\ntap downbtn\nsettle");
+  setTheSigns();
+  driver.run(R"(
+    expect level.puzzle3 1
+    expect shown.card true
+    expect label.card askew
+    expect shown.card.ask1 true
+    expect shown.card.ask2 true
+    tap downbtn
+    settle
+    expect shown.boxCard true
+  )");
+  playUntil("ipuzzle1", 1);
+  driver.run("tap zoom3\nsettle\nexpect shown.card.ask1 false\nexpect shown.card.copy1 true");
+  driver.run("expect shown.card.ask2 true\ntap downbtn\nsettle");
+  playUntil("puzzle3", 2);
+  if (driver.get("scene") == "zoom45") driver.run("tap downbtn1\nsettle");
+  if (driver.get("scene") != "zoom3") driver.run("tap zoom3\nsettle");
+  driver.run("expect shown.card false\nsettle\ntap downbtn\nsettle");
+  EXPECT_EQ(driver.get("shown.boxCard"), "false");
+}
+
+// Each event of the arcade sounds as it should; the ring board's reset keeps silent.
+TEST_F(Level24, EveryEventSoundsAsItShould) {
+  playUntil("puzzle3", 3);
+  driver.run("tap item:5\nsettle\ntap imc3.zoom41\nsettle");
+  expectHeard({
+      {"tap start_btn", "clicknew"},
+      {"tap resetbtn", "none"},
+  });
+}
+
 }  // namespace

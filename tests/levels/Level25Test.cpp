@@ -254,4 +254,58 @@ TEST_F(Level25, ThePianosHintsFollowItsSetting) {
   driver.run("expect shown.mcHintContainer true\nexpect frame.mcHintContainer 12");
 }
 
+// Each event of the way through the music room sounds as it should: the sheet, the case and its
+// wheels, the keys and the sheet set in, the melody, the knife, the cord and the door.
+TEST_F(Level25, EveryEventSoundsAsItShould) {
+  expectHeard({
+      {"tap zoom3", "none"},
+      {"tap obj2", "collect"},  // the sheet of music
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom1", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew"},
+      {"settle", "none"},
+      {"tap mc2.n1", "clicknew"},
+  });
+  playUntil("puzzle2", 3);
+  expectHeard({
+      {"tap zoom4", "none"},
+      {"drag item:1 mc4", "clicknew"},  // the octave in its bed
+      {"settle", "none"},
+      {"drag item:2 mc4", "clicknew"},  // the sheet on the rack
+      {"settle", "none"},
+      {"tap mc4.n3", "piano"},
+  });
+  playUntil("puzzle4", 4);
+  expectHeard({
+      {"tap zoom5", "none"},
+      {"drag item:4 mc5", "knife"},
+      {"settle", "none"},
+      {"tap mc5.obj3", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom6", "none"},
+      {"drag item:3 mc6", "door_open"},
+  });
+}
+
+// The hand that points into a close-up goes at the player's first press anywhere, and the press
+// still does what it does.
+TEST_F(Level25, APressPutsAwayThePointer) {
+  driver.run("tap zoom3\nsettle\ntap Bg_hint\nsettle\nexpect shown.FreeZoomHintpath_mc true");
+  driver.run("press 300,300\nexpect shown.FreeZoomHintpath_mc false\nrelease");
+}
+
+// What the bare piano says stands clear of its keys, so that they can still be read and pressed.
+TEST_F(Level25, ThePianosMessageStandsClearOfItsKeys) {
+  playUntil("puzzle4", 1);
+  driver.run("tap zoom4\nsettle\npress mc4.n3\nrelease\nwait 300\nexpect shown.Mtxt true");
+  const stage::Rect message = driver.shown("Mtxt").bounds();
+  for (int key = 1; key <= 7; ++key) {
+    EXPECT_FALSE(message.overlaps(driver.shown(fmt::format("mc4.n{}", key)).bounds())) << key;
+  }
+}
+
 }  // namespace

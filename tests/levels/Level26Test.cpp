@@ -3,8 +3,8 @@
 // the board that lies face down and the pad that ignores taps until their clues are seen; the
 // route taken either way; the solved points that no quick exit loses, the one music loop after the
 // diagram, the trail that a reset leaves lit, the panel's timer that never pulls the player from
-// the ending, the bar that rests at 80, the Lever's names; and, with every shipped room built, the
-// achievements that the shipped rooms can give.
+// the ending, the bar that rests at 80 beside the cleared line, the Lever's names; and, with every
+// shipped room built, the achievements that the shipped rooms can give.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -268,7 +268,7 @@ TEST_F(Level26, TheBoxsRefusalPinsACardThatAsksAfterTheBoard) {
       "tap zoom1\ntap downbtn1\nsettle\nexpect shown.boardCard.copy true\ntap zoom2\nsettle");
   driver.run("expect shown.mc2.card.ask false\nexpect shown.mc2.card.copy true");
   enterCode("true");
-  driver.run("settle\nexpect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card askew");
+  driver.run("settle\nexpect level.puzzle2 2\nexpect label.mc2 a3\nexpect shown.mc2.card false");
   driver.run("tap downbtn\nsettle\nexpect shown.boardCard false");
 }
 
@@ -300,6 +300,7 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   driver.run("tap zoom3\nsettle\ntap mc3\nsettle\nexpect level.puzzle3 1");
   ASSERT_NE(driver.get("level.ipuzzle1"), "1");
   EXPECT_EQ(tileFrames(driver), backs) << "face down before the Clue Paper";
+  EXPECT_EQ(driver.get("shown.card"), "false") << "no card before a tile has been refused";
   driver.run("tap puzz5.q1\ntap puzz5.q2\nsettle");
   EXPECT_EQ(tileFrames(driver), backs) << "no tile turns or moves";
   EXPECT_EQ(driver.get("level.puzzle3"), "1");
@@ -333,6 +334,10 @@ TEST_F(Level26, TheBoardAndThePadIgnoreTapsUntilTheirCluesAreSeen) {
   EXPECT_NE(driver.get("frame.puzz5.q9"), std::to_string(kTileBack));
   driver.run("settle");
   EXPECT_EQ(tileFrames(driver), start);
+  driver.run("tap downbtn\nsettle");
+  playUntil("puzzle3", 2);
+  if (driver.get("scene") != "zoom3") driver.run("tap zoom3\nsettle");
+  EXPECT_EQ(driver.get("shown.card"), "false") << "the opened cabinet asks nothing";
 
   driver.run("tap downbtn\nsettle");
   playUntil("puzzle4", LeverIn);
@@ -455,11 +460,21 @@ TEST_F(Level26, LeavingTheDiagramKeepsOneMusicLoopAndItsTrailStaysLitThroughARes
   EXPECT_EQ(driver.get("frame.puz41.s1"), "1");
 }
 
-TEST_F(Level26, TheClearedLineLeavesTheBarAt80AndItsTimerNeverPullsThePlayerFromTheEnding) {
+// The bar stands at 80 beside the cleared line, and is worked out again as the objective screen
+// opens on both goals ticked, where it reads 100.
+TEST_F(Level26, TheClearedLineLeavesTheBarAt80UntilTheObjectiveScreenShows100) {
   playUntil("puzzle15", PanelOpen);
   driver.run("tap zoom5\nsettle");
   for (const int plunger : strs) driver.tap(fmt::format("mc5.n{}", plunger));
   driver.run("until level.puzzle5 2\nexpect scene zoom5\nexpect text.ProgressMc.Txt 80");
+  driver.run("until scene zoom45\nexpect text.ProgressMc.Txt 100");
+}
+
+TEST_F(Level26, TheClearedLinesTimerNeverPullsThePlayerFromTheEnding) {
+  playUntil("puzzle15", PanelOpen);
+  driver.run("tap zoom5\nsettle");
+  for (const int plunger : strs) driver.tap(fmt::format("mc5.n{}", plunger));
+  driver.run("until level.puzzle5 2\nexpect scene zoom5");
   // The player leaves at once, for the room and so for the ending.
   driver.run("tap downbtn\nwait 1500\nexpect scene zoom12");
   driver.run("until scene cong");
