@@ -231,17 +231,26 @@ TEST_F(Level21, AfterTheDoorOpensAResumeLandsInTheRoomAndTheDoorBouncesBack) {
   driver.run("settle\nexpect scene cong");
 }
 
-// Every key of the telephone's pad is a fingertip wide and high, also while it is pressed in.
-TEST_F(Level21, TheTelephonesKeysTakeAFingertip) {
+// Every key of the telephone's pad is a fingertip wide and high, also while it is pressed in, and
+// so is every cell of the comb board.
+TEST_F(Level21, TheTelephonesKeysAndTheCombsCellsTakeAFingertip) {
+  const auto count = [this](const std::string& prefix) {
+    int found = 0;
+    for (const drive::Target& target : drive::reactingTargets(driver.stage())) {
+      if (target.clip.path().find(prefix) == std::string::npos) continue;
+      ++found;
+      EXPECT_GE(target.clip.bounds().width, 64) << target.clip.path();
+      EXPECT_GE(target.clip.bounds().height, 64) << target.clip.path();
+    }
+    return found;
+  };
   driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2\npress mc4.a5");
-  int keys = 0;
-  for (const drive::Target& target : drive::reactingTargets(driver.stage())) {
-    if (target.clip.path().find("mc4.a") == std::string::npos) continue;
-    ++keys;
-    EXPECT_GE(target.clip.bounds().width, 64) << target.clip.path();
-    EXPECT_GE(target.clip.bounds().height, 64) << target.clip.path();
-  }
-  EXPECT_EQ(keys, 12);
+  EXPECT_EQ(count("mc4.a"), 12);
+  driver.run("release\nsettle\ntap downbtn\nsettle");
+  playUntil("puzzle3", 1);
+  if (driver.get("scene") != "zoom41") driver.run("tap zoom3\nsettle");
+  driver.run("tap start_btn\nsettle");
+  EXPECT_EQ(count("puz41.n"), 34);
 }
 
 // The room's hint, once it has shown the cabinet, moves on to the telephone while its lid is
