@@ -2,7 +2,10 @@
 #include "shell/LevelPackages.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <pugixml.hpp>
+#include <string_view>
 #include <utility>
 
 #include "platform/Log.h"
@@ -25,6 +28,18 @@ constexpr std::size_t kMaxDocumentSize = 1 << 20;
 
 std::string fileOf(int level) { return packageFile(levelPackageName(level)); }
 
+// Digits alone, and no more than an int holds: a version read any other way could be one that no
+// later version can follow.
+std::optional<int> versionIn(std::string_view text) {
+  int version = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
+      error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return version;
+}
+
 }  // namespace
 
 std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& document) {
@@ -33,7 +48,14 @@ std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& d
   Releases releases;
   for (int level = 1; level <= kReleasedLevels; ++level) {
     const pugi::xml_node entry = xml.document_element().child(versionKey(level).c_str());
-    if (entry) releases[level] = {entry.text().as_int(), entry.attribute("sha256").value()};
+    if (!entry) continue;
+    const std::optional<int> version = versionIn(entry.text().get());
+    if (!version) {
+      platform::log("{} gives level {} the version \"{}\", which is not a number that it can have",
+                    kVersionDocument, level, entry.text().get());
+      continue;
+    }
+    releases[level] = {*version, entry.attribute("sha256").value()};
   }
   return releases;
 }
@@ -113,12 +135,17 @@ void LevelPackages::checkSignature(const std::string& document, const std::strin
   if (!releases) return;
   const std::optional<Releases> earlier = keptReleases();
   if (!counts(*releases) || (earlier && !isNoOlderThan(*releases, *earlier))) {
-    return platform::log("{} takes a level back to an older version than this game has seen",
-                         kVersionDocument);
+    return platform::log(
+        "{} takes a level back to an older version than this game has seen, or gives a version "
+        "that it has seen to another package",
+        kVersionDocument);
   }
   std::string kept = signature;
   if (!kept.ends_with('\n')) kept += '\n';
-  host_.storage.write(kKeptDocument, kept + document);
+  // Without it a package that it lets in could not be checked at the next start.
+  if (!host_.storage.write(kKeptDocument, kept + document)) {
+    return platform::log("{} cannot be kept, so it does not count", kVersionDocument);
+  }
   LevelUpdatecheck(std::move(*releases), earlier);
 }
 
@@ -144,12 +171,15 @@ void LevelPackages::LevelUpdatecheck(Releases releases, const std::optional<Rele
   }
 }
 
-// A document that had to leave a level out would also be the way to forget its version.
+// A document that had to leave a level out would also be the way to forget its version. And a
+// version names one package: another one comes with a higher version.
 bool LevelPackages::isNoOlderThan(const Releases& releases, const Releases& earlier) {
   return std::ranges::all_of(earlier, [&releases](const auto& entry) {
     const auto& [level, release] = entry;
     const auto found = releases.find(level);
-    return found != releases.end() && found->second.version >= release.version;
+    return found != releases.end() &&
+           (found->second.version > release.version ||
+            (found->second.version == release.version && found->second.sha256 == release.sha256));
   });
 }
 

@@ -331,6 +331,83 @@ TEST_F(GamePageTest, TheCachedPackageStandsUntilItsSuccessorHasCome) {
   EXPECT_FALSE(std::getenv(kMark));
 }
 
+// A version names one package: a document that gives the installed version to another package is
+// refused, and the cached one plays on, online and offline.
+TEST_F(GamePageTest, AVersionNamesOnePackage) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  publish(plantedLevel(), 2);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(downloads(), 1);
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// A version that is not plain digits within an int's range is no version: the document that gives
+// it does not count, and the versions that follow are read as they should be.
+TEST_F(GamePageTest, OnlyAPlainNumberInRangeIsAVersion) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  server->serve(kPackagePath, plantedLevel());
+  for (const char* version : {"4294967297", "0x10", "3 apples"}) {
+    SCOPED_TRACE(version);
+    publishDocument(fmt::format("<levels><L27 sha256=\"{}\">{}</L27></levels>",
+                                platform::sha256(plantedLevel()), version));
+    start();
+    game->run("level 27\nexpect main.L27 2");
+    EXPECT_EQ(data.read(kKeptDocument), kept);
+  }
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(downloads(), 1);
+  EXPECT_FALSE(std::getenv(kMark));
+
+  publish(plantedLevel(), 3);
+  start();
+  game->run("level 27\nexpect main.L27 3");
+}
+
+// A newer document that cannot be kept, as on a full disk, does not count: the room plays on from
+// the cache, also at an offline start, and its package comes once the document can be kept.
+TEST_F(GamePageTest, ADocumentThatCannotBeKeptDoesNotCount) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  publish(plantedLevel(), 3);
+  data.write(kKeptDocument + ".tmp/in the way", "");
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+  EXPECT_EQ(downloads(), 1);
+  std::filesystem::remove_all(data / (kKeptDocument + ".tmp"));
+
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_FALSE(std::getenv(kMark));
+
+  publish(plantedLevel(), 3);
+  start();
+  game->run("level 27\nexpect main.L27 3");
+  EXPECT_TRUE(std::getenv(kMark));
+}
+
 // A document that leaves out a level that the kept one lists does not count: it would forget the
 // version, refuse the room that plays from the cache, and let an older document back in.
 TEST_F(GamePageTest, NoSignedDocumentForgetsALevel) {
