@@ -243,10 +243,23 @@ void LevelPackages::DownloadComplete_handler(Response& response) {
                   response.ok() ? "its digest is not the announced one" : response.error);
     return finish(std::nullopt);
   }
-  if (!host_.storage.write(fileOf(wanted_), response.body)) return finish(std::nullopt);
-  standing_.erase(wanted_);
+  // The raised version reaches the disk before the package does. A kill between the two then
+  // leaves the record ahead of the cache, so that the older package there is refused; one behind
+  // it would let an older signed document and its package back in.
   Saved<int>& installed = state_.packageVersion(wanted_);
-  if (installed < release.version) installed = release.version;
+  const int before = installed;
+  if (installed < release.version) {
+    installed = release.version;
+    if (!store_.MainStorage()) {
+      installed = before;
+      return finish(std::nullopt);
+    }
+  }
+  if (!host_.storage.write(fileOf(wanted_), response.body)) {
+    installed = before;
+    return finish(std::nullopt);
+  }
+  standing_.erase(wanted_);
   finish(std::move(response.body));
 }
 

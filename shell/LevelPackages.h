@@ -34,7 +34,8 @@ class LevelPackages {
     std::function<void(std::optional<std::string> package)> onDone;
   };
 
-  LevelPackages(SharedState& state, const Host& host) : state_(state), host_(host) {}
+  LevelPackages(SharedState& state, SaveStore& store, const Host& host)
+      : state_(state), store_(store), host_(host) {}
 
   // Whether the cache holds the level's package, in a version that is not outdated.
   bool isCached(int level) const;
@@ -84,6 +85,7 @@ class LevelPackages {
   void finish(std::optional<std::string> package);
 
   SharedState& state_;
+  SaveStore& store_;
   const Host& host_;
   Releases releases_;  // of a document that was signed, in this run
   // The digests of the outdated packages that stand in the cache, by level.

@@ -331,6 +331,42 @@ TEST_F(GamePageTest, TheCachedPackageStandsUntilItsSuccessorHasCome) {
   EXPECT_FALSE(std::getenv(kMark));
 }
 
+// However the game ends after a download, the record is not behind the package in the cache, so
+// that an older signed document cannot bring its own package back.
+TEST_F(GamePageTest, AKillAfterADownloadLeavesTheRecordAtTheCachedVersion) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  publish(level27(), 3);
+  start();
+  game->run("choose 27");
+  game->waitUntil("the download", [&] { return game->shell().state.packageVersion(27) == 3; });
+  EXPECT_FALSE(game->shell().level);
+  start();  // with nothing saved on the way out, as after a kill
+  EXPECT_EQ(game->get("main.L27"), "3");
+
+  const std::string older = documentOf(plantedLevel(), 2);
+  const std::pair<const char*, std::function<void()>> servers[] = {
+      {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
+      {"online", [&] { publish(plantedLevel(), 2); }},
+  };
+  for (const auto& [name, serve] : servers) {
+    SCOPED_TRACE(name);
+    data.write(kKeptDocument, key.sign(older) + '\n' + older);
+    data.write(kFile, plantedLevel());
+    serve();
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(std::getenv(kMark));
+
+    publish(level27(), 3);
+    retryAndPlay();
+    EXPECT_FALSE(std::getenv(kMark));
+  }
+}
+
 // A version names one package: a document that gives the installed version to another package is
 // refused, and the cached one plays on, online and offline.
 TEST_F(GamePageTest, AVersionNamesOnePackage) {
