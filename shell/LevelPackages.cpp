@@ -212,7 +212,14 @@ std::optional<std::string> LevelPackages::announcedDigest(int level) const {
   return kept && counts(*kept) ? digestIn(*kept) : std::nullopt;
 }
 
+bool LevelPackages::isStanding(int level) const { return standing_.contains(level); }
+
 void LevelPackages::DownloadFile(int level, Listener listener) {
+  // One that goes on unheard is heard again, rather than started anew.
+  if (level == wanted_ && !listener_.onDone) {
+    listener_ = std::move(listener);
+    return;
+  }
   cancelDownload();
   wanted_ = level;
   listener_ = std::move(listener);
@@ -229,6 +236,7 @@ void LevelPackages::requestPackage() {
   // A package that could not be verified is not worth fetching.
   if (!releases_.contains(wanted_)) return finish(std::nullopt);
   const auto onProgress = [this](std::size_t received, std::size_t total) {
+    if (!listener_.onProgress) return;  // unheard, as a standing package plays meanwhile
     listener_.onProgress(total == 0 ? 0 : static_cast<int>(received * 100 / total));
   };
   download_ = host_.http.get(host_.settings.servers.levels + fileOf(wanted_),
@@ -273,10 +281,19 @@ std::optional<std::string> LevelPackages::standingPackage(int level) const {
   return std::move(package.bytes);
 }
 
+std::optional<std::string> LevelPackages::playStanding() {
+  if (wanted_ == 0 || !listener_.onDone) return std::nullopt;
+  std::optional<std::string> package = standingPackage(wanted_);
+  if (package) listener_ = {};
+  return package;
+}
+
 void LevelPackages::finish(std::optional<std::string> package) {
-  if (!package) package = standingPackage(wanted_);
-  wanted_ = 0;
-  std::exchange(listener_, {}).onDone(std::move(package));
+  const int level = std::exchange(wanted_, 0);
+  const Listener listener = std::exchange(listener_, {});
+  if (!listener.onDone) return;
+  if (!package) package = standingPackage(level);
+  listener.onDone(std::move(package));
 }
 
 }  // namespace shell

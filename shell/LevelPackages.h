@@ -39,6 +39,8 @@ class LevelPackages {
 
   // Whether the cache holds the level's package, in a version that is not outdated.
   bool isCached(int level) const;
+  // Whether the cache holds an outdated package of the level that still stands.
+  bool isStanding(int level) const;
   // A shipped level's package, read from its file as it is needed; nothing if the file is missing.
   // Throws stage::PackageError.
   stage::PackagePtr openShipped(int level) const;
@@ -56,6 +58,9 @@ class LevelPackages {
   void DownloadFile(int level, Listener listener);
   // The listener hears nothing more, and nothing is written.
   void cancelDownload();
+  // The outdated package that stands in the cache for the one that is being downloaded, if any.
+  // Then the download goes on unheard, so that the new package is there for the next entry.
+  std::optional<std::string> playStanding();
 
  private:
   struct Release {

@@ -81,6 +81,7 @@ class GamePageTest : public testing::Test {
     retryAndPlay();
   }
   bool isCached() { return std::filesystem::is_regular_file(data / kFile); }
+  bool caches(const std::string& package) { return data.read(kFile) == package; }
   long downloads() { return std::ranges::count(server->requests(), kPackagePath); }
 
   support::SigningKey key;
@@ -329,6 +330,55 @@ TEST_F(GamePageTest, TheCachedPackageStandsUntilItsSuccessorHasCome) {
   game->run("level 27\nexpect main.L27 2");
   EXPECT_EQ(data.read(kFile), level27());
   EXPECT_FALSE(std::getenv(kMark));
+}
+
+// Leaving while a newer package is coming keeps the package that stands for it: the room still
+// plays, whether the newer one is then cut short or the server is gone.
+TEST_F(GamePageTest, LeavingKeepsTheStandingPackage) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  // The newer package tells by its mark when it runs.
+  publishDocument(documentOf(plantedLevel(), 3));
+  server->serveOnCue(kPackagePath, plantedLevel());
+  start();
+  game->run("choose 27\nwait 1600\ntap homebtn\nexpect screen gameselection");
+  EXPECT_TRUE(caches(level27()));
+
+  server->serveCut(kPackagePath, plantedLevel());
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 2");
+  server.reset();
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 2");
+  EXPECT_TRUE(caches(level27()));
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// A newer package that is slow to come does not keep the player waiting: after a few seconds the
+// one in the cache plays, and the newer one goes on coming, for the next entry.
+TEST_F(GamePageTest, ASlowSuccessorLeavesTheStandingPackageToPlay) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  publishDocument(documentOf(plantedLevel(), 3));
+  server->serveOnCue(kPackagePath, plantedLevel());
+  start();
+  for (int entry = 0; entry < 2; ++entry) {
+    game->run("choose 27\nwait 3000\nexpect shown.lever false\nuntil shown.lever true");
+    game->run("expect main.L27 2");
+  }
+  EXPECT_EQ(downloads(), 2);
+  EXPECT_FALSE(std::getenv(kMark));
+  EXPECT_TRUE(caches(level27()));
+
+  server->cue(10);
+  game->waitUntil("the newer package", [&] { return caches(plantedLevel()); });
+  game->run("expect main.L27 3");
+  server.reset();
+  start();
+  game->run("level 27");
+  EXPECT_TRUE(std::getenv(kMark));
 }
 
 // However the game ends after a download, the record is not behind the package in the cache, so
