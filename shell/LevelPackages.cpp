@@ -104,6 +104,8 @@ void LevelPackages::levelVersionCheckFun() {
   }
   releases_.clear();
   signatureCheck_.cancel();
+  // A package on its way would have nothing to be checked against; it is asked for again below.
+  download_.cancel();
   versionCheck_ = host_.http.get(servers.levels + kVersionDocument, [this](Response response) {
     if (!response.ok()) {
       platform::log("no {}: {}", kVersionDocument, response.error);
