@@ -417,6 +417,25 @@ TEST_F(GamePageTest, AKillAfterADownloadLeavesTheRecordAtTheCachedVersion) {
   }
 }
 
+// Nor does a new version that cannot be saved, as on a full disk, put its package in the cache:
+// the package that stands plays instead.
+TEST_F(GamePageTest, ANewVersionThatCannotBeSavedLeavesTheCacheAsItWas) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  publish(plantedLevel(), 3);
+  data.write("Tessivar2020.conf.tmp/in the way", "");
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_TRUE(caches(level27()));
+  EXPECT_FALSE(std::getenv(kMark));
+
+  std::filesystem::remove_all(data / "Tessivar2020.conf.tmp");
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 3");
+  EXPECT_TRUE(std::getenv(kMark));
+}
+
 // A version names one package: a document that gives the installed version to another package is
 // refused, and the cached one plays on, online and offline.
 TEST_F(GamePageTest, AVersionNamesOnePackage) {
