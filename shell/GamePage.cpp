@@ -15,6 +15,8 @@ namespace {
 using stage::On;
 
 constexpr stage::Millis kHomeButtonDelay{1600};
+// How long a player waits for a newer package before the one in the cache is played.
+constexpr stage::Millis kStandingPatience{4000};
 constexpr int kLoaderBarEnd = 40;
 constexpr int kFullBar = 100;
 
@@ -84,7 +86,18 @@ void GamePage::DownloadFile() {
   hasDownloaded_ = true;
   page_["internetPopup"].setVisible(isNetworkFailed_);
   onProgress(0);
-  packages_.DownloadFile(context_.state.ssst, {onProgress, onDone});
+  const int level = context_.state.ssst;
+  packages_.DownloadFile(level, {onProgress, onDone});
+  context_.screens.scope().cancel(patience_);
+  if (packages_.isStanding(level)) {
+    patience_ = context_.screens.scope().after(kStandingPatience, [this] {
+      std::optional<std::string> standing = packages_.playStanding();
+      if (!standing) return;
+      downloaded_ = std::move(standing);
+      page_["LoaderBar1"].gotoAndStop(kFullBar);
+      loadSoon();
+    });
+  }
 }
 
 // The level that was just left is still in memory until this event has been handled. And inside a
@@ -173,7 +186,9 @@ void GamePage::retry() {
 void GamePage::homefun() {
   context_.sounds.btnSoundFun();
   packages_.cancelDownload();
-  if (hasDownloaded_) packages_.DeleteFile(context_.state.ssst);
+  // One that stands for its successor stays until that has come.
+  const int level = context_.state.ssst;
+  if (hasDownloaded_ && !packages_.isStanding(level)) packages_.DeleteFile(level);
   context_.sounds.mainplaysound();
   context_.screens.go(Screen::LevelMap);
 }

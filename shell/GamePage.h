@@ -41,6 +41,8 @@ class GamePage {
   std::optional<std::string> downloaded_;  // verified bytes, loaded as they are
   bool hasDownloaded_ = false;             // a download was started in this run
   bool isNetworkFailed_ = false;
+  // Until the package in the cache is played in place of a newer one.
+  stage::TaskId patience_ = stage::TaskId::None;
 };
 
 }  // namespace shell

@@ -2,7 +2,10 @@
 #include "shell/LevelPackages.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <pugixml.hpp>
+#include <string_view>
 #include <utility>
 
 #include "platform/Log.h"
@@ -25,6 +28,18 @@ constexpr std::size_t kMaxDocumentSize = 1 << 20;
 
 std::string fileOf(int level) { return packageFile(levelPackageName(level)); }
 
+// Digits alone, and no more than an int holds: a version read any other way could be one that no
+// later version can follow.
+std::optional<int> versionIn(std::string_view text) {
+  int version = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
+      error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return version;
+}
+
 }  // namespace
 
 std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& document) {
@@ -33,7 +48,14 @@ std::optional<LevelPackages::Releases> LevelPackages::parse(const std::string& d
   Releases releases;
   for (int level = 1; level <= kReleasedLevels; ++level) {
     const pugi::xml_node entry = xml.document_element().child(versionKey(level).c_str());
-    if (entry) releases[level] = {entry.text().as_int(), entry.attribute("sha256").value()};
+    if (!entry) continue;
+    const std::optional<int> version = versionIn(entry.text().get());
+    if (!version) {
+      platform::log("{} gives level {} the version \"{}\", which is not a number that it can have",
+                    kVersionDocument, level, entry.text().get());
+      continue;
+    }
+    releases[level] = {*version, entry.attribute("sha256").value()};
   }
   return releases;
 }
@@ -82,6 +104,8 @@ void LevelPackages::levelVersionCheckFun() {
   }
   releases_.clear();
   signatureCheck_.cancel();
+  // A package on its way would have nothing to be checked against; it is asked for again below.
+  download_.cancel();
   versionCheck_ = host_.http.get(servers.levels + kVersionDocument, [this](Response response) {
     if (!response.ok()) {
       platform::log("no {}: {}", kVersionDocument, response.error);
@@ -113,12 +137,17 @@ void LevelPackages::checkSignature(const std::string& document, const std::strin
   if (!releases) return;
   const std::optional<Releases> earlier = keptReleases();
   if (!counts(*releases) || (earlier && !isNoOlderThan(*releases, *earlier))) {
-    return platform::log("{} takes a level back to an older version than this game has seen",
-                         kVersionDocument);
+    return platform::log(
+        "{} takes a level back to an older version than this game has seen, or gives a version "
+        "that it has seen to another package",
+        kVersionDocument);
   }
   std::string kept = signature;
   if (!kept.ends_with('\n')) kept += '\n';
-  host_.storage.write(kKeptDocument, kept + document);
+  // Without it a package that it lets in could not be checked at the next start.
+  if (!host_.storage.write(kKeptDocument, kept + document)) {
+    return platform::log("{} cannot be kept, so it does not count", kVersionDocument);
+  }
   LevelUpdatecheck(std::move(*releases), earlier);
 }
 
@@ -144,12 +173,15 @@ void LevelPackages::LevelUpdatecheck(Releases releases, const std::optional<Rele
   }
 }
 
-// A document that had to leave a level out would also be the way to forget its version.
+// A document that had to leave a level out would also be the way to forget its version. And a
+// version names one package: another one comes with a higher version.
 bool LevelPackages::isNoOlderThan(const Releases& releases, const Releases& earlier) {
   return std::ranges::all_of(earlier, [&releases](const auto& entry) {
     const auto& [level, release] = entry;
     const auto found = releases.find(level);
-    return found != releases.end() && found->second.version >= release.version;
+    return found != releases.end() &&
+           (found->second.version > release.version ||
+            (found->second.version == release.version && found->second.sha256 == release.sha256));
   });
 }
 
@@ -182,7 +214,14 @@ std::optional<std::string> LevelPackages::announcedDigest(int level) const {
   return kept && counts(*kept) ? digestIn(*kept) : std::nullopt;
 }
 
+bool LevelPackages::isStanding(int level) const { return standing_.contains(level); }
+
 void LevelPackages::DownloadFile(int level, Listener listener) {
+  // One that goes on unheard is heard again, rather than started anew.
+  if (level == wanted_ && !listener_.onDone) {
+    listener_ = std::move(listener);
+    return;
+  }
   cancelDownload();
   wanted_ = level;
   listener_ = std::move(listener);
@@ -199,6 +238,7 @@ void LevelPackages::requestPackage() {
   // A package that could not be verified is not worth fetching.
   if (!releases_.contains(wanted_)) return finish(std::nullopt);
   const auto onProgress = [this](std::size_t received, std::size_t total) {
+    if (!listener_.onProgress) return;  // unheard, as a standing package plays meanwhile
     listener_.onProgress(total == 0 ? 0 : static_cast<int>(received * 100 / total));
   };
   download_ = host_.http.get(host_.settings.servers.levels + fileOf(wanted_),
@@ -213,10 +253,23 @@ void LevelPackages::DownloadComplete_handler(Response& response) {
                   response.ok() ? "its digest is not the announced one" : response.error);
     return finish(std::nullopt);
   }
-  if (!host_.storage.write(fileOf(wanted_), response.body)) return finish(std::nullopt);
-  standing_.erase(wanted_);
+  // The raised version reaches the disk before the package does. A kill between the two then
+  // leaves the record ahead of the cache, so that the older package there is refused; one behind
+  // it would let an older signed document and its package back in.
   Saved<int>& installed = state_.packageVersion(wanted_);
-  if (installed < release.version) installed = release.version;
+  const int before = installed;
+  if (installed < release.version) {
+    installed = release.version;
+    if (!store_.MainStorage()) {
+      installed = before;
+      return finish(std::nullopt);
+    }
+  }
+  if (!host_.storage.write(fileOf(wanted_), response.body)) {
+    installed = before;
+    return finish(std::nullopt);
+  }
+  standing_.erase(wanted_);
   finish(std::move(response.body));
 }
 
@@ -230,10 +283,19 @@ std::optional<std::string> LevelPackages::standingPackage(int level) const {
   return std::move(package.bytes);
 }
 
+std::optional<std::string> LevelPackages::playStanding() {
+  if (wanted_ == 0 || !listener_.onDone) return std::nullopt;
+  std::optional<std::string> package = standingPackage(wanted_);
+  if (package) listener_ = {};
+  return package;
+}
+
 void LevelPackages::finish(std::optional<std::string> package) {
-  if (!package) package = standingPackage(wanted_);
-  wanted_ = 0;
-  std::exchange(listener_, {}).onDone(std::move(package));
+  const int level = std::exchange(wanted_, 0);
+  const Listener listener = std::exchange(listener_, {});
+  if (!listener.onDone) return;
+  if (!package) package = standingPackage(level);
+  listener.onDone(std::move(package));
 }
 
 }  // namespace shell

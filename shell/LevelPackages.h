@@ -34,10 +34,13 @@ class LevelPackages {
     std::function<void(std::optional<std::string> package)> onDone;
   };
 
-  LevelPackages(SharedState& state, const Host& host) : state_(state), host_(host) {}
+  LevelPackages(SharedState& state, SaveStore& store, const Host& host)
+      : state_(state), store_(store), host_(host) {}
 
   // Whether the cache holds the level's package, in a version that is not outdated.
   bool isCached(int level) const;
+  // Whether the cache holds an outdated package of the level that still stands.
+  bool isStanding(int level) const;
   // A shipped level's package, read from its file as it is needed; nothing if the file is missing.
   // Throws stage::PackageError.
   stage::PackagePtr openShipped(int level) const;
@@ -55,6 +58,9 @@ class LevelPackages {
   void DownloadFile(int level, Listener listener);
   // The listener hears nothing more, and nothing is written.
   void cancelDownload();
+  // The outdated package that stands in the cache for the one that is being downloaded, if any.
+  // Then the download goes on unheard, so that the new package is there for the next entry.
+  std::optional<std::string> playStanding();
 
  private:
   struct Release {
@@ -84,6 +90,7 @@ class LevelPackages {
   void finish(std::optional<std::string> package);
 
   SharedState& state_;
+  SaveStore& store_;
   const Host& host_;
   Releases releases_;  // of a document that was signed, in this run
   // The digests of the outdated packages that stand in the cache, by level.

@@ -45,7 +45,7 @@ void SaveStore::readMainFile() {
   if (isValidSave(*stored)) restore();
 }
 
-void SaveStore::MainStorage() { writeMain(); }
+bool SaveStore::MainStorage() { return writeMain(); }
 
 bool SaveStore::writeMain() {
   record::Object& record = state_.sharedobj3;

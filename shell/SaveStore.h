@@ -27,8 +27,8 @@ class SaveStore {
 
   // Reads the main file and restores the state from it if it is a valid save.
   void readMainFile();
-  // Writes the main file.
-  void MainStorage();
+  // Writes the main file, and gives whether it holds the state now.
+  bool MainStorage();
 
   // Whether `record` is a whole saved game.
   static bool isValidSave(const record::Value& record);

@@ -38,7 +38,7 @@ struct Shell {
   const Context context{stage, state, store, screens, sounds, coinTexts, level, peers};
 
   UiPackages uiPackages{context, host};
-  LevelPackages levelPackages{state, host};
+  LevelPackages levelPackages{state, store, host};
   VideoLinks videoLinks{context, host};
   OutgoingLinks links{context, host};
   PrivacyNotice privacy{context, links};

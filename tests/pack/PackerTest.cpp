@@ -133,6 +133,32 @@ TEST_F(Packer, RaisesAVersionOnlyWhenItsPackageChanges) {
   EXPECT_EQ(levels.child("L28").attribute("sha256").value(), platform::sha256("second"));
 }
 
+// A version that the games could not read, or one that would have no successor, stops the packer
+// before it writes a document.
+TEST_F(Packer, RefusesAVersionThatIsNotAPlainNumberInRange) {
+  folder.write("Tessivar_27.zip", "changed");
+  const auto previousWith = [](const std::string& version) {
+    return "<levels><L27 sha256=\"00\">" + version + "</L27></levels>";
+  };
+  const std::pair<const char*, const char*> refused[] = {
+      {"4294967297", "not a number from 0 to 2147483647"},
+      {"-1", "not a number"},
+      {"+2", "not a number"},
+      {"0x10", "not a number"},
+      {"3 ", "not a number"},
+      {"", "not a number"},
+      {"2147483647", "no games could read one"},
+  };
+  for (const auto& [version, mistake] : refused) {
+    EXPECT_THAT([&] { versionDocument(folder.path(), previousWith(version)); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(mistake)))
+        << version;
+  }
+  pugi::xml_document document;
+  document.load_string(versionDocument(folder.path(), previousWith("2147483646")).c_str());
+  EXPECT_STREQ(document.document_element().child("L27").text().get(), "2147483647");
+}
+
 TEST_F(Packer, SignsOnlyWithAnEd25519PrivateKey) {
   const support::SigningKey key;
   const std::string document = versionDocument(folder.path(), "");

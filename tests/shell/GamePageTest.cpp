@@ -81,6 +81,7 @@ class GamePageTest : public testing::Test {
     retryAndPlay();
   }
   bool isCached() { return std::filesystem::is_regular_file(data / kFile); }
+  bool caches(const std::string& package) { return data.read(kFile) == package; }
   long downloads() { return std::ranges::count(server->requests(), kPackagePath); }
 
   support::SigningKey key;
@@ -329,6 +330,187 @@ TEST_F(GamePageTest, TheCachedPackageStandsUntilItsSuccessorHasCome) {
   game->run("level 27\nexpect main.L27 2");
   EXPECT_EQ(data.read(kFile), level27());
   EXPECT_FALSE(std::getenv(kMark));
+}
+
+// Leaving while a newer package is coming keeps the package that stands for it: the room still
+// plays, whether the newer one is then cut short or the server is gone.
+TEST_F(GamePageTest, LeavingKeepsTheStandingPackage) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  // The newer package tells by its mark when it runs.
+  publishDocument(documentOf(plantedLevel(), 3));
+  server->serveOnCue(kPackagePath, plantedLevel());
+  start();
+  game->run("choose 27\nwait 1600\ntap homebtn\nexpect screen gameselection");
+  EXPECT_TRUE(caches(level27()));
+
+  server->serveCut(kPackagePath, plantedLevel());
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 2");
+  server.reset();
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 2");
+  EXPECT_TRUE(caches(level27()));
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// A newer package that is slow to come does not keep the player waiting: after a few seconds the
+// one in the cache plays, and the newer one goes on coming, for the next entry.
+TEST_F(GamePageTest, ASlowSuccessorLeavesTheStandingPackageToPlay) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  publishDocument(documentOf(plantedLevel(), 3));
+  server->serveOnCue(kPackagePath, plantedLevel());
+  start();
+  for (int entry = 0; entry < 2; ++entry) {
+    game->run("choose 27\nwait 3000\nexpect shown.lever false\nuntil shown.lever true");
+    game->run("expect main.L27 2");
+  }
+  EXPECT_EQ(downloads(), 2);
+  EXPECT_FALSE(std::getenv(kMark));
+  EXPECT_TRUE(caches(level27()));
+
+  server->cue(10);
+  game->waitUntil("the newer package", [&] { return caches(plantedLevel()); });
+  game->run("expect main.L27 3");
+  server.reset();
+  start();
+  game->run("level 27");
+  EXPECT_TRUE(std::getenv(kMark));
+}
+
+// However the game ends after a download, the record is not behind the package in the cache, so
+// that an older signed document cannot bring its own package back.
+TEST_F(GamePageTest, AKillAfterADownloadLeavesTheRecordAtTheCachedVersion) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  publish(level27(), 3);
+  start();
+  game->run("choose 27");
+  game->waitUntil("the download", [&] { return game->shell().state.packageVersion(27) == 3; });
+  EXPECT_FALSE(game->shell().level);
+  start();  // with nothing saved on the way out, as after a kill
+  EXPECT_EQ(game->get("main.L27"), "3");
+
+  const std::string older = documentOf(plantedLevel(), 2);
+  const std::pair<const char*, std::function<void()>> servers[] = {
+      {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
+      {"online", [&] { publish(plantedLevel(), 2); }},
+  };
+  for (const auto& [name, serve] : servers) {
+    SCOPED_TRACE(name);
+    data.write(kKeptDocument, key.sign(older) + '\n' + older);
+    data.write(kFile, plantedLevel());
+    serve();
+    start();
+    game->run("choose 27");
+    expectFailure();
+    EXPECT_FALSE(std::getenv(kMark));
+
+    publish(level27(), 3);
+    retryAndPlay();
+    EXPECT_FALSE(std::getenv(kMark));
+  }
+}
+
+// Nor does a new version that cannot be saved, as on a full disk, put its package in the cache:
+// the package that stands plays instead.
+TEST_F(GamePageTest, ANewVersionThatCannotBeSavedLeavesTheCacheAsItWas) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  publish(plantedLevel(), 3);
+  data.write("Tessivar2020.conf.tmp/in the way", "");
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_TRUE(caches(level27()));
+  EXPECT_FALSE(std::getenv(kMark));
+
+  std::filesystem::remove_all(data / "Tessivar2020.conf.tmp");
+  game->run("choose 27\nuntil shown.lever true\nexpect main.L27 3");
+  EXPECT_TRUE(std::getenv(kMark));
+}
+
+// A version names one package: a document that gives the installed version to another package is
+// refused, and the cached one plays on, online and offline.
+TEST_F(GamePageTest, AVersionNamesOnePackage) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  publish(plantedLevel(), 2);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(downloads(), 1);
+  EXPECT_FALSE(std::getenv(kMark));
+}
+
+// A version that is not plain digits within an int's range is no version: the document that gives
+// it does not count, and the versions that follow are read as they should be.
+TEST_F(GamePageTest, OnlyAPlainNumberInRangeIsAVersion) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  server->serve(kPackagePath, plantedLevel());
+  for (const char* version : {"4294967297", "0x10", "3 apples"}) {
+    SCOPED_TRACE(version);
+    publishDocument(fmt::format("<levels><L27 sha256=\"{}\">{}</L27></levels>",
+                                platform::sha256(plantedLevel()), version));
+    start();
+    game->run("level 27\nexpect main.L27 2");
+    EXPECT_EQ(data.read(kKeptDocument), kept);
+  }
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(downloads(), 1);
+  EXPECT_FALSE(std::getenv(kMark));
+
+  publish(plantedLevel(), 3);
+  start();
+  game->run("level 27\nexpect main.L27 3");
+}
+
+// A newer document that cannot be kept, as on a full disk, does not count: the room plays on from
+// the cache, also at an offline start, and its package comes once the document can be kept.
+TEST_F(GamePageTest, ADocumentThatCannotBeKeptDoesNotCount) {
+  ::unsetenv(kMark);
+  publish(level27(), 2);
+  start();
+  game->run("level 27");
+  const std::string kept = data.read(kKeptDocument);
+
+  publish(plantedLevel(), 3);
+  data.write(kKeptDocument + ".tmp/in the way", "");
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_EQ(data.read(kKeptDocument), kept);
+  EXPECT_EQ(downloads(), 1);
+  std::filesystem::remove_all(data / (kKeptDocument + ".tmp"));
+
+  server->serve(kDocumentPath, "", 404);
+  start();
+  game->run("level 27\nexpect main.L27 2");
+  EXPECT_FALSE(std::getenv(kMark));
+
+  publish(plantedLevel(), 3);
+  start();
+  game->run("level 27\nexpect main.L27 3");
+  EXPECT_TRUE(std::getenv(kMark));
 }
 
 // A document that leaves out a level that the kept one lists does not count: it would forget the

@@ -6,9 +6,13 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <pugixml.hpp>
+#include <string_view>
 
 #include "platform/Files.h"
 #include "platform/Owned.h"
@@ -29,6 +33,21 @@ struct Release {
   std::string digest;
 };
 
+// Digits alone, and no more than an int holds, as the games read it.
+int versionIn(const pugi::xml_node& node) {
+  const std::string_view text = node.text().get();
+  int version = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) ||
+      error != std::errc() || end != text.data() + text.size()) {
+    throw std::runtime_error(fmt::format(
+        "the previous version document gives {} the version \"{}\", which is not a number "
+        "from 0 to {}",
+        node.name(), text, std::numeric_limits<int>::max()));
+  }
+  return version;
+}
+
 std::map<int, Release> readReleases(const std::string& text) {
   pugi::xml_document document;
   if (!text.empty() && !document.load_string(text.c_str())) {
@@ -37,7 +56,7 @@ std::map<int, Release> readReleases(const std::string& text) {
   std::map<int, Release> releases;
   for (const pugi::xml_node node : document.document_element().children()) {
     if (int level = 0; std::sscanf(node.name(), "L%6d", &level) == 1) {
-      releases[level] = {node.text().as_int(), node.attribute("sha256").value()};
+      releases[level] = {versionIn(node), node.attribute("sha256").value()};
     }
   }
   return releases;
@@ -59,7 +78,12 @@ std::string versionDocument(const std::filesystem::path& folder, const std::stri
     if (!package) throw std::runtime_error(fmt::format("{}: {}", name, package.error));
     const std::string digest = platform::sha256(package.bytes);
     Release& release = releases.insert({level, {kFirstVersion, digest}}).first->second;
-    if (release.digest != digest) release = {release.version + 1, digest};
+    if (release.digest == digest) continue;
+    if (release.version == std::numeric_limits<int>::max()) {
+      throw std::runtime_error(fmt::format(
+          "{} is at version {}, after which no games could read one", name, release.version));
+    }
+    release = {release.version + 1, digest};
   }
   std::string document = "<levels>\n";
   for (const auto& [level, release] : releases) {
