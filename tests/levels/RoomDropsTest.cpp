@@ -34,8 +34,8 @@ TEST_F(RoomDrops, LandInTheCloseUpThatTakesTheItem) {
     int item;
     const char* hotSpot;
   };
-  for (const Case& c : {Case{6, 2, "zoom5"}, Case{9, 2, "zoom4"}, Case{16, 5, "zoom5"},
-                        Case{24, 2, "zoom2"}}) {
+  for (const Case& c :
+       {Case{6, 2, "zoom5"}, Case{9, 2, "zoom4"}, Case{16, 5, "zoom5"}, Case{24, 2, "zoom2"}}) {
     SCOPED_TRACE(fmt::format("level {}", c.level));
     driver.run(fmt::format("level {}\ntap downbtn1", c.level));
     playUntilHeld(c.item);
