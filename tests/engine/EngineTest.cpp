@@ -512,6 +512,7 @@ class LockTakesTheTool : public LevelWithCloseUp {
 
   void zoom1Handler() override {
     enterCloseUp("main1");
+    Mcfun(1);
     ladder("lock", lock).rest("a1", [this] { playsound("hintsnd"); }).rest("a2");
   }
 };
@@ -527,7 +528,7 @@ TEST_F(Engine, AnItemLetGoOnAHotSpotIsJudgedAsTheCloseUpWouldOpen) {
     wait(500ms);
   };
 
-  // The lock still stands at a1, and its rung's sound is not heard for the close-up built unseen.
+  // The lock still stands at a1. Nothing of the close-up built unseen is heard or left in sight.
   load<LockTakesTheTool<false>>({{"invShownHint", Array{1}}, {"invFrameHint", Array{1}}});
   audio.takeStarted();
   letGoOnTheLock();
@@ -535,6 +536,7 @@ TEST_F(Engine, AnItemLetGoOnAHotSpotIsJudgedAsTheCloseUpWouldOpen) {
   EXPECT_EQ(saved("invFrameHint"), "[1]");
   EXPECT_EQ(saved("labelname"), "main1");
   EXPECT_THAT(audio.takeStarted(), IsEmpty());
+  EXPECT_FALSE(shown("Mtxt"));
 
   load<LockTakesTheTool<true>>(
       {{"invShownHint", Array{1}}, {"invFrameHint", Array{1}}, {"puzzle1", 1}});
