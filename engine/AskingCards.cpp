@@ -15,6 +15,7 @@ void AskingCards::draw() const {
 }
 
 void AskingCards::ask(std::string_view name) const {
+  if (core_.rehearsing) return;
   const AskingCard& asking = card(name);
   asked(asking) = 1;
   for (const std::string& path : asking.clips) {

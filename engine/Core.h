@@ -38,6 +38,10 @@ struct Core {
   Rules rules;
   Hooks* hooks = nullptr;
 
+  // A scene built out of sight, to see what it would show: its clips rest where its variables put
+  // them, and nothing of it plays, sounds, picks up, counts or waits.
+  bool rehearsing = false;
+
   LevelState state{shell};
   Scenes scenes{gameMc, state};
   stage::Scope scope{stage};

@@ -2,6 +2,7 @@
 #include "engine/Dragging.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -100,12 +101,58 @@ void Dragging::upFun() {
   for (const DropRule& rule : core_.rules.drops) {
     if (applies(rule, item, where)) return apply(rule, item);
   }
-  // Let go on the hot spot of the close-up that takes it, the item is not lost on the player: that
-  // close-up opens as the item flies back, to be dropped again there.
+  // Let go on the hot spot of a close-up that would take it, the item is not lost on the player:
+  // that close-up opens, and where one rule alone takes it there the item lands on its target.
+  // Where two could, it flies back to be dropped again there; where none takes it yet, the view
+  // stays as it is.
   const std::string closeUp = navigation_.closeUpTaking(item, core_.stage.pointer());
+  const std::vector<const DropRule*> takers =
+      closeUp.empty() ? std::vector<const DropRule*>{} : rulesTakingIn(closeUp, item);
+  if (!takers.empty()) navigation_.openHotSpot(closeUp);
+  if (takers.size() == 1 && !core_.lock.locked() && takesNow(*takers.front(), item)) {
+    return apply(*takers.front(), item);
+  }
   bounceBack(item, slot);
   core_.hooks->dropRefused(item, where);
-  if (!closeUp.empty()) navigation_.openHotSpot(closeUp);
+}
+
+// Builds the close-up out of sight, within this one dispatch, so that it is never drawn: its clips
+// rest where its variables put them and nothing of it plays, sounds, waits or is kept. The rules
+// are judged there, the record is put back as it was, and the view that was shown is built again,
+// as silently.
+std::vector<const DropRule*> Dragging::rulesTakingIn(const std::string& closeUp, int item) {
+  const std::string shown = core_.scenes.current();
+  const record::Object::Entries record = core_.state.copy();
+  const std::string backFrame = core_.scenes.backFrame;
+  const std::string lastFrame = core_.scenes.lastFrame;
+  std::vector<const DropRule*> takers;
+  core_.sound.setSilent(true);
+  core_.timing.hold(true);
+  core_.rehearsing = true;
+  core_.scenes.goTo(closeUp);
+  if (core_.scenes.current() == closeUp) {
+    for (const DropRule& rule : core_.rules.drops) {
+      if (takesNow(rule, item)) takers.push_back(&rule);
+    }
+  }
+  core_.rehearsing = false;
+  core_.timing.hold(false);
+  core_.state.putBack(record);
+  core_.scenes.backFrame = backFrame;
+  core_.scenes.lastFrame = lastFrame;
+  core_.scenes.goTo(shown);
+  core_.sound.setSilent(false);
+  return takers;
+}
+
+// Whether the rule takes the item in the scene shown, wherever the item is let go.
+bool Dragging::takesNow(const DropRule& rule, int item) const {
+  if (rule.scene != core_.scenes.current() || std::ranges::count(rule.items, item) == 0) {
+    return false;
+  }
+  const stage::Clip target = core_.gameMc[rule.target];
+  return (rule.at.empty() || target.currentLabel() == rule.at) &&
+         rule.variable.value() < rule.value && rule.when.holds();
 }
 
 // An item let go where nothing takes it flies back to its slot from where it was dropped, so the
@@ -133,16 +180,9 @@ void Dragging::endBounce() {
 }
 
 bool Dragging::applies(const DropRule& rule, int item, const stage::Rect& where) const {
-  if (rule.scene != core_.scenes.current() || std::ranges::count(rule.items, item) == 0) {
-    return false;
-  }
-  const stage::Clip target = core_.gameMc[rule.target];
-  if ((!rule.at.empty() && target.currentLabel() != rule.at) ||
-      rule.variable.value() >= rule.value || !rule.when.holds()) {
-    return false;
-  }
+  if (!takesNow(rule, item)) return false;
   // The zone may stand only on the rule's label, so it is looked for once the label is right.
-  const stage::Clip zone = rule.zone.empty() ? target : core_.gameMc[rule.zone];
+  const stage::Clip zone = rule.zone.empty() ? core_.gameMc[rule.target] : core_.gameMc[rule.zone];
   return zone.bounds().overlaps(where);
 }
 

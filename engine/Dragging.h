@@ -23,6 +23,8 @@ class Dragging {
   void upFun();  // the release
   void bounceBack(int item, const stage::Clip& slot);
   void endBounce();
+  std::vector<const DropRule*> rulesTakingIn(const std::string& closeUp, int item);
+  bool takesNow(const DropRule& rule, int item) const;
   bool applies(const DropRule& rule, int item, const stage::Rect& where) const;
   void apply(const DropRule& rule, int item) const;
 

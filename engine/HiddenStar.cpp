@@ -18,7 +18,7 @@ void HiddenStar::build() const {
 
 void HiddenStar::find(const stage::Clip& star) const {
   star.hide();
-  if (isTaken()) return;
+  if (isTaken() || core_.rehearsing) return;
   // Counted before the show, so that leaving in the middle of it loses nothing.
   core_.rules.star.found = core_.rules.star.foundValue;
   core_.shell.StarSaveFun();

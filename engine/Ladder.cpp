@@ -20,6 +20,7 @@ struct Ladder::Rungs {
     if (index + 1 < list.size() && list[index].passed.holds()) {
       return clip.gotoAndStop(list[index + 1].label);
     }
+    if (room.rehearsing()) return;
     for (const stage::Action& action : list[index].actions) {
       if (action && clip) action();
     }

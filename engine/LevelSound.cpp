@@ -12,7 +12,7 @@ constexpr double kMusicVolume = 0.4;
 }  // namespace
 
 void LevelSound::playsound(std::string_view name) const {
-  if (name.empty() || paused_ || !shell_.effctsound()) return;
+  if (name.empty() || paused_ || silent_ || !shell_.effctsound()) return;
   sounds_.play(std::string(name) + rule_.suffix, kEffectVolume);
 }
 
@@ -21,23 +21,26 @@ void LevelSound::clickFor(std::string_view button) const {
 }
 
 void LevelSound::startMusic() {
+  if (silent_) return;
   musicWanted_ = true;
   updateChannel();
 }
 
 void LevelSound::restartMusic() {
+  if (silent_) return;
   hushed_ = false;
   startMusic();
 }
 
 void LevelSound::hush() {
-  if (!shell_.effctsound()) return;
+  if (silent_ || !shell_.effctsound()) return;
   hushed_ = true;
   shell_.soundOff();
   updateChannel();
 }
 
 void LevelSound::stopMusic() {
+  if (silent_) return;
   musicWanted_ = false;
   updateChannel();
 }
@@ -49,6 +52,7 @@ void LevelSound::setPaused(bool paused) {
 }
 
 void LevelSound::gamesound() {
+  if (silent_) return;
   hushed_ = false;
   updateChannel();
   if (!shell_.bgsoundon()) shell_.soundOff();

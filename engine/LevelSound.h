@@ -29,6 +29,8 @@ class LevelSound {
   void setPaused(bool paused);
   // Follows the music switch. There is never more than one channel.
   void gamesound();
+  // While silent nothing starts or stops: no effect, no hush, no change of the music.
+  void setSilent(bool silent) { silent_ = silent; }
 
  private:
   void updateChannel();
@@ -40,6 +42,7 @@ class LevelSound {
   bool musicWanted_ = false;
   bool paused_ = false;
   bool hushed_ = false;
+  bool silent_ = false;
 };
 
 }  // namespace engine

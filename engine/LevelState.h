@@ -26,6 +26,14 @@ class LevelState {
   Variable counter(std::string key) { return {*this, std::move(key), Variable::Type::Counter}; }
   Variable flag(std::string key) { return {*this, std::move(key), Variable::Type::Flag}; }
 
+  // What the record holds now, to be put back in place of whatever is written meanwhile. The
+  // record stays the very object that the shell holds.
+  record::Object::Entries copy() const { return {data_.begin(), data_.end()}; }
+  void putBack(const record::Object::Entries& entries) {
+    data_.clear();
+    for (const auto& [key, value] : entries) data_.set(key, value);
+  }
+
   bool inProgress() const { return data_.has("saved"); }
   void markInProgress() { set("saved", "saved"); }
 

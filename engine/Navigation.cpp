@@ -71,10 +71,13 @@ bool Navigation::isHotSpot(const std::string& name) const {
              core_.rules.routes.end();
 }
 
-// What a tap at the point would open decides.
+// What a tap at the point would open decides: a close-up with a rule for the item that has not
+// been used yet, behind no shut gate.
 std::string Navigation::closeUpTaking(int item, stage::Point position) {
   const std::string name = routedBy(core_.stage.hitTest(position)).name();
   if (!isHotSpot(name)) return {};
+  const auto gate = std::ranges::find(core_.rules.gates, name, &Gate::label);
+  if (gate != core_.rules.gates.end() && !gate->open.holds()) return {};
   const auto takes = [&](const DropRule& rule) {
     return rule.scene == name && std::ranges::count(rule.items, item) != 0 &&
            rule.variable.value() < rule.value;

@@ -23,6 +23,7 @@ void PickUp::playSoundOf(int item) const {
 }
 
 void PickUp::clickFunction(int item, Variable variable) const {
+  if (core_.rehearsing) return;
   inventory_.Goreverse();
   scrollBar_.returnToOrigin();
 

@@ -97,6 +97,7 @@ void Room::closeItemCloseUpAfter(Millis delay) const {
 void Room::askAfter(std::string_view card) const { pieces_.askingCards.ask(card); }
 
 void Room::askAfter(const Variable& asked, const std::string& card) const {
+  if (rehearsing()) return;
   asked = 1;
   clip(card).show();
   clip(card).gotoAndPlay("wobble");
@@ -207,6 +208,8 @@ void Room::pickUp(const Clip& object, int item, Variable variable) const {
 void Room::visiblefalse(int item) const { pieces_.inventory.visiblefalse(item); }
 
 void Room::redrawBar() const { pieces_.inventory.redraw(); }
+
+bool Room::rehearsing() const { return pieces_.rehearsing; }
 
 void Room::findStar(const Clip& star) const { pieces_.star.find(star); }
 

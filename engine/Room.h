@@ -125,6 +125,8 @@ class Room : public Hooks {
 
   RootAccess& shell() const;
   stage::Stage& stage() const;
+  // The scene is being built out of sight, to be judged and left at once: a ladder only rests.
+  bool rehearsing() const;
 
  private:
   Pieces& pieces_;

@@ -51,20 +51,24 @@ stage::Action Timing::begin(Input input, stage::Action done) {
 }
 
 void Timing::after(stage::Millis delay, Input input, stage::Action action) {
+  if (held_) return;
   scope_.after(delay, begin(input, std::move(action)));
 }
 
 void Timing::tween(const stage::Clip& clip, stage::Millis duration, const stage::Tween& to,
                    Input input, stage::Action done) {
+  if (held_) return;
   scope_.tween(clip, duration, to, begin(input, std::move(done)));
 }
 
 void Timing::play(const stage::Clip& clip, Input input) {
+  if (held_) return;
   clip.play();
   begin([clip] { return clip.isPlaying(); }, input);
 }
 
 void Timing::timeout(stage::Millis delay, stage::Action action) {
+  if (held_) return;
   dropTimeout();
   const auto dropped = std::make_shared<bool>(false);
   timeoutDropped_ = dropped;

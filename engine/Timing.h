@@ -59,6 +59,8 @@ class Timing {
 
   // Ends every timer, tween, lock and callback of the game.
   void cancelAll();
+  // While held nothing is started: no timer, tween, timeout or play.
+  void hold(bool held) { held_ = held; }
   bool busy() const { return steps_.any(); }
 
  private:
@@ -69,6 +71,7 @@ class Timing {
   InputLock& lock_;
   Pending steps_;
   std::shared_ptr<bool> timeoutDropped_;
+  bool held_ = false;
   std::shared_ptr<int> game_ = std::make_shared<int>();
 };
 

@@ -486,6 +486,65 @@ TEST_F(Engine, AnItemsNameCoversNoButtonOfTheViewItOpens) {
   EXPECT_FALSE(shown("cell1.txtmc.tip")) << "away from its slot the tag points at nothing";
 }
 
+// The lock's close-up takes the tool on the lock standing at `a2` and, with `twoWays`, on its
+// check button too.
+template <bool twoWays>
+class LockTakesTheTool : public LevelWithCloseUp {
+ public:
+  using LevelWithCloseUp::LevelWithCloseUp;
+
+  Rules rules() override {
+    Rules rules = LevelWithCloseUp::rules();
+    rules.drops.push_back(
+        {.scene = "zoom1", .target = "lock", .at = "a2", .items = {Tool}, .variable = fitted});
+    if (twoWays) {
+      rules.drops.push_back({.scene = "zoom1",
+                             .target = "lock.check",
+                             .items = {Tool},
+                             .variable = fitted,
+                             .then = DropRule::Then::Stay});
+    }
+    return rules;
+  }
+
+ private:
+  Variable fitted = counter("puzzle3");
+
+  void zoom1Handler() override {
+    enterCloseUp("main1");
+    Mcfun(1);
+    ladder("lock", lock).rest("a1", [this] { playsound("hintsnd"); }).rest("a2");
+  }
+};
+
+// An item let go on a hot spot opens the close-up only if a rule there takes it as it opens; with
+// two rules that could, it stays in the bar to be dropped again there.
+TEST_F(Engine, AnItemLetGoOnAHotSpotIsJudgedAsTheCloseUpWouldOpen) {
+  const auto letGoOnTheLock = [this] {
+    press("i1");
+    const stage::Point spot = shown("zoom1").bounds().centre();
+    stage.move(spot);
+    stage.release(spot);
+    wait(500ms);
+  };
+
+  // The lock still stands at a1. Nothing of the close-up built unseen is heard or left in sight.
+  load<LockTakesTheTool<false>>({{"invShownHint", Array{1}}, {"invFrameHint", Array{1}}});
+  audio.takeStarted();
+  letGoOnTheLock();
+  EXPECT_EQ(level->scene(), "main1");
+  EXPECT_EQ(saved("invFrameHint"), "[1]");
+  EXPECT_EQ(saved("labelname"), "main1");
+  EXPECT_THAT(audio.takeStarted(), IsEmpty());
+  EXPECT_FALSE(shown("Mtxt"));
+
+  load<LockTakesTheTool<true>>(
+      {{"invShownHint", Array{1}}, {"invFrameHint", Array{1}}, {"puzzle1", 1}});
+  letGoOnTheLock();
+  EXPECT_EQ(level->scene(), "zoom1");
+  EXPECT_EQ(saved("invFrameHint"), "[1]");
+}
+
 TEST_F(Engine, AnItemIsUsedInsideAnotherItemsCloseUp) {
   load<BareLevel>({{"invShownHint", Array{2, 1}}, {"invFrameHint", Array{1, 2}}});
   EXPECT_EQ(saved("inven2"), R"([true,true,1,i1])");

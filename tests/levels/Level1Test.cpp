@@ -101,6 +101,29 @@ TEST_F(Level1, TheStarIsKeptByAPlayerWhoLeavesDuringItsAnimation) {
   )");
 }
 
+// The key's hand flies to the lock again and again, and the hint button is deaf meanwhile.
+TEST_F(Level1, TheHintButtonIsDeafWhileTheKeysHandFlies) {
+  driver.run(R"(
+    tap Tut_confirm.no
+    step
+    step
+    step
+    step
+    step
+    settle
+    expect scene zoom45
+    tap downbtn1
+    tap zoom3
+    tap Bg_hint
+    expect shown.InvenHintpath_mc true
+    wait 2500
+    tap Bg_hint
+    expect sounds none
+    expect shown.InvenHintpath_mc true
+    expect level.hand_move true
+  )");
+}
+
 TEST_F(Level1, TheWholeDoorLeadsToItsLock) {
   driver.run("tap Tut_confirm.no");
   // Its top panel, its handle and its foot.

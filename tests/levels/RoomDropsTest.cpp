@@ -1,4 +1,4 @@
-// An item let go in a room view on the hot spot of the close-up that takes it.
+// An item let go in a room view on the hot spot of a close-up.
 #include "tests/levels/LevelTest.h"
 
 namespace {
@@ -27,30 +27,53 @@ class RoomDrops : public LevelTest {
   }
 };
 
-// The close-up opens as the item flies back, and takes the item once it is dropped there.
-TEST_F(RoomDrops, OpenTheCloseUpThatTakesTheItem) {
+// Where one rule of the close-up takes the item now, it opens and the item lands there at once.
+TEST_F(RoomDrops, LandInTheCloseUpThatTakesTheItem) {
   struct Case {
     int level;
     int item;
     const char* hotSpot;
-    const char* target;  // in the close-up
   };
-  for (const Case& c : {Case{6, 2, "zoom5", "mc5.q1"}, Case{9, 2, "zoom4", "mc3"},
-                        Case{16, 5, "zoom5", "mc5"}, Case{24, 2, "zoom2", "mc2"}}) {
+  for (const Case& c :
+       {Case{6, 2, "zoom5"}, Case{9, 2, "zoom4"}, Case{16, 5, "zoom5"}, Case{24, 2, "zoom2"}}) {
     SCOPED_TRACE(fmt::format("level {}", c.level));
     driver.run(fmt::format("level {}\ntap downbtn1", c.level));
     playUntilHeld(c.item);
     ASSERT_EQ(driver.get("scene"), "main1");
-    const std::string item = fmt::format("item:{}", c.item);
 
-    driver.drag(item, c.hotSpot);
+    driver.drag(fmt::format("item:{}", c.item), c.hotSpot);
     driver.settle();
-    EXPECT_EQ(driver.get("scene"), c.hotSpot);
-    ASSERT_TRUE(holds(c.item)) << "the item was not used on the way";
+    EXPECT_NE(driver.get("scene"), "main1");  // the close-up, or what its target leads on to
+    EXPECT_FALSE(holds(c.item)) << "the item did not land";
+  }
+}
 
-    driver.drag(item, c.target);
+// A close-up whose rules cannot take the item yet (an earlier step is still to be done there, or
+// its clue unseen) does not open for it: the room stays, and nothing of the close-up is kept,
+// heard or counted as a visit.
+TEST_F(RoomDrops, AreRefusedInTheRoomWhereTheCloseUpCannotTakeTheItemYet) {
+  struct Case {
+    int level;
+    int item;
+    const char* hotSpot;
+  };
+  for (const Case& c : {Case{4, 2, "zoom3"}, Case{8, 1, "zoom3"}, Case{9, 1, "zoom2"},
+                        Case{15, 5, "zoom7"}, Case{16, 6, "zoom6"}, Case{17, 7, "zoom8"},
+                        Case{19, 2, "zoom3"}, Case{22, 2, "zoom4"}, Case{25, 2, "zoom4"}}) {
+    SCOPED_TRACE(fmt::format("level {}", c.level));
+    driver.run(fmt::format("level {}\ntap downbtn1", c.level));
+    playUntilHeld(c.item);
+    ASSERT_EQ(driver.get("scene"), "main1");
+    const std::string visited = driver.get("main.SarrShownHint");
+
+    driver.run(fmt::format("drag item:{} {}", c.item, c.hotSpot));
+    EXPECT_EQ(driver.get("sounds"), "none");
     driver.settle();
-    EXPECT_FALSE(holds(c.item));
+    EXPECT_EQ(driver.get("scene"), "main1");
+    EXPECT_EQ(driver.get("level.labelname"), "main1");
+    EXPECT_EQ(driver.get("main.SarrShownHint"), visited);
+    EXPECT_TRUE(holds(c.item));
+    EXPECT_FALSE(driver.get("locked") == "true");
   }
 }
 
