@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/levels/LevelTest.h"
 
 namespace {
@@ -60,19 +63,59 @@ TEST_F(Level12, TheNeedleIsCaughtOnlyInsideItsWindowsAndAMissIsSeen) {
   driver.run("tap mc4.obj5\nsettle\nexpect level.puzzle4 3");
 }
 
+// The lock's turn leads straight back to the room, where the door swings open.
 TEST_F(Level12, TheKeyTurnsAndTheDoorSwingsOpenInTheRoomBeforeTheObjectiveShows) {
   playUntil("puzzle4", 3);
+  driver.run("tap zoom5\ndrag item:5 mc5");
+  int turnedAndWaiting = 0;
+  while (driver.get("scene") == "zoom5") {
+    if (driver.get("label.mc5") == "a2") ++turnedAndWaiting;
+    driver.run("wait 20");
+  }
+  EXPECT_LE(turnedAndWaiting, 1) << "the turned lock holds the view";
   driver.run(R"(
-    tap zoom5
-    drag item:5 mc5
-    until label.mc5 a2
-    expect scene zoom5
-    until scene main1
+    expect scene main1
     until label.mc6 a2
     expect scene main1
     until scene zoom45
     expect frame.obj1e 2
   )");
+}
+
+// With the lid up and both Buttons in the bar, the hint hands over the one in the first slot,
+// and is sold under that Button's own id.
+TEST_F(Level12, TheBoxsHintTakesTheButtonThatComesFirstInTheBar) {
+  playUntil("puzzle2", 3);
+  driver.run("expect items 3,2,1\ntap item:2\ntap imc1\nsettle\ntap Bg_hint\ntap btnConfirm");
+  driver.run("settle\nexpect main.ZSarrShownHint [12251]\nexpect level.hand_move true");
+}
+
+// The sound of each event on the way out, and none where there is none.
+TEST_F(Level12, EachStepSoundsAsItShould) {
+  const std::vector<std::pair<const char*, const char*>> steps = {
+      {"tap zoom1\ntap obj1", "sound"},
+      {"settle\ntap downbtn\ntap zoom2\ntap mc2", "clicknew"},
+      {"settle\ntap mc2.a1", "clicknew"},
+      {"tap mc2.a1\ntap mc2.a1\ntap mc2.a1\ntap mc2.a2\ntap mc2.a2\ntap mc2.a2", "clicknew"},
+      {"tap mc2.a2", "clicknew"},  // five and five: the box opens with no sound of its own
+      {"settle", "none"},
+      {"tap mc2.obj3\nsettle\ntap downbtn\ntap zoom3\ntap obj2\nsettle\ntap downbtn", "clicknew"},
+      {"tap item:2\ntap imc1", "clicknew"},
+      {"settle\ndrag item:1 imc1.sockets", "bookopen"},
+      {"settle\ndrag item:3 imc1.sockets", "bookopen,boxopen_1"},
+      {"settle\ntap imc1.iobj1\nsettle\ntap closeBtn\ntap zoom4\ndrag item:4 mc4", "keysound"},
+      {"settle\ntap mc4.clk", "clicknew"},  // a miss
+      {"wait 400\nuntil frame.mc4.arr 290\ntap mc4.clk", "clicknew"},
+      {"settle", "draweropen"},
+      {"tap mc4.obj5\nsettle\ntap downbtn\ntap zoom5\ndrag item:5 mc5", "clicknew"},
+      {"until scene main1", "dooropen"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  };
+  for (const auto& [commands, sounds] : steps) {
+    driver.run(commands);
+    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
+  }
 }
 
 // Left at any point after the door opened, the level comes back to its ending.
