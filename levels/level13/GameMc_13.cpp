@@ -136,7 +136,7 @@ class GameMc_13 : public Room {
     }
     showCabinetFromAfar();
     clip("mc7").gotoAndStop(puzzle11 >= DoorUnlocked ? "a2" : "a1");
-    ladder("door").play("a1", puzzle11 >= DoorUnlocked, "dooropen").rest("a2", [this] {
+    ladder("door").play("a1", puzzle11 >= DoorUnlocked).rest("a2", [this] {
       hintloadfun();
       showObjectives(200ms);
     });
@@ -254,15 +254,10 @@ class GameMc_13 : public Room {
     if (!lampsDone || puzzle1 >= LampsLit) return;
     puzzle1 = LampsLit;
     for (int number = 1; number <= kLamps; ++number) {
-      if (lamp(number).currentFrame() != Lit) {
-        clip("mc1.latch").gotoAndStop(LatchSprung);
-        return playsound("clicknew");
-      }
+      if (lamp(number).currentFrame() != Lit) return clip("mc1.latch").gotoAndStop(LatchSprung);
     }
     after(kBeforeInnerDoor, [this] {
-      if (!(inScene("zoom1") && at("mc1", "a2")).holds()) return;
-      playsound("boxopen");
-      playLocked(clip("mc1"));
+      if (inScene("zoom1") && at("mc1", "a2")) playLocked(clip("mc1"));
     });
   }
 
@@ -302,7 +297,7 @@ class GameMc_13 : public Room {
     ladder("mc6", puzzle6)
         .rest("a1")
         .passWhen(allKeysIn)
-        .play("a2", puzzle6 >= WheelsSet, "boxopen")
+        .play("a2", puzzle6 >= WheelsSet)
         .passWhen(puzzle6 >= MoonKeyTaken)
         .take("a3", "obj6", MoonKey)
         .star("star1");
@@ -311,7 +306,7 @@ class GameMc_13 : public Room {
   // The street door's lock, with a crescent on its plate.
   void zoom7Handler() {
     enterCloseUp("main1");
-    ladder("mc7", puzzle11).rest("a1").rest("a2", [this] { goToAfter(300ms, "main1"); });
+    ladder("mc7", puzzle11).rest("a1").rest("a2", [this] { goTo("main1"); });
   }
 
   // The Clue Paper: unfolded, it shows the three lamps with the strokes of their taps.
@@ -445,9 +440,7 @@ class GameMc_13 : public Room {
 
   // The fifth key brings the wheels on the cabinet's door to light.
   void lockFilled() const {
-    if (!allKeysIn) return;
-    playsound("boxopen");
-    playLocked(clip("mc6"));
+    if (allKeysIn) playLocked(clip("mc6"));
   }
 
   std::vector<HintRule> hintRules() const {

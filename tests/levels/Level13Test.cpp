@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/level13/Puzzles.h"
@@ -213,7 +214,7 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   driver.run("wait 250\nexpect frame.mc1.q2 1\nexpect frame.mc1.marks1 1");
   driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect frame.mc1.latch 1");
   tapLamp(3, 2);
-  driver.run("settle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
+  driver.run("expect sounds clicknew\nsettle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
   driver.run("expect shown.mc1.f3 true\nexpect frame.mc1.latch 2");
   // The hint sends the player out and back, not to an inner door that does not answer yet.
   driver.run("tap Bg_hint\nexpect shown.DownHintpath_mc true");
@@ -293,6 +294,51 @@ TEST_F(Level13, TheDoorLeadsToTheEndingWithNoHintToBeBoughtOnTheWay) {
   }
   driver.run("expect level.puzzle11 1\ntap downbtn1\nexpect level.puzzle11 2");
   driver.run("expect scene zoom12\nsettle\nexpect scene cong");
+}
+
+// The sound of each event, from the first key to the street door, and none where there is none:
+// not at the lamps' inner door, the cabinet's fifth lock or its opening, nor the door.
+TEST_F(Level13, EachStepSoundsAsItShould) {
+  const std::vector<std::pair<const char*, const char*>> steps = {
+      {"tap zoom2\ntap obj2", "collect"},
+      {"settle\ntap downbtn\ntap zoom3\ntap obj33", "collect"},
+      {"settle\ntap obj3\nsettle\ntap downbtn\ntap zoom1\ntap mc1.front", "mailbox"},
+      {"settle\ntap mc1.q1", "none"},  // the paper is unread
+      {"wait 400\ntap downbtn\ntap item:7\ntap imc1", "clicknew"},
+      {"settle\ntap closeBtn\ntap zoom1\ntap mc1.q1\ntap mc1.q1\ntap mc1.q3", "clicknew"},  // wrong
+      {"wait 300\ntap mc1.q1\ntap mc1.q1\ntap mc1.q1\ntap mc1.q1", "clicknew"},
+      {"tap mc1.q2\ntap mc1.q2\ntap mc1.q2\ntap mc1.q3\ntap mc1.q3", "clicknew"},
+      {"settle", "none"},
+      {"tap mc1.inner", "mailbox"},
+      {"settle\ntap mc1.obj1", "collect"},
+      {"settle\ndrag item:1 mc6.lock5", "clicknew"},
+      {"settle\ndrag item:2 mc6.lock1\nsettle\ntap downbtn\ntap zoom4\ntap obj4\nsettle\ntap "
+       "downbtn\ntap zoom5\ntap obj5\nsettle\ntap downbtn\ntap zoom6\ndrag item:3 "
+       "mc6.lock4\nsettle\ndrag item:4 mc6.lock2\nsettle\ndrag item:5 mc6.lock3",
+       "clicknew"},
+      {"settle", "none"},
+      {"tap mc6.zoom41\ntap puz41.w1", "puz2"},
+      {"tap puz41.w1\ntap puz41.w1\nuntil scene zoom14", "minis"},
+      {"until scene zoom13", "minis,soundBg"},  // the star, and the music again
+      {"until scene zoom6", "none"},            // the cabinet opens
+      {"settle\ntap mc6.obj6", "collect"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1\ntap zoom7\ndrag item:6 mc7", "clicknew"},
+  };
+  for (const auto& [commands, sounds] : steps) {
+    driver.run(commands);
+    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
+  }
+  // The turned lock leads straight back to the hall, whose door opens without a sound.
+  int turnedAndWaiting = 0;
+  while (driver.get("scene") == "zoom7") {
+    if (driver.get("label.mc7") == "a2") ++turnedAndWaiting;
+    driver.run("wait 20");
+  }
+  EXPECT_LE(turnedAndWaiting, 1) << "the turned lock holds the view";
+  driver.run(
+      "until label.door a2\nexpect sounds none\nuntil scene zoom45\nexpect sounds objective_snd");
+  driver.run("tap downbtn1\nexpect sounds clicknew,levels");
 }
 
 }  // namespace
