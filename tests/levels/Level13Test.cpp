@@ -213,8 +213,9 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   tapLamp(3);
   driver.run("wait 250\nexpect frame.mc1.q2 1\nexpect frame.mc1.marks1 1");
   driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect frame.mc1.latch 1");
-  tapLamp(3, 2);
-  driver.run("expect sounds clicknew\nsettle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
+  driver.run(
+      "tap mc1.q3\ntap mc1.q3\nexpect sounds clicknew\nsettle\nexpect level.puzzle1 2\nexpect "
+      "label.mc1 a2");
   driver.run("expect shown.mc1.f3 true\nexpect frame.mc1.latch 2");
   // The hint sends the player out and back, not to an inner door that does not answer yet.
   driver.run("tap Bg_hint\nexpect shown.DownHintpath_mc true");
