@@ -134,8 +134,7 @@ class GameMc_14 : public Room {
                     .start = puzz5_Arr,
                     .answer = puzz5_final,
                     .reach = besideEachOther,
-                    // amber and wide, for the picture is pale where the pieces meet
-                    .glow = stage::Glow{.colour = 0xFFD040, .blur = 10, .strength = 3},
+                    .glow = stage::Glow{.colour = 0x00FFFF, .blur = 20},
                     // the corner across from the chosen piece pales, for pieces only trade sides
                     .outOfReachAlpha = 0.35,
                     .slide = 500ms,
@@ -322,11 +321,15 @@ class GameMc_14 : public Room {
 
     rules.insert(rules.end(),
                  {
+                     // Once the case is open, the Video camera and the Box lead only to a
+                     // Battery that no Camera is left to take.
+                     {"iner1", !cameraWanted, hint::back()},
                      {"iner1", !ipuzzle1, hint::pointer(VideoCameraScreen)},
                      {"iner1", puzzle2 < BoxTaken, back(Bag, 32)},
                      {"iner1", ipuzzle2 < BoxUnlocked, hint::item(Box).afterClosing().id(21)},
                      {"iner1", always(), hint::back()},
 
+                     {"iner2", !cameraWanted, hint::back()},
                      {"iner2", !ipuzzle2, hint::pointer(BoxLid)},
                      {"iner2", ipuzzle2 == BoxLockShown && !puzzle1, back(Tripod, 12)},
                      {"iner2", ipuzzle2 == BoxLockShown && !ipuzzle1,
