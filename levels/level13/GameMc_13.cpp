@@ -1,6 +1,8 @@
 // Level 13: the hall of a lodging house on a snowy night. The mailbox on the concierge's cabinet
 // answers to counted taps, the cabinet to five keys and two wheels, and its last key opens the
 // street door.
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -80,6 +82,9 @@ class GameMc_13 : public Room {
   const Condition lampsDone = puzzle1a >= 1 && puzzle1b >= 1 && puzzle1c >= 1;
 
   LampRuns runs_;  // kept while the level is open, as a run left half done
+  // The runs counted out before the Clue Paper was read, which the lamps do not take.
+  LampRuns unreadRuns_;
+  std::array<bool, kLamps> unreadDone_{};
   TwinWheels wheels_;
   std::deque<int> queued_;  // the buttons tapped, the first of them turning
   int board_ = 0;           // counts the boards laid out, so that a late turn finds its own
@@ -100,6 +105,10 @@ class GameMc_13 : public Room {
                   {MoonKey},
                   {.id = CluePaper, .closeUp = "iner1", .spent = puzzle1 >= LampsLit}},
         .drops = dropRules(),
+        .askingCards = {{.asked = "lampsAsked",
+                         .clips = {"lampCard"},
+                         .questions = {{.seen = ipuzzle1 >= PaperRead}},
+                         .gone = puzzle1 >= LampsLit}},
         .hints = hintRules(),
         .objectives = {puzzle6 >= MoonKeyTaken, puzzle11 >= DoorUnlocked},
         .progress = {.step = 14.3,
@@ -220,7 +229,8 @@ class GameMc_13 : public Room {
         tapped.setGlow(std::nullopt);
       }
     });
-    if (puzzle1 < MailboxOpen || ipuzzle1 < PaperRead) return;
+    if (puzzle1 < MailboxOpen) return;
+    if (ipuzzle1 < PaperRead) return unreadTap(number);
 
     click();
     const LampRuns::Result result = runs_.tap(number);
@@ -243,6 +253,15 @@ class GameMc_13 : public Room {
     showTapCount();
   }
 
+  // Once all three runs have been counted out with the paper unread, each run counted out again
+  // brings the card that asks after it.
+  void unreadTap(int number) {
+    const LampRuns::Result result = unreadRuns_.tap(number);
+    if (result.tap != LampRuns::Tap::Completed) return;
+    unreadDone_.at(result.lamp - 1) = true;
+    if (std::ranges::all_of(unreadDone_, [](bool done) { return done; })) askAfter("lampsAsked");
+  }
+
   Variable lampFlag(int number) const {
     return number == 1 ? puzzle1a : number == 2 ? puzzle1b : puzzle1c;
   }
@@ -253,6 +272,7 @@ class GameMc_13 : public Room {
   void lampsSolvedTest() {
     if (!lampsDone || puzzle1 >= LampsLit) return;
     puzzle1 = LampsLit;
+    hideWhen(true, {"lampCard"});  // the card's question is answered
     for (int number = 1; number <= kLamps; ++number) {
       if (lamp(number).currentFrame() != Lit) return clip("mc1.latch").gotoAndStop(LatchSprung);
     }

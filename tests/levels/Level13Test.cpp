@@ -70,6 +70,24 @@ TEST(Level13Art, TheCluePaperDrawsTheLampsRuns) {
   }
 }
 
+// The rows of sockets under the lamps are alike, so that none tells how long its lamp's run is.
+TEST(Level13Art, TheRowsOfPipsUnderTheLampsAreAlike) {
+  pugi::xml_document clips;
+  ASSERT_TRUE(clips.load_file("levels/level13/clips.svg"));
+  std::vector<std::size_t> frames;
+  for (int lamp = 1; lamp <= level13::kLamps; ++lamp) {
+    const pugi::xml_node row =
+        clips.select_node(fmt::format("//*[@name='marks{}']", lamp).c_str()).node();
+    ASSERT_TRUE(row) << lamp;
+    frames.push_back(std::distance(row.children("g").begin(), row.children("g").end()));
+  }
+  EXPECT_EQ(frames, std::vector<std::size_t>(frames.size(), frames.front()));
+  EXPECT_EQ(
+      clips.select_nodes("//*[@r='3.6' and not(ancestor::*[starts-with(@name,'marks')])]").size(),
+      4U * level13::kLamps)
+      << "an empty socket for each pip of the longest run, under every lamp";
+}
+
 // Where a wheel's middle lands in its file, and at what scale: the translations and scales of it
 // and the groups around it. A turn about its own middle moves nothing.
 struct Placed {
@@ -156,6 +174,28 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
   tapLamp(3, 2);
   driver.run("expect level.puzzle1 2\nsettle\nexpect label.mc1 a3\nexpect items 4,3,2,1");
   EXPECT_FALSE(driver.canReach("mc1.q1")) << "a run at the inner door would set the lamps back";
+}
+
+// Counted out right before the Clue Paper was read, the lamps stay dark, and a card by the
+// mailbox asks after the paper, in the close-up and in the hall, for good; once the paper is read
+// it shows a rough copy, and it goes with the inner door's latch.
+TEST_F(Level13, LampsCountedOutBeforeThePaperBringTheCardThatAsksAfterIt) {
+  driver.run("tap zoom1\ntap mc1.front\nsettle\nexpect shown.lampCard false");
+  tapLamp(1, 4);
+  tapLamp(2, 3);
+  driver.run("wait 400\nexpect shown.lampCard false");
+  driver.run("tap mc1.q3\ntap mc1.q3\nexpect sounds none\nexpect frame.mc1.q3 1");
+  driver.run("expect shown.lampCard true\nexpect shown.lampCard.ask true\nexpect level.puzzle1 1");
+  driver.run("wait 1000\nexpect label.lampCard askew\ntap downbtn\nexpect shown.lampCard true");
+  driver.run("restart\nlevel 13\nexpect shown.lampCard true\nexpect label.lampCard askew");
+
+  playUntil("ipuzzle1", 2);
+  driver.run("expect shown.lampCard.ask false\nexpect shown.lampCard.copy true\ntap zoom1");
+  driver.run("expect shown.lampCard.copy true");
+  tapLamp(1, 4);
+  tapLamp(2, 3);
+  tapLamp(3, 2);
+  driver.run("expect level.puzzle1 2\nexpect shown.lampCard false");
 }
 
 // Each lamp has its own row of pips, as long as its run, and the open run's taps fill the row of
