@@ -161,6 +161,18 @@ TEST_F(Level14CaseOpenFirst, TheVideoCameraAndTheBoxSellNothingMore) {
   driver.run("expect main.ZSarrShownHint undefined\nsolve\nexpect scene cong");
 }
 
+// The open case on its shelf stands clear of the door's frame, and its lid short of the photos
+// on the line above it.
+TEST_F(Level14CaseOpenFirst, TheOpenCaseLeavesThePhotosAndTheDoorFrameClear) {
+  driver.run("expect scene main1\nexpect frame.mc4 2");
+  const stage::Rect open = driver.shown("mc4").bounds();
+  const stage::Rect door = driver.shown("mc8").bounds();
+  constexpr double kDoorFrame = 16;   // the frame round the door's leaf
+  constexpr double kPhotoLine = 160;  // where the photos on the line end
+  EXPECT_LT(open.x + open.width, door.x - kDoorFrame);
+  EXPECT_GT(open.y, kPhotoLine);
+}
+
 TEST_F(Level14CaseOpenFirst, TheHintsAloneFinish) { driver.run("follow-hints\nexpect scene cong"); }
 
 TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
