@@ -58,6 +58,15 @@ class GameMc_14 : public Room {
                   {Key},
                   {Battery}},
         .drops = dropRules(),
+        // The screen that tells each code; the case's shows it only with the Battery in.
+        .askingCards = {{.asked = "boxAsked",
+                         .clips = {"boxCard"},
+                         .questions = {{.seen = ipuzzle1.isSet()}},
+                         .gone = ipuzzle2 >= BoxUnlocked},
+                        {.asked = "caseAsked",
+                         .clips = {"caseCard"},
+                         .questions = {{.seen = ipuzzle3 >= ScreenLit}},
+                         .gone = puzzle4 >= CaseUnlocked}},
         .hints = hintRules(),
         .objectives = {puzzle7 >= DoorUnlocked},
         .progress = {.step = 14.28,
@@ -115,7 +124,10 @@ class GameMc_14 : public Room {
     enterCloseUp("main1");
     ladder("mc4", puzzle4)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr4, .clue = ipuzzle3 >= BatteryDoorOpen, .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr4,
+                       .clue = ipuzzle3 >= BatteryDoorOpen,
+                       .sound = "boxopen",
+                       .askingCard = "caseAsked"})
         .take("a3", "obj4", Award)
         .then([this] { visiblefalse(Camera); });
   }
@@ -175,7 +187,10 @@ class GameMc_14 : public Room {
   void iner2Handler() {
     ladder("imc2", ipuzzle2)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr8, .clue = ipuzzle1.isSet(), .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr8,
+                       .clue = ipuzzle1.isSet(),
+                       .sound = "boxopen",
+                       .askingCard = "boxAsked"})
         .take("a3", "obj8", Battery);
   }
 

@@ -91,14 +91,32 @@ TEST_F(Level14, TheBoxRefusesItsCodeUntilTheVideoCamerasScreenWasSeen) {
   // A wheel runs through its six signs and never shows its spare frame.
   for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("imc2.n1");
   driver.run("expect frame.imc2.a1 1");
+  driver.run("expect shown.boxCard false");
   setWheels("imc2", ansarr8);
-  driver.run("expect level.ipuzzle2 1\nexpect label.imc2 a2\ntap closeBtn");
+  // The refused code brings the card that asks after the Video camera's screen, for good.
+  driver.run("expect level.ipuzzle2 1\nexpect label.imc2 a2\nexpect shown.boxCard true");
+  driver.run("expect shown.boxCard.ask true\nexpect level.boxAsked true\ntap closeBtn");
 
   driver.run("tap item:1\ntap imc1\nsettle\nexpect level.ipuzzle1 1\ntap closeBtn");
   driver.run("tap item:2\nexpect frame.imc2.a3 1");  // the wheels start again
+  driver.run("expect shown.boxCard.ask false\nexpect shown.boxCard.copy true");
   setWheels("imc2", ansarr8);
-  driver.run("expect level.ipuzzle2 2\nexpect label.imc2 a3\ntap imc2.obj8\nsettle");
+  driver.run("expect level.ipuzzle2 2\nexpect label.imc2 a3\ntap closeBtn\ntap item:2\nsettle");
+  driver.run("expect shown.boxCard false\ntap imc2.obj8\nsettle");
   driver.run("expect level.ipuzzle2 3\ntap closeBtn\nexpect items 8,3");
+}
+
+// The case's signs set before the Camera was opened bring its card, by the case and in the studio,
+// asking after the Camera's screen until that shows the code; it goes as the case opens.
+TEST_F(Level14, TheCaseAsksAfterTheCamerasScreen) {
+  driver.run("tap zoom4\ntap mc4\nsettle");
+  setWheels("mc4", ansarr4);
+  driver.run("expect level.puzzle4 1\nexpect shown.caseCard true\nexpect shown.caseCard.ask true");
+  driver.run("tap downbtn\nexpect shown.caseCard true\nexpect shown.caseCard.ask true");
+  playUntil("ipuzzle3", 3);
+  driver.run("expect shown.caseCard.copy true\ntap zoom4\nexpect shown.caseCard.copy true");
+  setWheels("mc4", ansarr4);
+  driver.run("expect level.puzzle4 2\ntap downbtn\nexpect shown.caseCard false");
 }
 
 // The emptied Box stays in the bar for as long as its close-up shows it, and leaves as that closes.
