@@ -2,12 +2,89 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <pugixml.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/levels/LevelTest.h"
 
 namespace {
+
+// The regulator's needle, as its art draws it: the angle of its middle on each frame, and how far
+// either side of that it reaches where it crosses the band.
+struct Needle {
+  std::vector<std::pair<int, double>> poses;  // frame, degrees right of the top
+  double halfBase = 0, length = 0;
+
+  double angle(int frame) const {
+    for (std::size_t next = 1; next < poses.size(); ++next) {
+      const auto& [from, start] = poses[next - 1];
+      const auto& [to, end] = poses[next];
+      if (frame <= to) return start + (end - start) * (frame - from) / (to - from);
+    }
+    return poses.back().second;
+  }
+  double halfWidthAt(double radius) const {
+    return std::atan(halfBase * (1 - radius / length) / radius) * 180 / std::numbers::pi;
+  }
+};
+
+std::vector<double> numbersIn(const std::string& text) {
+  static const std::regex number(R"(-?\d+(?:\.\d+)?)");
+  std::vector<double> numbers;
+  for (std::sregex_iterator each(text.begin(), text.end(), number), end; each != end; ++each) {
+    numbers.push_back(std::stod(each->str()));
+  }
+  return numbers;
+}
+
+// The band is drawn where the needle touches it on every frame that catches the needle, and on no
+// other: a player who sees the needle on the band and presses has caught it.
+TEST(Level12Art, TheNeedleTouchesTheBandOnExactlyTheFramesThatCatchIt) {
+  pugi::xml_document loft, regulator;
+  ASSERT_TRUE(loft.load_file("levels/level12/loft.svg"));
+  ASSERT_TRUE(regulator.load_file("levels/level12/zoom4.svg"));
+
+  // The band's corners, about the gauge's middle at 0,-50: outer from, outer to, inner to, inner
+  // from.
+  const std::vector<double> band =
+      numbersIn(loft.select_node("//*[@id='catchBand']").node().attribute("d").value());
+  ASSERT_EQ(band.size(), 18U);
+  const auto degrees = [](double x, double y) {
+    return std::atan2(x, -(y + 50)) * 180 / std::numbers::pi;
+  };
+  const double from = degrees(band[0], band[1]), to = degrees(band[7], band[8]);
+  const double inner = std::hypot(band[16], band[17] + 50);
+
+  Needle needle;
+  const std::vector<double> shape =
+      numbersIn(loft.select_node("//*[@id='needle']/path").node().attribute("d").value());
+  needle.halfBase = -shape[0];
+  needle.length = -shape[3];
+  std::istringstream poses(
+      regulator.select_node("//*[@name='arr']/g").node().attribute("poses").value());
+  for (std::string pose; std::getline(poses, pose, ';');) {
+    const std::vector<double> values = numbersIn(pose);
+    needle.poses.emplace_back(static_cast<int>(values[0]), values[1]);
+  }
+  ASSERT_FALSE(needle.poses.empty());
+
+  // The frames of the needle's clip that catch it.
+  const auto caught = [](int frame) {
+    return (frame >= 83 && frame <= 105) || (frame >= 280 && frame <= 307);
+  };
+  const double reach = needle.halfWidthAt(inner);
+  for (int frame = 1; frame <= needle.poses.back().first; ++frame) {
+    const double middle = needle.angle(frame);
+    const bool touches = middle + reach >= from && middle - reach <= to;
+    EXPECT_EQ(touches, caught(frame)) << "frame " << frame << ", the needle at " << middle;
+  }
+}
 
 class Level12 : public LevelTest {
  protected:
