@@ -125,7 +125,7 @@ class GameMc_12 : public Room {
     disarm(clip("mc2.a2"));
     openPair_ = {clip("mc2.m1").currentFrame(), clip("mc2.m2").currentFrame()};
     puzzle2 = DialsSet;
-    playLocked(clip("mc2"));
+    play(clip("mc2"));  // the lid opens with input on
   }
 
   // The Box lies under the bench.

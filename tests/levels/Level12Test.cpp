@@ -115,7 +115,8 @@ TEST_F(Level12, TheDialsOpenOnAnyPairTheyShowThatMakesTen) {
   // Three and seven, reached on the second dial's tap.
   turn(1, 3);
   turn(2, 6);
-  driver.run("expect level.puzzle2 2\nsettle\nexpect label.mc2 a3");
+  // The box's lid lifts with input on.
+  driver.run("expect level.puzzle2 2\nexpect locked false\nsettle\nexpect label.mc2 a3");
   driver.run("expect frame.mc2.m1 3\nexpect frame.mc2.m2 7");
   EXPECT_FALSE(driver.canReach("mc2.a1")) << "the dials take no taps once the box is open";
   driver.run("tap mc2.obj3\nsettle\nexpect level.puzzle2 3\nexpect items 3");
