@@ -125,8 +125,7 @@ class GameMc_12 : public Room {
     disarm(clip("mc2.a2"));
     openPair_ = {clip("mc2.m1").currentFrame(), clip("mc2.m2").currentFrame()};
     puzzle2 = DialsSet;
-    playsound("boxopen");
-    playLocked(clip("mc2"));
+    play(clip("mc2"));  // the lid opens with input on
   }
 
   // The Box lies under the bench.
@@ -173,7 +172,7 @@ class GameMc_12 : public Room {
   // The door lock takes the steel Key, turns, and the door opens in the room.
   void zoom5Handler() {
     enterCloseUp("main1");
-    ladder("mc5", puzzle5).rest("a1").rest("a2", [this] { goToAfter(300ms, "main1"); });
+    ladder("mc5", puzzle5).rest("a1").rest("a2", [this] { goTo("main1"); });
   }
 
   // The Box: a tap lifts its lid, a Button in each socket opens its drawer with the brass Key.
@@ -283,13 +282,24 @@ class GameMc_12 : public Room {
         {"zoom5", always(), hint::item(SteelKey).hand(14).id(14)},
 
         {"iner1", !ipuzzle1, hint::pointer(6)},
-        {"iner1", emptySocket, hint::item(FirstButton).hand(11).id(250)},
-        {"iner1", emptySocket, hint::item(SecondButton).hand(11).id(251)},
+        // The Button that comes first in the bar, whichever it is.
+        {"iner1", emptySocket && firstInBar(FirstButton, SecondButton),
+         hint::item(FirstButton).hand(11).id(250)},
+        {"iner1", emptySocket && firstInBar(SecondButton, FirstButton),
+         hint::item(SecondButton).hand(11).id(251)},
         {"iner1", emptySocket && !puzzle3, inRoom(Bench).id(3)},
         {"iner1", emptySocket && !puzzle1, inRoom(Stool).id(1)},
         {"iner1", emptySocket && puzzle2 < ButtonTaken, inRoom(DialBox).id(2)},
         {"iner1", ipuzzle1 < BrassKeyTaken, hint::pointer(12)},
         {"iner1", always(), hint::back()},
+    };
+  }
+
+  // Whether the item is held and lies before the other in the bar, or the other is not held.
+  Condition firstInBar(int item, int other) const {
+    return [this, item, other] {
+      const int slot = slotOf(item);
+      return slot != 0 && (slotOf(other) == 0 || slot < slotOf(other));
     };
   }
 

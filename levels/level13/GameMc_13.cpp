@@ -1,6 +1,8 @@
 // Level 13: the hall of a lodging house on a snowy night. The mailbox on the concierge's cabinet
 // answers to counted taps, the cabinet to five keys and two wheels, and its last key opens the
 // street door.
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -80,6 +82,9 @@ class GameMc_13 : public Room {
   const Condition lampsDone = puzzle1a >= 1 && puzzle1b >= 1 && puzzle1c >= 1;
 
   LampRuns runs_;  // kept while the level is open, as a run left half done
+  // The runs counted out before the Clue Paper was read, which the lamps do not take.
+  LampRuns unreadRuns_;
+  std::array<bool, kLamps> unreadDone_{};
   TwinWheels wheels_;
   std::deque<int> queued_;  // the buttons tapped, the first of them turning
   int board_ = 0;           // counts the boards laid out, so that a late turn finds its own
@@ -100,6 +105,10 @@ class GameMc_13 : public Room {
                   {MoonKey},
                   {.id = CluePaper, .closeUp = "iner1", .spent = puzzle1 >= LampsLit}},
         .drops = dropRules(),
+        .askingCards = {{.asked = "lampsAsked",
+                         .clips = {"lampCard"},
+                         .questions = {{.seen = ipuzzle1 >= PaperRead}},
+                         .gone = puzzle1 >= LampsLit}},
         .hints = hintRules(),
         .objectives = {puzzle6 >= MoonKeyTaken, puzzle11 >= DoorUnlocked},
         .progress = {.step = 14.3,
@@ -136,7 +145,7 @@ class GameMc_13 : public Room {
     }
     showCabinetFromAfar();
     clip("mc7").gotoAndStop(puzzle11 >= DoorUnlocked ? "a2" : "a1");
-    ladder("door").play("a1", puzzle11 >= DoorUnlocked, "dooropen").rest("a2", [this] {
+    ladder("door").play("a1", puzzle11 >= DoorUnlocked).rest("a2", [this] {
       hintloadfun();
       showObjectives(200ms);
     });
@@ -220,7 +229,8 @@ class GameMc_13 : public Room {
         tapped.setGlow(std::nullopt);
       }
     });
-    if (puzzle1 < MailboxOpen || ipuzzle1 < PaperRead) return;
+    if (puzzle1 < MailboxOpen) return;
+    if (ipuzzle1 < PaperRead) return unreadTap(number);
 
     click();
     const LampRuns::Result result = runs_.tap(number);
@@ -243,6 +253,15 @@ class GameMc_13 : public Room {
     showTapCount();
   }
 
+  // Once all three runs have been counted out with the paper unread, each run counted out again
+  // brings the card that asks after it.
+  void unreadTap(int number) {
+    const LampRuns::Result result = unreadRuns_.tap(number);
+    if (result.tap != LampRuns::Tap::Completed) return;
+    unreadDone_.at(result.lamp - 1) = true;
+    if (std::ranges::all_of(unreadDone_, [](bool done) { return done; })) askAfter("lampsAsked");
+  }
+
   Variable lampFlag(int number) const {
     return number == 1 ? puzzle1a : number == 2 ? puzzle1b : puzzle1c;
   }
@@ -253,16 +272,12 @@ class GameMc_13 : public Room {
   void lampsSolvedTest() {
     if (!lampsDone || puzzle1 >= LampsLit) return;
     puzzle1 = LampsLit;
+    hideWhen(true, {"lampCard"});  // the card's question is answered
     for (int number = 1; number <= kLamps; ++number) {
-      if (lamp(number).currentFrame() != Lit) {
-        clip("mc1.latch").gotoAndStop(LatchSprung);
-        return playsound("clicknew");
-      }
+      if (lamp(number).currentFrame() != Lit) return clip("mc1.latch").gotoAndStop(LatchSprung);
     }
     after(kBeforeInnerDoor, [this] {
-      if (!(inScene("zoom1") && at("mc1", "a2")).holds()) return;
-      playsound("boxopen");
-      playLocked(clip("mc1"));
+      if (inScene("zoom1") && at("mc1", "a2")) playLocked(clip("mc1"));
     });
   }
 
@@ -302,7 +317,7 @@ class GameMc_13 : public Room {
     ladder("mc6", puzzle6)
         .rest("a1")
         .passWhen(allKeysIn)
-        .play("a2", puzzle6 >= WheelsSet, "boxopen")
+        .play("a2", puzzle6 >= WheelsSet)
         .passWhen(puzzle6 >= MoonKeyTaken)
         .take("a3", "obj6", MoonKey)
         .star("star1");
@@ -311,7 +326,7 @@ class GameMc_13 : public Room {
   // The street door's lock, with a crescent on its plate.
   void zoom7Handler() {
     enterCloseUp("main1");
-    ladder("mc7", puzzle11).rest("a1").rest("a2", [this] { goToAfter(300ms, "main1"); });
+    ladder("mc7", puzzle11).rest("a1").rest("a2", [this] { goTo("main1"); });
   }
 
   // The Clue Paper: unfolded, it shows the three lamps with the strokes of their taps.
@@ -445,9 +460,7 @@ class GameMc_13 : public Room {
 
   // The fifth key brings the wheels on the cabinet's door to light.
   void lockFilled() const {
-    if (!allKeysIn) return;
-    playsound("boxopen");
-    playLocked(clip("mc6"));
+    if (allKeysIn) playLocked(clip("mc6"));
   }
 
   std::vector<HintRule> hintRules() const {

@@ -58,6 +58,15 @@ class GameMc_14 : public Room {
                   {Key},
                   {Battery}},
         .drops = dropRules(),
+        // The screen that tells each code; the case's shows it only with the Battery in.
+        .askingCards = {{.asked = "boxAsked",
+                         .clips = {"boxCard"},
+                         .questions = {{.seen = ipuzzle1.isSet()}},
+                         .gone = ipuzzle2 >= BoxUnlocked},
+                        {.asked = "caseAsked",
+                         .clips = {"caseCard"},
+                         .questions = {{.seen = ipuzzle3 >= ScreenLit}},
+                         .gone = puzzle4 >= CaseUnlocked}},
         .hints = hintRules(),
         .objectives = {puzzle7 >= DoorUnlocked},
         .progress = {.step = 14.28,
@@ -115,7 +124,10 @@ class GameMc_14 : public Room {
     enterCloseUp("main1");
     ladder("mc4", puzzle4)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr4, .clue = ipuzzle3 >= BatteryDoorOpen, .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr4,
+                       .clue = ipuzzle3 >= BatteryDoorOpen,
+                       .sound = "boxopen",
+                       .askingCard = "caseAsked"})
         .take("a3", "obj4", Award)
         .then([this] { visiblefalse(Camera); });
   }
@@ -134,8 +146,7 @@ class GameMc_14 : public Room {
                     .start = puzz5_Arr,
                     .answer = puzz5_final,
                     .reach = besideEachOther,
-                    // amber and wide, for the picture is pale where the pieces meet
-                    .glow = stage::Glow{.colour = 0xFFD040, .blur = 10, .strength = 3},
+                    .glow = stage::Glow{.colour = 0x00FFFF, .blur = 20},
                     // the corner across from the chosen piece pales, for pieces only trade sides
                     .outOfReachAlpha = 0.35,
                     .slide = 500ms,
@@ -176,7 +187,10 @@ class GameMc_14 : public Room {
   void iner2Handler() {
     ladder("imc2", ipuzzle2)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr8, .clue = ipuzzle1.isSet(), .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr8,
+                       .clue = ipuzzle1.isSet(),
+                       .sound = "boxopen",
+                       .askingCard = "boxAsked"})
         .take("a3", "obj8", Battery);
   }
 
@@ -322,11 +336,15 @@ class GameMc_14 : public Room {
 
     rules.insert(rules.end(),
                  {
+                     // Once the case is open, the Video camera and the Box lead only to a
+                     // Battery that no Camera is left to take.
+                     {"iner1", !cameraWanted, hint::back()},
                      {"iner1", !ipuzzle1, hint::pointer(VideoCameraScreen)},
                      {"iner1", puzzle2 < BoxTaken, back(Bag, 32)},
                      {"iner1", ipuzzle2 < BoxUnlocked, hint::item(Box).afterClosing().id(21)},
                      {"iner1", always(), hint::back()},
 
+                     {"iner2", !cameraWanted, hint::back()},
                      {"iner2", !ipuzzle2, hint::pointer(BoxLid)},
                      {"iner2", ipuzzle2 == BoxLockShown && !puzzle1, back(Tripod, 12)},
                      {"iner2", ipuzzle2 == BoxLockShown && !ipuzzle1,

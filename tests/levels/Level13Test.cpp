@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/level13/Puzzles.h"
@@ -67,6 +68,24 @@ TEST(Level13Art, TheCluePaperDrawsTheLampsRuns) {
     EXPECT_EQ(std::stoi(strokes.attribute("repeat").value()), kLampRuns[lamp - 1].size())
         << "lamp " << lamp;
   }
+}
+
+// The rows of sockets under the lamps are alike, so that none tells how long its lamp's run is.
+TEST(Level13Art, TheRowsOfPipsUnderTheLampsAreAlike) {
+  pugi::xml_document clips;
+  ASSERT_TRUE(clips.load_file("levels/level13/clips.svg"));
+  std::vector<std::size_t> frames;
+  for (int lamp = 1; lamp <= level13::kLamps; ++lamp) {
+    const pugi::xml_node row =
+        clips.select_node(fmt::format("//*[@name='marks{}']", lamp).c_str()).node();
+    ASSERT_TRUE(row) << lamp;
+    frames.push_back(std::distance(row.children("g").begin(), row.children("g").end()));
+  }
+  EXPECT_EQ(frames, std::vector<std::size_t>(frames.size(), frames.front()));
+  EXPECT_EQ(
+      clips.select_nodes("//*[@r='3.6' and not(ancestor::*[starts-with(@name,'marks')])]").size(),
+      4U * level13::kLamps)
+      << "an empty socket for each pip of the longest run, under every lamp";
 }
 
 // Where a wheel's middle lands in its file, and at what scale: the translations and scales of it
@@ -157,6 +176,28 @@ TEST_F(Level13, TheLampsCountOnlyOnceThePaperWasRead) {
   EXPECT_FALSE(driver.canReach("mc1.q1")) << "a run at the inner door would set the lamps back";
 }
 
+// Counted out right before the Clue Paper was read, the lamps stay dark, and a card by the
+// mailbox asks after the paper, in the close-up and in the hall, for good; once the paper is read
+// it shows a rough copy, and it goes with the inner door's latch.
+TEST_F(Level13, LampsCountedOutBeforeThePaperBringTheCardThatAsksAfterIt) {
+  driver.run("tap zoom1\ntap mc1.front\nsettle\nexpect shown.lampCard false");
+  tapLamp(1, 4);
+  tapLamp(2, 3);
+  driver.run("wait 400\nexpect shown.lampCard false");
+  driver.run("tap mc1.q3\ntap mc1.q3\nexpect sounds none\nexpect frame.mc1.q3 1");
+  driver.run("expect shown.lampCard true\nexpect shown.lampCard.ask true\nexpect level.puzzle1 1");
+  driver.run("wait 1000\nexpect label.lampCard askew\ntap downbtn\nexpect shown.lampCard true");
+  driver.run("restart\nlevel 13\nexpect shown.lampCard true\nexpect label.lampCard askew");
+
+  playUntil("ipuzzle1", 2);
+  driver.run("expect shown.lampCard.ask false\nexpect shown.lampCard.copy true\ntap zoom1");
+  driver.run("expect shown.lampCard.copy true");
+  tapLamp(1, 4);
+  tapLamp(2, 3);
+  tapLamp(3, 2);
+  driver.run("expect level.puzzle1 2\nexpect shown.lampCard false");
+}
+
 // Each lamp has its own row of pips, as long as its run, and the open run's taps fill the row of
 // the lamp whose run took the latest of them, also after leaving the mailbox and coming back.
 TEST_F(Level13, TheTapsOfARunFillTheRowOfPipsUnderItsOwnLamp) {
@@ -212,8 +253,9 @@ TEST_F(Level13, ADarkLampHoldsTheInnerDoorUntilTheNextVisit) {
   tapLamp(3);
   driver.run("wait 250\nexpect frame.mc1.q2 1\nexpect frame.mc1.marks1 1");
   driver.run("expect shown.mc1.f1 true\nexpect shown.mc1.f2 true\nexpect frame.mc1.latch 1");
-  tapLamp(3, 2);
-  driver.run("settle\nexpect level.puzzle1 2\nexpect label.mc1 a2");
+  driver.run(
+      "tap mc1.q3\ntap mc1.q3\nexpect sounds clicknew\nsettle\nexpect level.puzzle1 2\nexpect "
+      "label.mc1 a2");
   driver.run("expect shown.mc1.f3 true\nexpect frame.mc1.latch 2");
   // The hint sends the player out and back, not to an inner door that does not answer yet.
   driver.run("tap Bg_hint\nexpect shown.DownHintpath_mc true");
@@ -293,6 +335,51 @@ TEST_F(Level13, TheDoorLeadsToTheEndingWithNoHintToBeBoughtOnTheWay) {
   }
   driver.run("expect level.puzzle11 1\ntap downbtn1\nexpect level.puzzle11 2");
   driver.run("expect scene zoom12\nsettle\nexpect scene cong");
+}
+
+// The sound of each event, from the first key to the street door, and none where there is none:
+// not at the lamps' inner door, the cabinet's fifth lock or its opening, nor the door.
+TEST_F(Level13, EachStepSoundsAsItShould) {
+  const std::vector<std::pair<const char*, const char*>> steps = {
+      {"tap zoom2\ntap obj2", "collect"},
+      {"settle\ntap downbtn\ntap zoom3\ntap obj33", "collect"},
+      {"settle\ntap obj3\nsettle\ntap downbtn\ntap zoom1\ntap mc1.front", "mailbox"},
+      {"settle\ntap mc1.q1", "none"},  // the paper is unread
+      {"wait 400\ntap downbtn\ntap item:7\ntap imc1", "clicknew"},
+      {"settle\ntap closeBtn\ntap zoom1\ntap mc1.q1\ntap mc1.q1\ntap mc1.q3", "clicknew"},  // wrong
+      {"wait 300\ntap mc1.q1\ntap mc1.q1\ntap mc1.q1\ntap mc1.q1", "clicknew"},
+      {"tap mc1.q2\ntap mc1.q2\ntap mc1.q2\ntap mc1.q3\ntap mc1.q3", "clicknew"},
+      {"settle", "none"},
+      {"tap mc1.inner", "mailbox"},
+      {"settle\ntap mc1.obj1", "collect"},
+      {"settle\ndrag item:1 mc6.lock5", "clicknew"},
+      {"settle\ndrag item:2 mc6.lock1\nsettle\ntap downbtn\ntap zoom4\ntap obj4\nsettle\ntap "
+       "downbtn\ntap zoom5\ntap obj5\nsettle\ntap downbtn\ntap zoom6\ndrag item:3 "
+       "mc6.lock4\nsettle\ndrag item:4 mc6.lock2\nsettle\ndrag item:5 mc6.lock3",
+       "clicknew"},
+      {"settle", "none"},
+      {"tap mc6.zoom41\ntap puz41.w1", "puz2"},
+      {"tap puz41.w1\ntap puz41.w1\nuntil scene zoom14", "minis"},
+      {"until scene zoom13", "minis,soundBg"},  // the star, and the music again
+      {"until scene zoom6", "none"},            // the cabinet opens
+      {"settle\ntap mc6.obj6", "collect"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1\ntap zoom7\ndrag item:6 mc7", "clicknew"},
+  };
+  for (const auto& [commands, sounds] : steps) {
+    driver.run(commands);
+    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
+  }
+  // The turned lock leads straight back to the hall, whose door opens without a sound.
+  int turnedAndWaiting = 0;
+  while (driver.get("scene") == "zoom7") {
+    if (driver.get("label.mc7") == "a2") ++turnedAndWaiting;
+    driver.run("wait 20");
+  }
+  EXPECT_LE(turnedAndWaiting, 1) << "the turned lock holds the view";
+  driver.run(
+      "until label.door a2\nexpect sounds none\nuntil scene zoom45\nexpect sounds objective_snd");
+  driver.run("tap downbtn1\nexpect sounds clicknew,levels");
 }
 
 }  // namespace

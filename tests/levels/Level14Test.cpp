@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/level14/Answers.h"
 #include "tests/levels/LevelTest.h"
@@ -87,14 +91,32 @@ TEST_F(Level14, TheBoxRefusesItsCodeUntilTheVideoCamerasScreenWasSeen) {
   // A wheel runs through its six signs and never shows its spare frame.
   for (int tap = 0; tap < kWheelFrames - 1; ++tap) driver.tap("imc2.n1");
   driver.run("expect frame.imc2.a1 1");
+  driver.run("expect shown.boxCard false");
   setWheels("imc2", ansarr8);
-  driver.run("expect level.ipuzzle2 1\nexpect label.imc2 a2\ntap closeBtn");
+  // The refused code brings the card that asks after the Video camera's screen, for good.
+  driver.run("expect level.ipuzzle2 1\nexpect label.imc2 a2\nexpect shown.boxCard true");
+  driver.run("expect shown.boxCard.ask true\nexpect level.boxAsked true\ntap closeBtn");
 
   driver.run("tap item:1\ntap imc1\nsettle\nexpect level.ipuzzle1 1\ntap closeBtn");
   driver.run("tap item:2\nexpect frame.imc2.a3 1");  // the wheels start again
+  driver.run("expect shown.boxCard.ask false\nexpect shown.boxCard.copy true");
   setWheels("imc2", ansarr8);
-  driver.run("expect level.ipuzzle2 2\nexpect label.imc2 a3\ntap imc2.obj8\nsettle");
+  driver.run("expect level.ipuzzle2 2\nexpect label.imc2 a3\ntap closeBtn\ntap item:2\nsettle");
+  driver.run("expect shown.boxCard false\ntap imc2.obj8\nsettle");
   driver.run("expect level.ipuzzle2 3\ntap closeBtn\nexpect items 8,3");
+}
+
+// The case's signs set before the Camera was opened bring its card, by the case and in the studio,
+// asking after the Camera's screen until that shows the code; it goes as the case opens.
+TEST_F(Level14, TheCaseAsksAfterTheCamerasScreen) {
+  driver.run("tap zoom4\ntap mc4\nsettle");
+  setWheels("mc4", ansarr4);
+  driver.run("expect level.puzzle4 1\nexpect shown.caseCard true\nexpect shown.caseCard.ask true");
+  driver.run("tap downbtn\nexpect shown.caseCard true\nexpect shown.caseCard.ask true");
+  playUntil("ipuzzle3", 3);
+  driver.run("expect shown.caseCard.copy true\ntap zoom4\nexpect shown.caseCard.copy true");
+  setWheels("mc4", ansarr4);
+  driver.run("expect level.puzzle4 2\ntap downbtn\nexpect shown.caseCard false");
 }
 
 // The emptied Box stays in the bar for as long as its close-up shows it, and leaves as that closes.
@@ -133,6 +155,44 @@ TEST_F(Level14, AScreenLeftDarkByARestartIsPointedAtByTheHint) {
   driver.run("settle\nexpect shown.slotGlow true\ntap item:3\nsettle\nexpect level.ipuzzle3 3");
 }
 
+// Whoever opens the case before finding the Battery is not sent after the Battery any more: the
+// Video camera and the Box only point the way back, and the level plays out by its solution and by
+// its hints alone.
+class Level14CaseOpenFirst : public Level14 {
+ protected:
+  void SetUp() override {
+    Level14::SetUp();
+    playUntil("puzzle2", 2);
+    driver.run("tap item:3\ntap imc3.door\nsettle\ntap closeBtn\ntap zoom4\ntap mc4\nsettle");
+    setWheels("mc4", ansarr4);
+    driver.run("expect level.puzzle4 2\nexpect level.ipuzzle2 undefined\nexpect items 2,1");
+    driver.run("tap downbtn");
+  }
+};
+
+TEST_F(Level14CaseOpenFirst, TheVideoCameraAndTheBoxSellNothingMore) {
+  for (const char* item : {"item:1", "item:2"}) {
+    driver.run(fmt::format("tap {}\nsettle\ntap Bg_hint", item));
+    EXPECT_FALSE(driver.canReach("btnConfirm")) << item;
+    driver.run("settle\nexpect shown.DownHintpath_mc true\ntap closeBtn\nsettle");
+  }
+  driver.run("expect main.ZSarrShownHint undefined\nsolve\nexpect scene cong");
+}
+
+// The open case on its shelf stands clear of the door's frame, and its lid short of the photos
+// on the line above it.
+TEST_F(Level14CaseOpenFirst, TheOpenCaseLeavesThePhotosAndTheDoorFrameClear) {
+  driver.run("expect scene main1\nexpect frame.mc4 2");
+  const stage::Rect open = driver.shown("mc4").bounds();
+  const stage::Rect door = driver.shown("mc8").bounds();
+  constexpr double kDoorFrame = 16;   // the frame round the door's leaf
+  constexpr double kPhotoLine = 160;  // where the photos on the line end
+  EXPECT_LT(open.x + open.width, door.x - kDoorFrame);
+  EXPECT_GT(open.y, kPhotoLine);
+}
+
+TEST_F(Level14CaseOpenFirst, TheHintsAloneFinish) { driver.run("follow-hints\nexpect scene cong"); }
+
 TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
   playUntil("puzzle5", 1);
   driver.run("tap zoom5\nsettle\nexpect label.mc5 a2");
@@ -161,6 +221,12 @@ TEST_F(Level14, OnlyNeighboursTradePicturesAndTheWholePictureOpensTheDrawer) {
 TEST_F(Level14, ThePieceAcrossTheCornerFromTheChosenOnePalesAndSinksWhenPressed) {
   playUntil("puzzle5", 1);
   driver.run("tap zoom5\nsettle\ntap mc5.a1");
+  const std::optional<stage::Glow> chosen = driver.shown("mc5.a1").glow();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->colour, 0x00FFFFU);
+  EXPECT_EQ(chosen->blur, 20);
+  EXPECT_EQ(chosen->alpha, 1);
+  EXPECT_FALSE(chosen->inner);
   const auto alpha = [&](int tile) {
     return driver.shown(fmt::format("mc5.a{}", tile)).pose().alpha;
   };
@@ -199,6 +265,38 @@ TEST_F(Level14, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {
   driver.run("restart\nlevel 14\nexpect scene main1\nwait 1000\nexpect scene zoom45");
   driver.run("tap downbtn1\nexpect level.puzzle7 2\nexpect scene zoom12");
   driver.run("restart\nlevel 14\nexpect scene zoom12\nsettle\nexpect scene cong");
+}
+
+// The sound of each event on the way out, and none where there is none: the Award's drop and the
+// whole board are silent.
+TEST_F(Level14, EachStepSoundsAsItShould) {
+  const std::vector<std::pair<std::string, const char*>> steps = {
+      {"tap zoom1\ntap obj1", "collect"},
+      {"settle\ntap downbtn\ntap zoom3\ntap obj3\nsettle\ntap downbtn\ntap zoom2\ntap mc2",
+       "clicknew"},
+      {"settle\ntap mc2.obj2\nsettle\ntap downbtn\ntap item:1\ntap imc1", "clicknew"},
+      {"settle\ntap closeBtn\ntap item:2\ntap imc2", "clicknew"},
+      {"settle\ntap imc2.n1\ntap imc2.n2\ntap imc2.n2\ntap imc2.n2", "clicknew"},
+      {"tap imc2.n3\ntap imc2.n3\ntap imc2.n3\ntap imc2.n3\ntap imc2.n3", "clicknew,boxopen"},
+      {"settle\ntap imc2.obj8\nsettle\ntap closeBtn\ntap item:3\ntap imc3.door", "clicknew"},
+      {"settle\ndrag item:8 imc3", "boxopen"},
+      {"settle\ntap closeBtn\ntap zoom4\ntap mc4", "clicknew"},
+      {"settle\ntap mc4.n1\ntap mc4.n1\ntap mc4.n1\ntap mc4.n1\ntap mc4.n3\ntap mc4.n3",
+       "clicknew,boxopen"},
+      {"settle\ntap mc4.obj4\nsettle\ntap downbtn\ntap zoom5\ndrag item:4 mc5", "none"},
+      {"settle\ntap mc5.a1\ntap mc5.a2\nsettle\ntap mc5.a1\ntap mc5.a3\nsettle\ntap "
+       "mc5.a2\ntap mc5.a4\nsettle\ntap mc5.a1\ntap mc5.a2",
+       "none"},
+      {"until scene zoom6", "none"},  // the drawer opens by itself
+      {"settle\ntap mc6.obj6\nsettle\ntap downbtn\ntap zoom7\ndrag item:6 mc7", "boxopen"},
+      {"until scene main1", "dooropen"},  // the studio door's own swing
+      {"until label.mc8 a2\nuntil scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  };
+  for (const auto& [commands, sounds] : steps) {
+    driver.run(commands);
+    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
+  }
 }
 
 }  // namespace

@@ -16,8 +16,10 @@ namespace {
 constexpr int kMostLayers = 16;
 
 bool isDone(const SolutionStep& step, const engine::Level& level) {
-  const record::Value value = level.data()[step.variable];
-  return (value.isBool() ? value.asBool() : value.asInt()) >= step.value;
+  return std::ranges::any_of(step.done, [&](const SolutionStep::Reached& reached) {
+    const record::Value value = level.data()[reached.variable];
+    return (value.isBool() ? value.asBool() : value.asInt()) >= reached.value;
+  });
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ void LevelPlayer::step() const {
   const auto next = std::ranges::find_if(steps, [&](auto& each) { return !isDone(each, level()); });
   if (next == steps.end()) throw Failure("every step is done, but the level is not complete");
 
-  const std::string name = fmt::format("the step to {} >= {}", next->variable, next->value);
+  const SolutionStep::Reached& aim = next->done.front();
+  const std::string name = fmt::format("the step to {} >= {}", aim.variable, aim.value);
   try {
     for (const std::string& command : next->commands) {
       driver_.run(command);

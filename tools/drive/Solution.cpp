@@ -17,12 +17,20 @@ std::filesystem::path fileOf(int level) {
   return fmt::format("{}/level{:02}/solution.txt", TESSIVAR_LEVELS_FOLDER, level);
 }
 
+// NAME >= NUMBER, or several of them joined by "or".
 SolutionStep readCondition(const std::string& text) {
   SolutionStep step;
-  std::string comparison;
   std::istringstream words(text);
-  if (!(words >> step.variable >> comparison >> step.value) || comparison != ">=") {
-    throw Failure(fmt::format("\"{}\" is not of the form NAME >= NUMBER", text));
+  std::string joint = "or";
+  while (joint == "or") {
+    SolutionStep::Reached reached;
+    std::string comparison;
+    joint.clear();
+    if (!(words >> reached.variable >> comparison >> reached.value) || comparison != ">=" ||
+        (words >> joint && joint != "or")) {
+      throw Failure(fmt::format("\"{}\" is not of the form NAME >= NUMBER [or ...]", text));
+    }
+    step.done.push_back(std::move(reached));
   }
   return step;
 }

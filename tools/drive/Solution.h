@@ -8,9 +8,12 @@
 namespace drive {
 
 struct SolutionStep {
-  // It is done once the level's variable has reached the value.
-  std::string variable;
-  int value = 0;
+  struct Reached {
+    std::string variable;
+    int value = 0;
+  };
+  // It is done once any of these variables of the level has reached its value.
+  std::vector<Reached> done;
   std::vector<std::string> commands;
 };
 
