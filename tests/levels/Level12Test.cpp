@@ -170,7 +170,7 @@ TEST_F(Level12, TheBoxsHintTakesTheButtonThatComesFirstInTheBar) {
 
 // The sound of each event on the way out, and none where there is none.
 TEST_F(Level12, EachStepSoundsAsItShould) {
-  const std::vector<std::pair<const char*, const char*>> steps = {
+  expectHeard({
       {"tap zoom1\ntap obj1", "sound"},
       {"settle\ntap downbtn\ntap zoom2\ntap mc2", "clicknew"},
       {"settle\ntap mc2.a1", "clicknew"},
@@ -189,11 +189,7 @@ TEST_F(Level12, EachStepSoundsAsItShould) {
       {"until scene main1", "dooropen"},
       {"until scene zoom45", "objective_snd"},
       {"tap downbtn1", "clicknew,levels"},
-  };
-  for (const auto& [commands, sounds] : steps) {
-    driver.run(commands);
-    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
-  }
+  });
 }
 
 // Left at any point after the door opened, the level comes back to its ending.

@@ -340,7 +340,7 @@ TEST_F(Level13, TheDoorLeadsToTheEndingWithNoHintToBeBoughtOnTheWay) {
 // The sound of each event, from the first key to the street door, and none where there is none:
 // not at the lamps' inner door, the cabinet's fifth lock or its opening, nor the door.
 TEST_F(Level13, EachStepSoundsAsItShould) {
-  const std::vector<std::pair<const char*, const char*>> steps = {
+  expectHeard({
       {"tap zoom2\ntap obj2", "collect"},
       {"settle\ntap downbtn\ntap zoom3\ntap obj33", "collect"},
       {"settle\ntap obj3\nsettle\ntap downbtn\ntap zoom1\ntap mc1.front", "mailbox"},
@@ -365,11 +365,7 @@ TEST_F(Level13, EachStepSoundsAsItShould) {
       {"settle\ntap mc6.obj6", "collect"},
       {"settle", "objective_snd"},
       {"tap downbtn1\ntap zoom7\ndrag item:6 mc7", "clicknew"},
-  };
-  for (const auto& [commands, sounds] : steps) {
-    driver.run(commands);
-    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
-  }
+  });
   // The turned lock leads straight back to the hall, whose door opens without a sound.
   int turnedAndWaiting = 0;
   while (driver.get("scene") == "zoom7") {

@@ -270,7 +270,7 @@ TEST_F(Level14, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {
 // The sound of each event on the way out, and none where there is none: the Award's drop and the
 // whole board are silent.
 TEST_F(Level14, EachStepSoundsAsItShould) {
-  const std::vector<std::pair<std::string, const char*>> steps = {
+  expectHeard({
       {"tap zoom1\ntap obj1", "collect"},
       {"settle\ntap downbtn\ntap zoom3\ntap obj3\nsettle\ntap downbtn\ntap zoom2\ntap mc2",
        "clicknew"},
@@ -292,11 +292,7 @@ TEST_F(Level14, EachStepSoundsAsItShould) {
       {"until scene main1", "dooropen"},  // the studio door's own swing
       {"until label.mc8 a2\nuntil scene zoom45", "objective_snd"},
       {"tap downbtn1", "clicknew,levels"},
-  };
-  for (const auto& [commands, sounds] : steps) {
-    driver.run(commands);
-    EXPECT_EQ(driver.get("sounds"), sounds) << commands;
-  }
+  });
 }
 
 }  // namespace
