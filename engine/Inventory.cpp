@@ -44,6 +44,14 @@ void Inventory::restore() {
   for (const auto& [number, item] : bySlot) {
     if (ruleOf(item)) items_.push_back(item);
   }
+  bool rebuilt = false;
+  for (const ItemRule& rule : core_.rules.items) {
+    if (rule.held && !holds(rule.id)) {
+      items_.push_back(rule.id);
+      rebuilt = true;
+    }
+  }
+  if (rebuilt) save(false);
 }
 
 void Inventory::add(int item) {

@@ -29,6 +29,9 @@ struct ItemRule {
   Condition spent = never();       // takes it from the bar: at the start, after a pick-up, when an
                                    // item close-up closes and in a room view
   bool staysInOwnCloseUp = false;  // a spent item whose close-up shows leaves as that closes
+  // Holds while the state says that the item is in the bar: a record whose bar was lost gets it
+  // back when play starts.
+  Condition held = never();
   // While it holds, the item's card in the bar shows the second frame of its child `look`: the
   // same thing, changed by what was done with it. `Room::redrawBar` shows a change at once.
   Condition redrawn = never();

@@ -21,7 +21,6 @@ bool Wheels::solved() const {
 namespace {
 
 constexpr auto kButtonDown = 100ms;
-constexpr auto kBeforeOpening = 300ms;
 
 struct LockView {
   stage::Clip wheel(std::size_t index) const { return clip["a" + std::to_string(index + 1)]; }
@@ -70,12 +69,22 @@ struct LockView {
     }
     room.playsound(lock.sound);
     variable.increase();
-    room.afterLocked(kBeforeOpening, [view = *this] { view.playOpening(); });
+    const auto opening = [view = *this] { view.playOpening(); };
+    if (lock.beforeOpening <= stage::Millis{0}) return opening();
+    switch (lock.holds) {
+      case WheelLock::Hold::Wait: return room.afterLocked(lock.beforeOpening, opening);
+      case WheelLock::Hold::Button:
+        // A player may leave once the button is up; the lock is open all the same.
+        room.afterLocked(std::min(kButtonDown, lock.beforeOpening), [] {});
+        [[fallthrough]];
+      case WheelLock::Hold::Nothing: return room.after(lock.beforeOpening, opening);
+    }
   }
 
   // Without a check button the last wheel's step has lifted the lock, and it stays lifted unless
   // the lock says otherwise.
   void playOpening() const {
+    if (!lock.jumpTo.empty()) return clip.gotoAndStop(lock.jumpTo);
     if (!lock.opening.empty()) clip.gotoAndStop(lock.opening);
     if (hasCheckButton() || lock.locksOpening) return room.playLocked(clip);
     room.play(clip);

@@ -7,6 +7,7 @@
 #include "engine/Condition.h"
 #include "engine/Variable.h"
 #include "stage/Clip.h"
+#include "stage/Scope.h"
 
 namespace engine {
 
@@ -40,6 +41,12 @@ struct WheelLock {
   std::string checkButton;    // without one the code is tried after every step
   int wrongMessage = 4;       // what the check button says to a wrong code; 0 for nothing
   bool locksOpening = false;  // no input until the opening has played, also without a check button
+  // From the winning step to the opening, and how much of that wait holds input: all of it, only
+  // until the button of a winning step springs back, or none.
+  enum class Hold { Wait, Button, Nothing };
+  stage::Millis beforeOpening{300};
+  Hold holds = Hold::Wait;
+  std::string jumpTo;             // the opening goes straight to this label instead of playing
   stage::Action rightBeforeClue;  // runs when the right code stands before the clue holds
   std::string askingCard;         // and brings this card of `Rules::askingCards`
 };

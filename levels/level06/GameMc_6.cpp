@@ -15,9 +15,9 @@ enum BoxStep { BoxUnlocked = 1, BoxOpened };
 enum PhoneStep { CoverOff = 1, BatteryOut, HatchOpen, PocketPhoneTaken };
 enum DeviceStep { PhoneDocked = 1, DeviceStarted, DeviceDone };
 
-// The viewer's slides: the last shows the whole code, and the box takes none before the third.
+// The viewer's slides: from the third on they show the box's code, and the box takes none before.
 constexpr int kSlides = 10;
-constexpr int kCodeSlides = 2;  // taps before the box listens
+constexpr int kCodeSlides = 2;  // pulls that bring the code to the screen
 
 // The dials' signs, in the order of each dial's drum.
 enum Sign { Bolt = 1, Bell, Droplet, Snowflake };
@@ -44,8 +44,9 @@ class GameMc_6 : public Room {
         .items = {{.id = BrickPhone,
                    .closeUp = "iner1",
                    .spent = ipuzzle1 >= PocketPhoneTaken,
-                   .staysInOwnCloseUp = true},
-                  {PocketPhone}},
+                   .staysInOwnCloseUp = true,
+                   .held = puzzle3.isSet() && ipuzzle1 < PocketPhoneTaken},
+                  {.id = PocketPhone, .held = ipuzzle1 >= PocketPhoneTaken && !puzzle5}},
         .drops = {{.scene = "zoom5",
                    .target = "mc5",
                    .at = "a1",
@@ -53,6 +54,10 @@ class GameMc_6 : public Room {
                    .items = {PocketPhone},
                    .variable = puzzle5,
                    .then = DropRule::Then::Step}},
+        .askingCards = {{.asked = "boxAsked",
+                         .clips = {"boxCard"},
+                         .questions = {{.seen = puzzle1 >= kCodeSlides}},
+                         .gone = puzzle2.isSet()}},
         .hints = hintRules(),
         .objectives = {puzzle5 >= DeviceDone},
         .progress = {.step = 20,
@@ -126,7 +131,13 @@ class GameMc_6 : public Room {
   void box(bool closeView) {
     Ladder lock = ladder("mc2", puzzle2);
     if (closeView) {
-      lock.wheels("a1", {.answer = ansarr, .clue = puzzle1 >= kCodeSlides, .sound = "boxopen"});
+      // The latch springs up at once, and the lid can be lifted straight away.
+      lock.wheels("a1", {.answer = ansarr,
+                         .clue = puzzle1 >= kCodeSlides,
+                         .sound = "boxopen",
+                         .beforeOpening = 0ms,
+                         .jumpTo = "a2",
+                         .askingCard = "boxAsked"});
     } else {
       lock.rest("a1");
     }
@@ -175,7 +186,6 @@ class GameMc_6 : public Room {
                 playLocked(clip("mc5"));
                 if (closeView) clip("door").play();
               })
-        .cue("s1", "ringing")
         .rest("a4", [this, closeView] {
           if (!closeView) return;
           clip("door").gotoAndStop("a2");

@@ -16,6 +16,9 @@ enum ContainerStep { ContainerOpen = 1, ContainerEmptied };
 enum BoxStep { BoxUnstrapped = 1, StickUsed, BoardSolved, BoxOpen, BadgeTaken };
 enum PadStep { PadSolved = 2 };
 
+// The emptied box stays a moment in its close-up, then the close-up closes on the view before it.
+constexpr stage::Millis kBoxPutAway{400};
+
 // The room hint spots, in the order of the room's hint loop.
 enum Spot { Suitcase = 1, BoxOnCounter, Locker, DoorPad };
 
@@ -34,6 +37,8 @@ class GameMc_7 : public Room {
   Variable ipuzzle5 = counter("ipuzzle5");  // the Badge is taken
   // The Wallet's hint, which the Box's close-up puts off until any close-up closes.
   Variable clu1 = counter("clu1");
+  // What the pad waits for: the badge taken from the box and looked at.
+  Condition badgeSeen = ipuzzle3.isSet() && ipuzzle2 >= BadgeTaken;
 
   Rules rules() override {
     return {
@@ -41,16 +46,35 @@ class GameMc_7 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(iner1),
                    TESSIVAR_SCENE(iner2), TESSIVAR_SCENE(iner3)},
         .spots = {"zoom1", "zoom3", "zoom2", "zoom4"},
-        .items = {{.id = Wallet, .closeUp = "iner1"},
-                  {Stick},
-                  {.id = Box, .closeUp = "iner2", .spent = puzzle4 >= PadSolved},
-                  {.id = Badge, .closeUp = "iner3", .spent = puzzle4 >= PadSolved}},
+        // Once the box is open the wallet's card has done its work: a wallet taken after that
+        // goes as the player leaves the suitcase.
+        .items = {{.id = Wallet,
+                   .closeUp = "iner1",
+                   .spent = ipuzzle2 >= BoxOpen && !inScene("zoom1"),
+                   .held = puzzle1 >= ContainerEmptied && ipuzzle2 < BoxOpen},
+                  {.id = Stick, .held = puzzle2 >= ContainerEmptied && ipuzzle2 < StickUsed},
+                  {.id = Box,
+                   .closeUp = "iner2",
+                   .spent = ipuzzle2 >= BadgeTaken || puzzle4 >= PadSolved,
+                   .held = puzzle3.isSet() && ipuzzle2 < BadgeTaken && puzzle4 < PadSolved},
+                  {.id = Badge,
+                   .closeUp = "iner3",
+                   .spent = puzzle4 >= PadSolved,
+                   .held = ipuzzle5.isSet() && puzzle4 < PadSolved}},
         .drops = {{.scene = "iner2",
                    .target = "imc2",
                    .at = "a2",
                    .items = {Stick},
                    .variable = ipuzzle2,
                    .value = StickUsed}},
+        .askingCards = {{.asked = "boardAsked",
+                         .clips = {"boardCard"},
+                         .questions = {{.seen = ipuzzle1.isSet()}},
+                         .gone = ipuzzle2 >= BoardSolved},
+                        {.asked = "padAsked",
+                         .clips = {"padCard", "m1.m2.padCard"},
+                         .questions = {{.seen = badgeSeen}},
+                         .gone = puzzle4.isSet()}},
         .dragZones = {.excluded = {"Drag", "Drag2", "Drag32", "Drag33"}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= PadSolved},
@@ -114,7 +138,8 @@ class GameMc_7 : public Room {
                 openSequencePad(*this, clip("mc4"),
                                 {.buttons = kPadButtons,
                                  .answer = kPadOrder,
-                                 .clue = ipuzzle3.isSet() && ipuzzle2 >= BadgeTaken,
+                                 .clue = badgeSeen,
+                                 .askingCard = "padAsked",
                                  .meter = "loadMc",
                                  .sound = "clicknew1",
                                  .solved = [this] { padSolved(); }});
@@ -160,6 +185,8 @@ class GameMc_7 : public Room {
     setUpSwapBoard(*this, clip("imc2.puz22"),
                    {.start = kBoardStart,
                     .answer = kBoardAnswer,
+                    .clue = ipuzzle1.isSet(),  // the card in the wallet
+                    .askingCard = "boardAsked",
                     .reach = sameRow,
                     .picks = {.first = Plain, .second = Marked},
                     .glow = stage::Glow{.colour = 0x0000FF, .blur = 10, .inner = true},
@@ -176,9 +203,13 @@ class GameMc_7 : public Room {
   // The badge's round is the pad's answer; seeing it is what the pad waits for.
   void iner3Handler() const { ipuzzle3 = 1; }
 
-  // Taking the badge leaves the box open and empty.
+  // Taking the badge leaves the box open and empty; it has nothing more to give, and the close-up
+  // closes on the view it was opened from.
   void OncompleteFunction1() override {
-    if (ipuzzle2 >= BoxOpen && at("imc2", "a5")) clip("imc2").gotoAndStop("a6");
+    if (!(ipuzzle2 >= BoxOpen && at("imc2", "a5")).holds()) return;
+    clip("imc2").gotoAndStop("a6");
+    visiblefalse(Box);
+    closeItemCloseUpAfter(kBoxPutAway);
   }
 
   void itemCloseUpClosed() override {

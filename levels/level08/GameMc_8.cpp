@@ -46,11 +46,18 @@ class GameMc_8 : public Room {
                    TESSIVAR_SCENE(zoom3), TESSIVAR_SCENE(zoom4), TESSIVAR_SCENE(zoom5),
                    TESSIVAR_SCENE(iner1)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5"},
-        .items = {{Tape},
-                  {.id = Book, .closeUp = "iner1", .spent = ipuzzle1 >= PictureTaken},
-                  {Picture},
-                  {Key}},
+        .items = {{.id = Tape, .held = puzzle1.isSet() && puzzle3 < TapeIn},
+                  {.id = Book,
+                   .closeUp = "iner1",
+                   .spent = ipuzzle1 >= PictureTaken,
+                   .held = puzzle2.isSet() && ipuzzle1 < PictureTaken},
+                  {.id = Picture, .held = ipuzzle1 >= PictureTaken && !puzzle3},
+                  {.id = Key, .held = puzzle4 >= KeyTaken && !puzzle5}},
         .drops = dropRules(),
+        .askingCards = {{.asked = "boxAsked",
+                         .clips = {"boxCard"},
+                         .questions = {{.seen = puzzle24.isSet()}},
+                         .gone = puzzle4 >= BoxOpen}},
         .hints = hintRules(),
         .objectives = {puzzle5 >= DoorOpen},
         .progress = {.step = 24,
@@ -71,7 +78,7 @@ class GameMc_8 : public Room {
     hideWhen(puzzle4 >= BoxOpen, {"zoom3"});
     hideWhen(puzzle4 >= KeyTaken, {"zoom4"});
     hideWhen(puzzle5.isSet(), {"zoom5"});
-    ladder("mc3", puzzle3).rest("a1").rest("a2").rest("a3");
+    ladder("mc3", puzzle3).rest("a1").rest("a2").rest("a3", [this] { puzzle24 = 1; });
     // Unlike the close-up's, the small box stands closed on its first frame.
     if (puzzle4 >= BoxOpen) {
       clip("mc4").gotoAndStop("a2");
@@ -117,7 +124,12 @@ class GameMc_8 : public Room {
     enterCloseUp("main1");
     ladder("mc4", puzzle4)
         .tap("a1", "clicknew")
-        .wheels("a2", {.answer = ansarr2, .clue = puzzle24.isSet(), .sound = "keybox"})
+        // Input comes back as the winning button springs up, before the box opens.
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = puzzle24.isSet(),
+                       .sound = "keybox",
+                       .holds = WheelLock::Hold::Button,
+                       .askingCard = "boxAsked"})
         .take("a3", "obj4", Key)
         // An open box keeps the code that opened it.
         .then([this] { showAnswer(clip("mc4"), ansarr2); });

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "record/Value.h"
 #include "tests/levels/LevelTest.h"
+#include "tools/drive/LevelPlayer.h"
 
 namespace {
 
@@ -40,49 +42,70 @@ class Level6 : public LevelTest {
   }
 
   void turn(int dial, std::ptrdiff_t steps) {
-    for (; steps > 0; --steps) driver.run(fmt::format("tap mc2.n{}\nuntil locked false", dial));
+    for (; steps > 0; --steps) driver.run(fmt::format("tap mc2.n{}", dial));
   }
 
-  // Turns the dials from their start to the signs of the code, as the last slide shows them.
+  // Turns the dials from their start to the signs of the code, as the slides show them.
   void copyTheCode() {
     const Signs drum = signsOf("dial");
     int dial = 0;
     for (const std::string& sign : signsOf("codeSigns")) {
       turn(++dial, std::ranges::find(drum, sign) - drum.begin());
     }
-    driver.settle();
   }
 };
 
-TEST(Level6Art, TheLastSlideAndTheHintShowTheCodeThatTheDialsCanShow) {
+// The box listens from the second pull on, and the slide that it brings already shows the code.
+TEST(Level6Art, TheSlidesAndTheHintShowTheCodeThatTheDialsCanShowOnceTheBoxListens) {
   const Signs code = signsOf("codeSigns");
   const Signs drum = signsOf("dial");
   ASSERT_EQ(code.size(), 4U);
   for (const std::string& sign : code) EXPECT_THAT(drum, Contains(sign));
   EXPECT_TRUE(
-      art("things.svg").select_node("//*[@id='viewer']//*[@at='a7..']/use[@href='#codeCard']"));
+      art("things.svg").select_node("//*[@id='viewer']//use[@at='a3..'][@href='#codeCard']"));
   EXPECT_TRUE(art("hints.svg")
                   .select_node("//*[@name='mcHintContainer']/use[@at='11'][@href='#codeCard']"));
 }
 
+// Before the code is on the viewer's screen the box refuses it, and a card pinned beside it asks
+// after the viewer, here and in the room; once the code is shown the card holds a blurred copy.
+// The right code springs the latch at once, and the lid can be lifted straight away.
 TEST_F(Level6, TheBoxTakesTheCodeOnlyOnceTheViewerHasBeenTappedTwice) {
-  driver.run("tap zoom2\nexpect frame.Mtxt 2\nexpect shown.Mtxt true\ntap downbtn");
+  driver.run("tap zoom2\nexpect frame.Mtxt 2\nexpect shown.Mtxt true\nexpect shown.boxCard false");
+  driver.run("tap downbtn");
   tapViewer(1);
   driver.run("tap zoom2\nexpect shown.Mtxt false");
   copyTheCode();
-  driver.run("expect level.puzzle2 undefined\nexpect label.mc2 a1\ntap downbtn");
+  driver.run(R"(
+    expect level.puzzle2 undefined
+    expect label.mc2 a1
+    expect sounds clicknew1_1
+    expect level.boxAsked true
+    expect shown.boxCard true
+    expect shown.boxCard.ask true
+    tap downbtn
+    expect shown.boxCard true
+  )");
 
   tapViewer(1);
-  driver.run("tap zoom2");
+  driver.run(R"(
+    expect shown.boxCard.copy true
+    expect shown.boxCard.ask false
+    tap zoom2
+    expect label.boxCard askew
+  )");
   turn(4, 4);  // a full turn, through four wrong codes
   driver.run("expect level.puzzle2 undefined\nexpect frame.mc2.a4 1");
   copyTheCode();
   driver.run(R"(
+    expect sounds clicknew1_1,boxopen_1
     expect level.puzzle2 1
     expect label.mc2 a2
+    expect locked false
     tap lock1
     expect scene zoom3
     tap downbtn
+    expect shown.boxCard false
     expect shown.zoom1 false
     expect label.mc3 a2
   )");
@@ -184,6 +207,59 @@ TEST_F(Level6, AGameLeftWhileThePanelRingsGoesOnToTheEnding) {
     until scene zoom12
     until scene cong
   )");
+}
+
+// A record that has lost its bar lists, or holds nonsense in them, gets back the phone that its
+// state says is in hand; otherwise the box, empty and its hot spot gone, would leave no way on.
+TEST_F(Level6, ARecordWithoutItsBarGetsBackThePhoneItsStateHolds) {
+  const drive::LevelPlayer player(driver);
+  struct Case {
+    const char* variable;
+    int value;
+    const char* items;
+  };
+  for (const Case& each : {Case{"puzzle3", 1, "1"}, Case{"ipuzzle1", 4, "2"}}) {
+    SCOPED_TRACE(each.variable);
+    playUntil(each.variable, each.value);
+    record::Object data = player.level().data().asObject();
+    data.erase("invShownHint");
+    data.set("invFrameHint", -7);
+    driver.run(fmt::format("restart\nlevel 6\nexpect items {}", each.items));
+  }
+  driver.run("solve\nexpect scene cong");
+}
+
+// What the Parts have each event play, level 6's sound names ending in "_1"; "none" where they
+// name no sound.
+TEST_F(Level6, EachEventPlaysItsOwnSound) {
+  const std::pair<const char*, const char*> events[] = {
+      {"tap zoom6", "none"},  // a hot spot
+      {"tap Bg_hint", "hintsnd_1"},
+      {"tap downbtn", "clicknew1_1"},
+      {"tap levelobj", "clicknew1_1"},
+      {"tap downbtn1", "clicknew1_1"},
+      {"tap zoom2", "hintsnd_1"},  // the box's message, before the viewer was pulled
+      {"tap downbtn\ntap zoom1", "none"},
+      {"tap mc1", "clicknew1_1"},
+      {"settle\ntap mc1", "clicknew1_1"},
+      {"settle\ntap downbtn\ntap zoom2\ntap mc2.n1", "clicknew1_1"},
+      {"tap mc2.n1\ntap mc2.n1\ntap mc2.n3\ntap mc2.n3\ntap mc2.n4", "clicknew1_1,boxopen_1"},
+      {"tap lock1", "none"},
+      {"tap mc3.obj1", "objsound_1"},
+      {"settle\ntap item:1", "none"},
+      {"tap imc1", "clicknew1_1"},
+      {"settle\ntap imc1\nsettle\ntap imc1\nsettle\ntap imc1.obj2", "objsound_1"},
+      {"settle\ntap closeBtn", "clicknew1_1"},
+      {"tap downbtn\ntap zoom5\ndrag item:2 mc5.q1", "none"},
+      {"settle\ntap mc5.gg", "none"},
+      {"until scene zoom45", "objective_snd_1"},  // the panel rings the door open in silence
+      {"tap downbtn1", "clicknew1_1,doorsound_1"},
+      {"until scene zoom12", "levels_1"},
+  };
+  for (const auto& [commands, sounds] : events) {
+    SCOPED_TRACE(commands);
+    driver.run(fmt::format("{}\nexpect sounds {}", commands, sounds));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "levels/level07/Answers.h"
+#include "record/Value.h"
 #include "tests/levels/LevelTest.h"
+#include "tools/drive/LevelPlayer.h"
 
 namespace {
 
@@ -93,6 +95,24 @@ class Level7 : public LevelTest {
   void takeTheWallet() {
     driver.run("tap zoom1\ntap mc1\nsettle\ntap mc1.obj1\nsettle\ntap downbtn");
   }
+
+  // In the box's close-up, with the stick used on it.
+  void solveTheBoard() {
+    driver.run(R"(
+      tap imc2.puz22.q3
+      tap imc2.puz22.q2
+      settle
+      tap imc2.puz22.q10
+      tap imc2.puz22.q8
+      settle
+      tap imc2.puz22.q17
+      tap imc2.puz22.q16
+      settle
+      tap imc2.puz22.q18
+      tap imc2.puz22.q19
+      settle
+    )");
+  }
 };
 
 TEST_F(Level7, TheCardAndTheBadgeShowWhatTheBoxAndThePadWaitFor) {
@@ -134,14 +154,29 @@ TEST_F(Level7, ATapOnTheDoorOpensThePad) {
 TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLastPress) {
   playUntil("ipuzzle5", 1);
   driver.run("expect level.ipuzzle2 5\ntap zoom4");
+  driver.run("expect shown.padCard false");
   enterTheRound();
-  driver.run("expect level.puzzle4 undefined\nexpect frame.mc4.loadMc 1");
+  driver.run(R"(
+    expect level.puzzle4 undefined
+    expect frame.mc4.loadMc 1
+    expect level.padAsked true
+    expect shown.padCard.ask true
+    tap downbtn
+    expect shown.m1.m2.padCard true
+    tap zoom4
+  )");
   // A refused round is let go quietly: the next press begins a new one, and is not called wrong.
   driver.tap("mc4.n1");
   driver.run("expect frame.mc4.n1 2\nwait 800\nexpect frame.mc4.n1 1");
 
   // Seen, the meter lights a lamp from the first right press: frame k + 1 after k of them.
-  driver.run("tap item:4\nexpect level.ipuzzle3 1\ntap closeBtn\nexpect scene zoom4");
+  driver.run(R"(
+    tap item:4
+    expect level.ipuzzle3 1
+    tap closeBtn
+    expect scene zoom4
+    expect shown.padCard.copy true
+  )");
   for (std::size_t press = 0; press < kPadOrder.size(); ++press) {
     driver.tap(fmt::format("mc4.n{}", kPadOrder[press]));
     if (press + 1 < kPadOrder.size()) {
@@ -164,59 +199,112 @@ TEST_F(Level7, ThePadRefusesTheRoundUntilTheBadgeIsTakenAndSeenAndLocksAtTheLast
   )");
 }
 
-TEST_F(Level7, TakingTheBadgeLeavesTheBoxOpenAndEmpty) {
+// The emptied box has nothing more to give: it leaves the bar, and its close-up closes a moment
+// later on the view it was opened from.
+TEST_F(Level7, TakingTheBadgeLeavesTheBoxEmptyAndItGoes) {
   playUntil("ipuzzle2", 4);
   driver.run(R"(
     expect items 3
+    tap zoom4
     tap item:3
     expect label.imc2 a5
     tap imc2.iobj2
-    settle
+    until items 4
     expect level.ipuzzle2 5
     expect label.imc2 a6
-    expect items 4,3
+    expect scene iner2
+    until scene zoom4
+    restart
+    level 7
+    expect items 4
   )");
 }
 
-// The card only helps with the board; a wallet found after the box has opened stays in the bar.
-TEST_F(Level7, AWalletTakenAfterTheBoxHasOpenedLandsInTheFirstSlotAndStays) {
+// The board waits for the wallet's card: solved before it has been seen, the board is refused and a
+// card pinned beside it asks after the wallet; once seen, the card holds a copy too small to use.
+TEST_F(Level7, TheBoardWaitsForTheWalletsCardAndItsCardAsksAfterIt) {
   takeTheStick();
-  driver.run(R"(
-    tap zoom3
-    tap obj3
-    settle
-    tap downbtn
-    tap item:3
-    tap imc2
-    settle
-    drag item:2 imc2
-    settle
-    tap imc2.puz22.q3
-    tap imc2.puz22.q2
-    settle
-    tap imc2.puz22.q10
-    tap imc2.puz22.q8
-    settle
-    tap imc2.puz22.q17
-    tap imc2.puz22.q16
-    settle
-    tap imc2.puz22.q18
-    tap imc2.puz22.q19
-    settle
-    expect level.ipuzzle2 4
-    tap closeBtn
-  )");
+  driver.run("tap zoom3\ntap obj3\nsettle\ntap downbtn");
   takeTheWallet();
+  driver.run("tap item:3\ntap imc2\nsettle\ndrag item:2 imc2\nsettle");
+  solveTheBoard();
   driver.run(R"(
-    expect level.ipuzzle2 4
-    expect items 1,3
-    tap item:1
-    expect scene iner1
+    expect level.ipuzzle2 2
+    expect level.boardAsked true
+    expect shown.boardCard true
+    expect shown.boardCard.ask true
     tap closeBtn
+    tap item:1
+    tap imc1
+    settle
+    tap closeBtn
+    tap item:3
+    expect shown.boardCard.copy true
+  )");
+  solveTheBoard();
+  driver.run("expect level.ipuzzle2 4\ntap closeBtn\ntap item:3\nexpect shown.boardCard false");
+}
+
+// A wallet that a record leaves in the suitcase after the box has opened is of no more use: taken,
+// it stays while the suitcase shows and goes as the room shows again, whatever the order.
+TEST_F(Level7, AWalletTakenAfterTheBoxHasOpenedGoesAsTheRoomShowsAgain) {
+  playUntil("ipuzzle5", 1);
+  record::Object data = drive::LevelPlayer(driver).level().data().asObject();
+  data.set("puzzle1", 1);
+  data.set("ipuzzle1", 0);
+  driver.run(R"(
     restart
     level 7
-    expect items 1,3
+    expect items 4
+    tap zoom1
+    tap mc1.obj1
+    settle
+    expect items 1,4
+    tap downbtn
+    expect items 4
   )");
+}
+
+// A record that has lost its bar lists gets back what its state has in hand.
+TEST_F(Level7, ARecordWithoutItsBarGetsBackWhatItsStateHolds) {
+  playUntil("ipuzzle2", 1);
+  drive::LevelPlayer(driver).level().data().asObject().erase("invShownHint");
+  driver.run("restart\nlevel 7\nexpect items 1,2,3\nsolve");
+}
+
+// What the Parts have each event play; "none" where they name no sound.
+TEST_F(Level7, EachEventPlaysItsOwnSound) {
+  std::string round;
+  for (const int button : kPadOrder) round += fmt::format("tap mc4.n{}\n", button);
+  const std::pair<std::string, std::string> events[] = {
+      {"tap zoom1", "none"},  // a hot spot
+      {"tap mc1", "clicknew1"},
+      {"settle\ntap mc1.obj1", "collect"},
+      {"settle\ntap Bg_hint", "hintsnd"},
+      {"tap downbtn", "clicknew1"},
+      {"tap item:1\ntap imc1", "clicknew1"},
+      {"settle\ntap closeBtn", "clicknew1"},
+      {"tap zoom2\ntap mc2", "clicknew1"},
+      {"settle\ntap mc2.obj2\nsettle\ntap downbtn\ntap zoom3\ntap obj3\nsettle\ntap downbtn"
+       "\ntap item:3\ntap imc2\nsettle\ndrag item:2 imc2",
+       "none"},
+      {"settle\ntap imc2.puz22.q3", "puz1"},
+      {"tap imc2.puz22.q2", "puz1,puz2"},
+      {"settle\ntap imc2.puz22.q10\ntap imc2.puz22.q8\nsettle\ntap imc2.puz22.q17"
+       "\ntap imc2.puz22.q16\nsettle\ntap imc2.puz22.q18\ntap imc2.puz22.q19",
+       "puz1,puz2"},
+      {"settle", "boxopen"},  // 300 ms after the board
+      {"tap imc2.iobj2", "collect"},
+      {"settle\ntap item:4\ntap closeBtn\ntap zoom4\ntap mc4.n1", "clicknew1"},
+      {round.substr(round.find('\n') + 1), "clicknew1"},
+      {"until scene main1", "door_open"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew1,levels"},
+  };
+  for (const auto& [commands, sounds] : events) {
+    SCOPED_TRACE(commands);
+    driver.run(fmt::format("{}\nexpect sounds {}", commands, sounds));
+  }
 }
 
 TEST_F(Level7, TheRoomPointsAtTheBoxOnceTheStickAndTheWalletAreTaken) {

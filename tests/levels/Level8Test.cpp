@@ -5,8 +5,10 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "record/Value.h"
 #include "shell/Shell.h"
 #include "tests/levels/LevelTest.h"
+#include "tools/drive/LevelPlayer.h"
 
 namespace {
 
@@ -46,18 +48,20 @@ class Level8 : public LevelTest {
   }
 
   // Turns the dials of the open box from their start to the signs that the tape draws, and gives
-  // the dial that was turned last.
-  std::size_t copyTheViewer() {
+  // the dial that was turned last. The last tap is left to the caller, to time what follows it.
+  std::size_t copyTheViewer(bool lastTap = true) {
     const std::vector<std::string> dial = partsOf("dial");
     const std::vector<std::string> code = partsOf("codeSigns");
     EXPECT_EQ(code.size(), 16U);
+    std::vector<std::ptrdiff_t> steps;
     std::size_t last = 0;
     for (std::size_t index = 0; index < code.size(); ++index) {
-      const std::ptrdiff_t steps = std::ranges::find(dial, code[index]) - dial.begin();
-      EXPECT_LT(steps, 10) << code[index] << " is not on the dial";
-      turn(index + 1, steps);
-      if (steps > 0) last = index + 1;
+      steps.push_back(std::ranges::find(dial, code[index]) - dial.begin());
+      EXPECT_LT(steps.back(), 10) << code[index] << " is not on the dial";
+      if (steps.back() > 0) last = index + 1;
     }
+    if (!lastTap && last > 0) --steps[last - 1];
+    for (std::size_t index = 0; index < code.size(); ++index) turn(index + 1, steps[index]);
     return last;
   }
 
@@ -68,29 +72,45 @@ class Level8 : public LevelTest {
   }
 };
 
+// Refused, the code pins a card by the box that asks after the viewer, here and in the room; once
+// the tape has played the card holds a copy too small to read, and it goes with the open box.
 TEST_F(Level8, TheBoxTakesTheViewersCodeOnlyOnceTheTapeHasPlayed) {
-  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2");
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect label.mc4 a2\nexpect shown.boxCard false");
   copyTheViewer();
-  driver.run("settle\nexpect level.puzzle4 1\nexpect label.mc4 a2\nexpect shown.Mtxt false");
+  driver.run(R"(
+    settle
+    expect level.puzzle4 1
+    expect label.mc4 a2
+    expect shown.Mtxt false
+    expect level.boxAsked true
+    expect shown.boxCard.ask true
+    tap downbtn
+    expect shown.boxCard true
+  )");
 
   playUntil("puzzle24", 1);
-  driver.run("tap zoom4\nexpect frame.mc4.a6 1");  // the dials start again
+  driver.run("expect shown.boxCard.copy true\ntap zoom4\nexpect frame.mc4.a6 1");  // dials anew
   copyTheViewer();
   driver.run("settle\nexpect level.puzzle4 2\nexpect label.mc4 a3\ntap mc4.obj4\nsettle");
-  driver.run("expect level.puzzle4 3\nexpect items 4");
+  driver.run("expect level.puzzle4 3\nexpect items 4\ntap downbtn\nexpect shown.boxCard false");
 }
 
+// Input comes back as the winning button springs up, 100 ms after the tap, and the box opens
+// 200 ms later; a player may leave in between.
 TEST_F(Level8, LeavingJustAfterTheWinningTurnStillOpensTheBox) {
   playUntil("puzzle24", 1);
   driver.run("tap zoom4\ntap mc4\nsettle");
-  const std::size_t last = copyTheViewer();
+  const std::size_t last = copyTheViewer(false);
   ASSERT_GT(last, 0U);
+  driver.run(fmt::format("tap mc4.n{}\nexpect sounds clicknew,keybox\nexpect locked true", last));
   std::vector<std::string> code;
   for (int dial = 1; dial <= 16; ++dial)
     code.push_back(driver.get(fmt::format("frame.mc4.a{}", dial)));
-  // The last turn was the winning one; go back as soon as a tap is taken again.
   driver.run(R"(
     expect level.puzzle4 2
+    wait 120
+    expect locked false
+    expect label.mc4 a2
     tap downbtn
     wait 500
     expect scene main1
@@ -241,6 +261,60 @@ TEST_F(Level8, TheBookAndTheBoxShareOneHintKey) {
   EXPECT_EQ(cost("2x step\ntap downbtn"), 1);
   EXPECT_EQ(cost("5x step\ntap downbtn\ntap zoom5"), 0);
   driver.run("expect scene main1\nexpect frame.BGHintpath_mc 4\nexpect main.ZSarrShownHint [815]");
+}
+
+// The viewer in the room tells that the tape has played as its close-up does, so that a game left
+// with the tape played but not yet marked still lets the box open.
+TEST_F(Level8, TheRoomsViewerAlsoMarksTheTapePlayed) {
+  playUntil("puzzle24", 1);
+  drive::LevelPlayer(driver).level().data().asObject().erase("puzzle24");
+  driver.run("restart\nlevel 8\nexpect scene main1\nexpect level.puzzle24 1");
+}
+
+// A record that has lost its bar lists gets back what its state has in hand.
+TEST_F(Level8, ARecordWithoutItsBarGetsBackWhatItsStateHolds) {
+  playUntil("puzzle3", 1);  // the tape is held, the picture is in the viewer
+  drive::LevelPlayer(driver).level().data().asObject().erase("invShownHint");
+  driver.run("restart\nlevel 8\nexpect items 1\nsolve");
+}
+
+// What the Parts have each event play; "none" where they name no sound.
+TEST_F(Level8, EachEventPlaysItsOwnSound) {
+  std::string dials;  // all but the last tap that sets the viewer's code
+  const std::vector<std::string> dial = partsOf("dial");
+  const std::vector<std::string> code = partsOf("codeSigns");
+  std::size_t last = 0;
+  for (std::size_t index = 0; index < code.size(); ++index) {
+    const auto steps = std::ranges::find(dial, code[index]) - dial.begin();
+    for (int step = 0; step < steps; ++step) dials += fmt::format("tap mc4.n{}\n", index + 1);
+    if (steps > 0) last = index + 1;
+  }
+  dials.erase(dials.rfind("tap"));
+  const std::pair<std::string, std::string> events[] = {
+      {"tap zoom5", "ohintsound"},  // the door's message
+      {"tap downbtn", "clicknew"},
+      {"tap zoom1", "none"},  // a hot spot
+      {"tap obj1", "object_collect"},
+      {"settle\ntap Bg_hint", "ohintsound"},
+      {"tap downbtn\ntap zoom2\ntap obj2\nsettle\ntap downbtn\ntap item:2", "none"},
+      {"tap imc1", "bookopening"},
+      {"settle\ntap imc1.obji1", "object_collect"},
+      {"settle\ntap closeBtn", "clicknew"},
+      {"tap zoom3\ndrag item:3 mc3", "none"},
+      {"settle\ndrag item:1 mc3", "none"},
+      {"settle", "tape,tape,tape"},
+      {"tap downbtn\ntap zoom4\ntap mc4", "clicknew"},
+      {"settle\n" + dials, "clicknew"},
+      {fmt::format("tap mc4.n{}", last), "clicknew,keybox"},
+      {"settle\ntap mc4.obj4", "object_collect"},
+      {"settle\ntap downbtn\ntap zoom5\ndrag item:4 mc5", "door_open"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  };
+  for (const auto& [commands, sounds] : events) {
+    SCOPED_TRACE(commands);
+    driver.run(fmt::format("{}\nexpect sounds {}", commands, sounds));
+  }
 }
 
 }  // namespace
