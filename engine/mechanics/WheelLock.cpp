@@ -69,7 +69,11 @@ struct LockView {
       clip[lock.checkButton].gotoAndStop(2);
     }
     room.playsound(lock.sound);
-    variable.increase();
+    if (lock.solvedValue) {
+      variable = *lock.solvedValue;
+    } else {
+      variable.increase();
+    }
     room.afterLocked(kBeforeOpening, [view = *this] { view.playOpening(); });
   }
 

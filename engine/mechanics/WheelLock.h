@@ -1,6 +1,7 @@
 // A code lock: a row of wheels, each stepped by its own button.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct WheelLock {
   std::string checkButton;    // without one the code is tried after every step
   int wrongMessage = 4;       // what the check button says to a wrong code; 0 for nothing
   bool locksOpening = false;  // no input until the opening has played, also without a check button
+  // What opening writes into the variable, if not its value plus one.
+  std::optional<int> solvedValue;
   stage::Action rightBeforeClue;  // runs when the right code stands before the clue holds
   std::string askingCard;         // and brings this card of `Rules::askingCards`
 };
