@@ -64,8 +64,7 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
     if (sliding_) return kept_.push_back(index);
     const std::optional<std::size_t> first = tiles_.chosen();
     const Tiles::Move move = tiles_.press(index);
-    // The chosen tile pressed again is passed over, and is not heard either.
-    if (move != Tiles::Move::None) room_.playsound(board_.sound);
+    if (move != Tiles::Move::None || board_.chosenAgainSounds) room_.playsound(board_.sound);
     switch (move) {
       case Tiles::Move::None: break;
       case Tiles::Move::Refused: refuse(index); break;
