@@ -132,6 +132,7 @@ class GameMc_9 : public Room {
                     .glow = std::nullopt,
                     .locksScene = true,
                     .sound = "collect",
+                    .chosenAgainSounds = false,
                     .solved = [this] {
                       puzzle4 = BoardSolved;
                       hideWhen(true, {"mc2.card"});
