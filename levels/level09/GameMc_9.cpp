@@ -146,13 +146,13 @@ class GameMc_9 : public Room {
     door();
   }
 
-  // The key turns, the door swings open, and the night outside ends the level; also when the
-  // level is entered again with the key in the lock.
+  // The key turns, the door swings open, and the night outside ends the level a moment later, with
+  // input on; also when the level is entered again with the key in the lock.
   void door() {
     ladder("mc3", puzzle5).rest("a1").rest("a2", [this] {
       if (puzzle5 < DoorOpen) puzzle5 = DoorOpen;
       hintloadfun();
-      goToAfter(100ms, "zoom12");
+      after(100ms, [this] { goTo("zoom12"); });
     });
   }
 

@@ -144,6 +144,7 @@ TEST_F(Level9, TheKeyTurnsAndTheDoorStandsOpenBeforeTheEnding) {
     until label.mc3 a2
     expect scene zoom4
     expect level.puzzle5 2
+    expect locked false
     until scene zoom12
   )");
 }
