@@ -179,13 +179,11 @@ class GameMc_11 : public Room {
       control["btnLeft"].setVisible(!first);
       control["btnRight"].setVisible(first || book.currentFrame() < book.totalFrames());
     };
-    onTap(control["btnRight"], [this, book, update] {
-      click();
+    onTap(control["btnRight"], [book, update] {
       if (book.currentFrame() < book.totalFrames()) book.nextFrame();
       update();
     });
-    onTap(control["btnLeft"], [this, book, update] {
-      click();
+    onTap(control["btnLeft"], [book, update] {
       if (book.currentFrame() > 1) book.prevFrame();
       update();
     });

@@ -238,7 +238,7 @@ TEST_F(Level11, TheExerciseBookTurnsItsPagesByItsCorners) {
   driver.run("tap zoom5\ntap mc5\nsettle");
   const std::string control = "mc5.book.mcNavigationparentcopy_258.";
   driver.run(fmt::format("expect frame.mc5.book 1\nexpect shown.{0}btnLeft false", control));
-  driver.run(fmt::format("tap {0}btnRight\nexpect frame.mc5.book 2", control));
+  driver.run(fmt::format("tap {0}btnRight\nexpect frame.mc5.book 2\nexpect sounds none", control));
   driver.run(fmt::format("expect shown.{0}btnRight false\nexpect shown.{0}btnLeft true", control));
   driver.run(fmt::format("tap {0}btnLeft\nexpect frame.mc5.book 1", control));
 }
