@@ -192,6 +192,7 @@ class GameMc_10 : public Room {
   // then; input stays open until it does.
   void padSolved() const {
     puzzle3 = PadSolved;
+    hideWhen(true, {"card"});
     visiblefalse(Paper);
     after(100ms, [this] {
       if (!(inScene("zoom3") && at("mc3", "a2")).holds()) return;

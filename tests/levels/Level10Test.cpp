@@ -242,7 +242,8 @@ TEST_F(Level10, APressThePadDoesNotHearYetBringsTheCardThatAsksAfterItsClues) {
   playUntil("puzzle2", 2);
   driver.run("expect shown.card.fishSeen true\ntap zoom3\nexpect shown.card.fishAsk false");
   press(kPadOrder);
-  driver.run("expect level.puzzle3 2\nsettle\ntap downbtn\nexpect shown.card false");
+  driver.run("expect level.puzzle3 2\nexpect shown.card false\nsettle\ntap downbtn");
+  driver.run("expect shown.card false");
 }
 
 TEST_F(Level10, TheSolvedPadSpendsTheNoteAndOpensOnTheStarOnlyInTheFirstGame) {
