@@ -35,6 +35,12 @@ Hint Hint::afterClosing() const {
   return hint;
 }
 
+Hint Hint::andBack() const {
+  Hint hint = *this;
+  hint.alsoBack = true;
+  return hint;
+}
+
 Hint Hint::then(std::function<void()> action) const {
   Hint hint = *this;
   hint.chosen = std::move(action);

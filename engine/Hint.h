@@ -17,6 +17,7 @@ struct Hint {
   int handFrame = 0;
   bool handRepeats = false;
   bool waitsForClosing = false;
+  bool alsoBack = false;
   std::function<void()> chosen;
 
   // The number under which the shell remembers that it was bought. A spot hint in its own room
@@ -30,6 +31,8 @@ struct Hint {
   // In an item close-up, points at its close button for free; the close button then asks for the
   // hint, which is sold and shown in the scene that opens. Leaving another way drops it.
   Hint afterClosing() const;
+  // The back button glows as well, beside what the hint shows.
+  Hint andBack() const;
   // Also does this when the row is chosen, before the hint is shown or offered.
   Hint then(std::function<void()> action) const;
 };

@@ -1,6 +1,8 @@
 // Showing each kind of hint, and clearing it.
 #include "engine/HintDisplay.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -68,6 +70,11 @@ void HintDisplay::showHere(const Hint& hint) {
     case Hint::Show::Spot: glowAtMarker("BGHintpath_mc", hint.number); break;
     case Hint::Show::Item: InventoryDisplay(hint); break;
     case Hint::Show::Text: showText(hint.number); break;
+  }
+  if (hint.alsoBack) {
+    const stage::Clip shown = glow_;
+    DownVisible();
+    backGlow_ = std::exchange(glow_, shown);
   }
 }
 
@@ -146,6 +153,7 @@ void HintDisplay::GlowVisFalseFun() {
   core_.scope.cancel(scrollfun_);
   outOfView_.reset();
   glow_.remove();
+  backGlow_.remove();
   hand_.remove();
   for (const std::string_view name : kOverlays) core_.gameMc.find(name).hide();
   core_.state.set("hand_move", false);

@@ -42,6 +42,7 @@ class HintDisplay {
   Inventory& inventory_;
   ScrollBar& scrollBar_;
   stage::Clip glow_;
+  stage::Clip backGlow_;  // on the back button, beside a hint that asks for it too
   stage::Clip hand_;
   stage::TaskId flight_ = stage::TaskId::None;
   stage::TaskId scrollfun_ = stage::TaskId::None;  // points anew after scrolling

@@ -62,9 +62,10 @@ class BoardView : public std::enable_shared_from_this<BoardView> {
 
   void fun2(std::size_t index) {
     if (sliding_) return kept_.push_back(index);
-    room_.playsound(board_.sound);
     const std::optional<std::size_t> first = tiles_.chosen();
-    switch (tiles_.press(index)) {
+    const Tiles::Move move = tiles_.press(index);
+    if (move != Tiles::Move::None || board_.chosenAgainSounds) room_.playsound(board_.sound);
+    switch (move) {
       case Tiles::Move::None: break;
       case Tiles::Move::Refused: refuse(index); break;
       case Tiles::Move::Chosen:

@@ -71,8 +71,9 @@ struct SwapBoard {
   // The whole scene takes no input while two tiles slide, not only the board. Either way the
   // presses on tiles during the slide are kept, and made in their order once the tiles are at rest.
   bool locksScene = false;
-  std::string sound;      // with every press
-  std::string swapSound;  // as two tiles start to slide
+  std::string sound;              // with every press
+  bool chosenAgainSounds = true;  // also with a press on the chosen tile, which changes nothing
+  std::string swapSound;          // as two tiles start to slide
   stage::Action solved;
   // Told as two tiles start to slide, and shown the faces whenever the tiles are at rest.
   stage::Action sliding;

@@ -68,7 +68,11 @@ struct LockView {
       clip[lock.checkButton].gotoAndStop(2);
     }
     room.playsound(lock.sound);
-    variable.increase();
+    if (lock.solvedValue) {
+      variable = *lock.solvedValue;
+    } else {
+      variable.increase();
+    }
     const auto opening = [view = *this] { view.playOpening(); };
     if (lock.beforeOpening <= stage::Millis{0}) return opening();
     switch (lock.holds) {

@@ -1,6 +1,7 @@
 // A code lock: a row of wheels, each stepped by its own button.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ struct WheelLock {
   enum class Hold { Wait, Button, Nothing };
   stage::Millis beforeOpening{300};
   Hold holds = Hold::Wait;
-  std::string jumpTo;             // the opening goes straight to this label instead of playing
+  std::string jumpTo;  // the opening goes straight to this label instead of playing
+  // What opening writes into the variable, if not its value plus one.
+  std::optional<int> solvedValue;
   stage::Action rightBeforeClue;  // runs when the right code stands before the clue holds
   std::string askingCard;         // and brings this card of `Rules::askingCards`
 };

@@ -35,7 +35,7 @@ class GameMc_9 : public Room {
   Variable puzzle5 = counter("puzzle5");             // DoorStep
   Variable ipuzzle1 = counter("ipuzzle1");           // the top of the cake was seen
   Variable puzzlesolved20 = flag("puzzlesolved20");  // the objective screen was closed with the key
-  // Once the room's hint has shown the cabinet, it shows the door; only until the level is left.
+  // Once the room's hint has shown the cabinet, it shows the door; only until play starts again.
   bool cabinetPointedAt_ = false;
 
   Rules rules() override {
@@ -45,6 +45,12 @@ class GameMc_9 : public Room {
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4"},
         .items = {{Knife}, {Key}, {.id = Cake, .closeUp = "iner1", .spent = puzzle4 >= SafeOpen}},
         .drops = dropRules(),
+        // The ring in the right order before the cake was seen from above: the card by the board
+        // asks after the cake's top, and keeps a rough copy of it once seen.
+        .askingCards = {{.asked = "ringAsked",
+                         .clips = {"mc2.card"},
+                         .questions = {{.seen = ipuzzle1.isSet()}},
+                         .gone = puzzle4 >= BoardSolved}},
         .dragZones = {.allowed = {}, .excluded = {}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= KeyTaken},
@@ -121,12 +127,15 @@ class GameMc_9 : public Room {
                     .start = kRingStart,
                     .answer = kRingAnswer,
                     .clue = ipuzzle1.isSet(),
+                    .askingCard = "ringAsked",
                     .reach = ringNeighbours,
                     .glow = std::nullopt,
                     .locksScene = true,
                     .sound = "collect",
+                    .chosenAgainSounds = false,
                     .solved = [this] {
                       puzzle4 = BoardSolved;
+                      hideWhen(true, {"mc2.card"});
                       visiblefalse(Cake);
                       playLocked(clip("mc2"));
                     }});
@@ -137,17 +146,32 @@ class GameMc_9 : public Room {
     door();
   }
 
-  // The key turns, the door swings open, and the night outside ends the level; also when the
-  // level is entered again with the key in the lock.
+  // The key turns, the door swings open, and the night outside ends the level a moment later, with
+  // input on; also when the level is entered again with the key in the lock.
   void door() {
     ladder("mc3", puzzle5).rest("a1").rest("a2", [this] {
       if (puzzle5 < DoorOpen) puzzle5 = DoorOpen;
       hintloadfun();
-      goToAfter(100ms, "zoom12");
+      after(100ms, [this] { goTo("zoom12"); });
     });
   }
 
   void pickUpStarted() override { playsound("collect"); }
+
+  // A new game, also one begun from the completion panel, offers the cabinet again.
+  void inerwindowfun() override { cabinetPointedAt_ = false; }
+
+  // The knife let go on the tied box while it still stands back on its shelf pulls it forward, as
+  // a tap does, so that its string shows where to cut; the knife goes back to the bar.
+  void dropRefused(int item, const stage::Rect& where) override {
+    if (item != Knife || !(inScene("zoom2") && at("mc1", "a2")).holds()) return;
+    const stage::Clip fridge = clip("mc1");
+    if (!where.overlaps(fridge["shelfBox"].bounds())) return;
+    disarm(fridge);
+    puzzle2 = BoxOut;
+    playsound("clicknew1");
+    playLocked(fridge);
+  }
 
   // The key's landing opens the objective screen with its goal ticked, once.
   void OncompleteFunction1() override {

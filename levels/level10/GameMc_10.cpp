@@ -44,10 +44,7 @@ class GameMc_10 : public Room {
                    TESSIVAR_SCENE(iner2)},
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4"},
         .items = {{.id = Paper, .closeUp = "iner1", .spent = puzzle3 >= PadSolved},
-                  {.id = Box,
-                   .closeUp = "iner2",
-                   .spent = ipuzzle2 >= KeyTaken,
-                   .staysInOwnCloseUp = true},
+                  {.id = Box, .closeUp = "iner2"},
                   {Key}},
         .drops = {{.scene = "zoom4",
                    .target = "mc4",
@@ -56,6 +53,14 @@ class GameMc_10 : public Room {
                    .variable = puzzle4,
                    .sound = "key",
                    .effect = [this] { hintloadfun(); }}},
+        // The pad pressed before it can hear brings the card by its lamps, in the cupboard and in
+        // the loft, which asks after the note and the fed fish.
+        .askingCards =
+            {{.asked = "padAsked",
+              .clips = {"card"},
+              .questions = {{.seen = ipuzzle1.isSet(), .ask = "noteAsk", .copy = "noteSeen"},
+                            {.seen = puzzle2 >= FishFed, .ask = "fishAsk", .copy = "fishSeen"}},
+              .gone = puzzle3 >= PadSolved}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= DoorOpen},
         .progress = {.step = 16.7,
@@ -147,8 +152,8 @@ class GameMc_10 : public Room {
   }
 
   // The cupboard opens on a tap onto its inner door, which a pad of four buttons holds. The pad
-  // hears nothing until the note and the fed fish have both been seen; until then the card pinned
-  // beside it asks after them, and a press rocks it and leaves it askew.
+  // hears nothing until the note and the fed fish have both been seen; until then a press brings
+  // the card pinned by its lamps, which asks after them.
   void zoom3Handler() {
     enterCloseUp("main1");
     if (!cluesSeen) Mcfun(NotYet);
@@ -159,7 +164,7 @@ class GameMc_10 : public Room {
         .rest("a2",
               [this, meter] {
                 meter.show();
-                showPadCard();
+                askBeforeTheClues();
                 openSequencePad(*this, scene(),
                                 {.buttonPrefix = "mc3.a",
                                  .buttons = kPadButtons,
@@ -175,16 +180,10 @@ class GameMc_10 : public Room {
         .star("star1");
   }
 
-  void showPadCard() const {
-    const Condition noteRead = ipuzzle1.isSet();
-    const Condition fishFed = puzzle2 >= FishFed;
-    hideWhen(noteRead, {"mc3.card.noteAsk"});
-    showWhen(noteRead, {"mc3.card.noteSeen"});
-    hideWhen(fishFed, {"mc3.card.fishAsk"});
-    showWhen(fishFed, {"mc3.card.fishSeen"});
+  void askBeforeTheClues() const {
     for (int button = 1; button <= kPadButtons; ++button) {
       onTap(clip("mc3.a" + std::to_string(button)), [this] {
-        if (!cluesSeen) clip("mc3.card").gotoAndPlay("wobble");
+        if (!cluesSeen) askAfter("padAsked");
       });
     }
   }
@@ -193,6 +192,7 @@ class GameMc_10 : public Room {
   // then; input stays open until it does.
   void padSolved() const {
     puzzle3 = PadSolved;
+    hideWhen(true, {"card"});
     visiblefalse(Paper);
     after(100ms, [this] {
       if (!(inScene("zoom3") && at("mc3", "a2")).holds()) return;
@@ -224,7 +224,13 @@ class GameMc_10 : public Room {
               [this] {
                 if (ipuzzle2 < KeyTaken) Mcfun(NotYet);
               })
-        .rest("a2", [this] { goToAfter(300ms, "main1", "clicknew"); });
+        .rest("a2", [this] { goTo("main1"); });
+  }
+
+  // The emptied box leaves the bar as any close-up closes, not before: a game left in its close-up
+  // finds it still there.
+  void itemCloseUpClosed() override {
+    if (ipuzzle2 >= KeyTaken) visiblefalse(Box);
   }
 
   std::vector<HintRule> hintRules() const {

@@ -51,8 +51,8 @@ class CardsView : public std::enable_shared_from_this<CardsView> {
     return cards_[(card.second ? "S" : "N") + std::to_string(card.pair)];
   }
 
+  // A card turns without a sound; the box that it opens is heard in its close-up.
   void tapped(Card card) {
-    room_.click();
     switch (rules_.tap(card)) {
       case MemoryCards::Tap::Ignored: return;
       case MemoryCards::Tap::Reset: ++game_; return showFaces();
@@ -94,7 +94,6 @@ class CardsView : public std::enable_shared_from_this<CardsView> {
     if (result != MemoryCards::Test::Won) return;
     forEachCard([this](Card card) { room_.disarm(clip(card)); });
     room_.disarm(cards_["m1"]);
-    room_.playsound("boxopen");
     room_.afterLocked(kBeforeWin, won_);
   }
 

@@ -16,7 +16,7 @@ enum Message { SomethingMissing = 1 };
 
 enum PlaceStep { PlaceOpen = 1, ItemTaken };
 enum SharpenerStep { PencilIn = 1, DrawerOpen, KeyTaken, KeyObjectiveDue, KeyObjectiveSeen };
-enum DoorStep { KeyTurned = 1, DoorOpening, DoorOpen, EndingDue };
+enum DoorStep { KeyTurned = 1, DoorOpen = 3, EndingDue };
 enum BoxStep { BoxUnlocked = 1, MagnetTaken };
 enum CaseStep { CaseOpen = 1, MagnetUsed, PencilTaken };
 
@@ -75,6 +75,15 @@ class GameMc_11 : public Room {
                   {Key},
                   {.id = Pencil, .spent = puzzle4 >= KeyTaken}},
         .drops = dropRules(),
+        // The door's right code before both halves were seen brings the card by its wheels, in
+        // the close-up and on the door in the room, which asks after the cupboard and the desk.
+        .askingCards =
+            {{.asked = "doorAsked",
+              .clips = {"mc6.card", "doorCard"},
+              .questions =
+                  {{.seen = puzzle2 >= PlaceOpen, .ask = "cupboardAsk", .copy = "cupboardCopy"},
+                   {.seen = puzzle5 >= PlaceOpen, .ask = "deskAsk", .copy = "deskCopy"}},
+              .gone = puzzle6 >= DoorOpen}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= KeyTaken, puzzle6 >= DoorOpen},
         .progress = {.step = 16.66,
@@ -170,30 +179,32 @@ class GameMc_11 : public Room {
       control["btnLeft"].setVisible(!first);
       control["btnRight"].setVisible(first || book.currentFrame() < book.totalFrames());
     };
-    onTap(control["btnRight"], [this, book, update] {
-      click();
+    onTap(control["btnRight"], [book, update] {
       if (book.currentFrame() < book.totalFrames()) book.nextFrame();
       update();
     });
-    onTap(control["btnLeft"], [this, book, update] {
-      click();
+    onTap(control["btnLeft"], [book, update] {
       if (book.currentFrame() > 1) book.prevFrame();
       update();
     });
     update();
   }
 
-  // The classroom door: the key turns in it and bares its four wheels. A game closed while the
-  // door swung open finds it shut again, its code to be set anew.
+  // The classroom door: the key turns in it and bares its four wheels. The right code leaves the
+  // door's step where it was until the door stands open, so a game closed while the door swung
+  // open finds it shut again, its code to be set anew.
   void zoom6Handler() {
     enterCloseUp("main1");
-    if (puzzle6 == DoorOpening) puzzle6 = KeyTurned;
     ladder("mc6", puzzle6)
         .rest("a1",
               [this] {
                 if (puzzle4 < KeyTaken) Mcfun(SomethingMissing);
               })
-        .wheels("a2", {.answer = ansarr7, .clue = puzzle41 >= 1, .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr7,
+                       .clue = puzzle41 >= 1,
+                       .sound = "boxopen",
+                       .solvedValue = KeyTurned,
+                       .askingCard = "doorAsked"})
         .then([this] {
           if (!puzzle2 || !puzzle5) Mcfun(SomethingMissing);
         })
@@ -334,8 +345,8 @@ class GameMc_11 : public Room {
         {"zoom4", sharpenerWaits && ipuzzle2 < PencilTaken, hint::item(PencilCase).id(403)},
         {"zoom4", sharpenerWaits, hint::item(Pencil).hand(kHandToTarget).id(77)},
         {"zoom4", at("mc4", "a2"), hint::pointer(Crank)},
-        {"zoom4", puzzle4 < KeyTaken, hint::pointer(KeyInDrawer)},
-        {"zoom4", always(), hint::back()},
+        {"zoom4", at("mc4", "a3") && puzzle4 < KeyTaken, hint::pointer(KeyInDrawer)},
+        {"zoom4", at("mc4", "a3"), hint::pointer(KeyInDrawer).andBack()},
 
         {"zoom5", puzzle5 < PlaceOpen, hint::pointer(ClosedDesk)},
         {"zoom5", puzzle6 >= KeyTurned && puzzle2 >= PlaceOpen, inRoom(Door, 206)},

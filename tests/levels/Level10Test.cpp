@@ -97,6 +97,54 @@ TEST_F(Level10, TheNoteAndTheFedFishSpellThePadsOrderAndTheHintRepeatsIt) {
   EXPECT_STREQ(buttons.attribute("with").value(), "k={n}");
 }
 
+// Every sound that the walk through the loft makes, command by command; "none" where a step is
+// silent: the hot spots, the close-ups' opening and the pad before its clues.
+TEST_F(Level10, EachStepSoundsAsTheLoftAsksAndTheRestIsSilent) {
+  struct Step {
+    std::string command;
+    const char* sounds;
+  };
+  std::vector<Step> walk = {
+      {"tap zoom1", "none"},        {"tap mc1", "mailbox"},  {"settle", "none"},
+      {"tap mc1.obj1", "collect"},  {"settle", "none"},      {"tap Bg_hint", "hintsnd"},
+      {"tap downbtn", "clicknew"},  {"tap zoom3", "none"},   {"tap mc3", "clicknew"},
+      {"settle", "none"},           {"tap mc3.a1", "none"},  {"tap downbtn", "clicknew"},
+      {"tap item:1", "none"},       {"tap imc1", "paper"},   {"settle", "none"},
+      {"tap closeBtn", "clicknew"}, {"tap zoom2", "none"},   {"tap mc2", "clicknew"},
+      {"settle", "none"},           {"tap mc2", "clicknew"}, {"settle", "none"},
+      {"tap downbtn", "clicknew"},  {"tap zoom3", "none"},
+  };
+  for (const int button : kPadOrder)
+    walk.push_back({fmt::format("tap mc3.a{}", button), "clicknew"});
+  const std::vector<Step> rest = {
+      {"wait 100", "cub"},
+      {"until scene zoom13", "minis,soundBg"},
+      {"until scene zoom3", "none"},
+      {"tap mc3.obj2", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap item:2", "none"},
+      {"tap imc2.d1", "drawer"},
+      {"settle", "none"},
+      {"tap imc2.obj3", "collect"},
+      {"settle", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"drag item:3 300,600", "none"},
+      {"settle", "none"},
+      {"drag item:3 mc4", "key"},
+      {"wait 540", "door"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  };
+  walk.insert(walk.end(), rest.begin(), rest.end());
+  driver.settle();
+  for (const Step& step : walk) {
+    driver.run(step.command);
+    EXPECT_EQ(driver.get("sounds"), step.sounds) << step.command;
+  }
+}
+
 // The mailbox is small on its wall; its spot is a finger's width round it, clear of the others.
 TEST_F(Level10, TheMailboxSpotIsAmpleAndClearOfItsNeighbours) {
   const stage::Rect mailbox = driver.shown("zoom1").bounds();
@@ -170,30 +218,32 @@ TEST_F(Level10, ThePadHearsNothingUntilTheNoteAndTheFedFishWereBothSeen) {
   driver.run("expect frame.loadMc 16\ntap downbtn\ntap zoom3\nexpect frame.loadMc 1");
 }
 
-// A press that the pad does not hear yet rocks the card pinned beside it, which asks after the
-// note and the fed fish, and leaves it askew; the card ticks off each as it is seen.
-TEST_F(Level10, APressThePadDoesNotHearYetRocksTheCardThatAsksAfterItsClues) {
-  const auto pressFirst = [this](const char* card, int meter) {
-    driver.run("tap zoom3\nsettle\nexpect label.mc3.card rest");
-    press({1});
-    driver.settle();
-    driver.run(
-        fmt::format("expect label.mc3.card {}\nexpect frame.loadMc {}\ntap downbtn", card, meter));
-  };
-  driver.run("tap zoom3\ntap mc3\nsettle\ntap downbtn");
-  pressFirst("askew", 1);
-  driver.run("tap zoom3\nexpect shown.mc3.card.noteAsk true\nexpect shown.mc3.card.fishAsk true");
-  driver.run("tap downbtn");
-
+// A press that the pad does not hear yet brings the card pinned by its lamps, in the cupboard and
+// in the loft, which asks after the note and the fed fish; it keeps a rough copy of each once seen,
+// and goes with the solved pad.
+TEST_F(Level10, APressThePadDoesNotHearYetBringsTheCardThatAsksAfterItsClues) {
+  driver.run("tap zoom3\ntap mc3\nsettle\nexpect shown.card false\ntap downbtn");
+  driver.run("expect shown.card false\ntap zoom3\nsettle");
+  press({1});
+  driver.run(R"(
+    expect sounds none
+    expect level.padAsked true
+    expect label.card wobble
+    settle
+    expect label.card askew
+    expect shown.card.noteAsk true
+    expect shown.card.fishAsk true
+    tap downbtn
+    expect shown.card true
+  )");
   playUntil("ipuzzle1", 1);
-  driver.run("tap zoom3\nexpect shown.mc3.card.noteSeen true\nexpect shown.mc3.card.noteAsk false");
-  driver.run("expect shown.mc3.card.fishAsk true\ntap downbtn");
-  pressFirst("askew", 1);
-
+  driver.run("tap zoom3\nexpect shown.card.noteSeen true\nexpect shown.card.noteAsk false");
+  driver.run("expect shown.card.fishAsk true\ntap downbtn");
   playUntil("puzzle2", 2);
-  driver.run("tap zoom3\nexpect shown.mc3.card.fishSeen true\nexpect shown.mc3.card.fishAsk false");
-  driver.run("tap downbtn");
-  pressFirst("rest", 6);
+  driver.run("expect shown.card.fishSeen true\ntap zoom3\nexpect shown.card.fishAsk false");
+  press(kPadOrder);
+  driver.run("expect level.puzzle3 2\nexpect shown.card false\nsettle\ntap downbtn");
+  driver.run("expect shown.card false");
 }
 
 TEST_F(Level10, TheSolvedPadSpendsTheNoteAndOpensOnTheStarOnlyInTheFirstGame) {
@@ -271,15 +321,39 @@ TEST_F(Level10, TheEmptiedBoxLeavesTheBarWhenItsCloseUpCloses) {
   )");
 }
 
+// Left in its close-up with the key taken, the emptied box is still in the bar when the game comes
+// back, shows its drawer open and empty, and leaves as a close-up closes.
+TEST_F(Level10, AnEmptiedBoxLeftInItsCloseUpStaysUntilTheNextClose) {
+  playUntil("ipuzzle2", 1);
+  driver.run(R"(
+    tap item:2
+    tap imc2.obj3
+    settle
+    expect items 3,2
+    restart
+    level 10
+    expect items 3,2
+    tap item:2
+    expect scene iner2
+    expect label.imc2 a2
+    expect shown.imc2.obj3 false
+    tap closeBtn
+    expect items 3
+  )");
+}
+
 TEST_F(Level10, TheKeyInTheLockOpensTheDoorAndEveryReturnToTheRoomShowsTheGoalDone) {
   playUntil("ipuzzle2", 2);
   driver.run(R"(
     expect items 3
     tap zoom4
     drag item:3 mc4
+    expect sounds key
     expect items none
     expect text.ProgressMc.Txt 100
-    until scene main1
+    wait 540
+    expect scene main1
+    expect sounds door
     expect shown.zoom4 false
     until scene zoom45
     expect frame.obj1e 2

@@ -158,7 +158,8 @@ class Level11 : public LevelTest {
 
 TEST_F(Level11, TheDoorTakesItsCodeOnlyOnceBothHalvesWereSeen) {
   playUntil("puzzle4", 5);
-  driver.run("expect level.puzzle41 undefined\ntap zoom6\ndrag item:4 mc6\nsettle");
+  driver.run("expect level.puzzle2 1\nexpect level.puzzle41 undefined");
+  driver.run("tap zoom6\ndrag item:4 mc6\nsettle");
   const auto enterCode = [&] {
     for (std::size_t wheel = 0; wheel < level11::ansarr7.size(); ++wheel) {
       for (int step = 1; step < level11::ansarr7[wheel]; ++step) {
@@ -166,16 +167,37 @@ TEST_F(Level11, TheDoorTakesItsCodeOnlyOnceBothHalvesWereSeen) {
       }
     }
   };
+  driver.run("expect shown.mc6.card false");
   enterCode();
-  driver.run("wait 1000\nexpect scene zoom6\nexpect label.mc6 a2\ntap downbtn");
-  driver.run("tap zoom2\ntap mc2\nsettle\ntap downbtn\ntap zoom5\ntap mc5\nsettle");
-  driver.run("expect level.puzzle41 1\ntap downbtn\ntap zoom6\nsettle");
-  // A game closed while the door swings open finds it shut again.
+  // The right code before its clue brings the card that asks after the cupboard and the desk, by
+  // the door and in the room.
+  driver.run(R"(
+    wait 1000
+    expect scene zoom6
+    expect label.mc6 a2
+    expect level.doorAsked true
+    expect shown.mc6.card.cupboardCopy true
+    expect shown.mc6.card.deskAsk true
+    tap downbtn
+    expect shown.doorCard true
+    expect shown.doorCard.deskAsk true
+    tap zoom5
+    tap mc5
+    settle
+    expect level.puzzle41 1
+    tap downbtn
+    tap zoom6
+    settle
+    expect shown.mc6.card.deskCopy true
+  )");
+  // A game closed while the door swings open finds it shut again: the right code leaves the door
+  // with its key turned until it stands open.
   enterCode();
-  driver.run("wait 150\nrestart\nlevel 11\nsettle\nexpect scene zoom6");
+  driver.run("expect level.puzzle6 1\nwait 150\nrestart\nlevel 11\nsettle\nexpect scene zoom6");
   driver.run("expect label.mc6 a2\nexpect level.puzzle6 1");
   enterCode();
-  driver.run("settle\nexpect level.puzzle6 3\nwait 600\nsettle\nexpect scene zoom45");
+  driver.run("until level.puzzle6 3\nexpect scene main1\nexpect shown.doorCard false");
+  driver.run("wait 600\nsettle\nexpect scene zoom45");
 }
 
 TEST_F(Level11, AnOpenBoxLeadsNoMoreIntoItsCards) {
@@ -216,7 +238,7 @@ TEST_F(Level11, TheExerciseBookTurnsItsPagesByItsCorners) {
   driver.run("tap zoom5\ntap mc5\nsettle");
   const std::string control = "mc5.book.mcNavigationparentcopy_258.";
   driver.run(fmt::format("expect frame.mc5.book 1\nexpect shown.{0}btnLeft false", control));
-  driver.run(fmt::format("tap {0}btnRight\nexpect frame.mc5.book 2", control));
+  driver.run(fmt::format("tap {0}btnRight\nexpect frame.mc5.book 2\nexpect sounds none", control));
   driver.run(fmt::format("expect shown.{0}btnRight false\nexpect shown.{0}btnLeft true", control));
   driver.run(fmt::format("tap {0}btnLeft\nexpect frame.mc5.book 1", control));
 }
@@ -229,6 +251,136 @@ TEST_F(Level11, TheBellDealsOnlyWhileItsCardsAreShown) {
   // On the board it does deal: the card turned before is down again.
   driver.run("tap item:1\ntap zoom41\nsettle\ntap puz41.N1\nsettle\ntap puz41.m1\nwait 400");
   driver.run("expect frame.puz41.N1 1\nexpect frame.puz41.m1 1");
+}
+
+// Every sound that the walk through the schoolroom makes, command by command; "none" where a step
+// is silent: the hot spots, the close-ups' opening and every card. The box is heard as its
+// close-up shows it open, after the reward and again after the star's count.
+TEST_F(Level11, EachStepSoundsAsTheSchoolroomAsksAndTheRestIsSilent) {
+  struct Step {
+    std::string command;
+    std::string sounds;
+  };
+  std::vector<Step> walk = {
+      {"tap zoom1", "none"},
+      {"tap mc1", "clicknew"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom1", "boxopen"},
+      {"settle", "none"},
+      {"tap mc1.obj1", "collectobj"},
+      {"settle", "none"},
+      {"tap Bg_hint", "hintsnd"},
+      {"tap downbtn", "clicknew"},
+      {"tap item:1", "none"},
+      {"tap zoom41", "none"},
+      {"settle", "none"},
+      {"tap puz41.N1", "none"},
+      {"settle", "none"},
+      {"tap puz41.S1", "none"},
+      {"settle", "none"},
+      {"tap puz41.N2", "none"},
+      {"settle", "none"},
+      {"tap puz41.S3", "none"},  // a wrong pair
+      {"wait 150", "none"},
+      {"tap puz41.N4", "none"},  // passed over while the pair is tested
+      {"settle", "none"},
+      {"tap puz41.N1", "none"},
+      {"settle", "none"},
+      {"tap puz41.N1", "none"},  // the first card again turns every card down
+      {"settle", "none"},
+      {"tap scont.skippanels.resetbtn", "clicknew"},
+      {"settle", "none"},
+  };
+  for (int pair = 1; pair <= MemoryCards::kPairs; ++pair) {
+    for (const char* card : {"N", "S"}) {
+      walk.push_back({fmt::format("tap puz41.{}{}", card, pair), "none"});
+      walk.push_back({"settle", pair < MemoryCards::kPairs || card[0] == 'N'
+                                    ? "none"
+                                    : "art,boxopen,minis,soundBg,boxopen"});
+    }
+  }
+  const std::vector<Step> rest = {
+      {"tap imc1.iobj1", "collectobj"},
+      {"settle", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap zoom3", "none"},
+      {"tap mc3", "clicknew"},
+      {"settle", "none"},
+      {"tap mc3.obj3", "collectobj"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap item:3", "none"},
+      {"tap imc2", "clicknew"},
+      {"settle", "none"},
+      {"drag item:2 imc2.drop", "hintsnd"},
+      {"settle", "none"},
+      {"tap imc2.obj5", "collectobj"},
+      {"settle", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"drag item:5 mc4.drop1", "hintsnd"},
+      {"settle", "none"},
+      {"tap mc4", "clicknew"},
+      {"settle", "none"},
+      {"tap mc4.obj4", "collectobj"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom5", "none"},
+      {"tap mc5", "clicknew"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom6", "none"},
+      {"drag item:4 mc6", "boxopen"},
+      {"settle", "none"},  // both halves seen: the right code opens the door
+      {"tap mc6.n1", "clicknew"},
+      {"tap mc6.n1", "clicknew"},
+      {"tap mc6.n2", "clicknew"},
+      {"tap mc6.n2", "clicknew"},
+      {"tap mc6.n2", "clicknew"},
+      {"tap mc6.n2", "clicknew"},
+      {"tap mc6.n3", "clicknew"},
+      {"tap mc6.n4", "clicknew"},
+      {"tap mc6.n4", "clicknew"},
+      {"tap mc6.n4", "clicknew,boxopen"},
+      {"wait 300", "none"},
+      {"until scene main1", "dooropen"},
+      {"wait 500", "objective_snd"},
+      {"settle", "none"},
+      {"tap downbtn1", "clicknew,levels"},
+      {"until scene cong", "congg_1"},
+  };
+  walk.insert(walk.end(), rest.begin(), rest.end());
+  for (const Step& step : walk) {
+    driver.run(step.command);
+    EXPECT_EQ(driver.get("sounds"), step.sounds) << step.command;
+  }
+}
+
+// On the sharpener with its drawer open and the key taken, the hint points at the drawer and at the
+// way back together.
+TEST_F(Level11, TheEmptiedSharpenerPointsAtItsDrawerAndTheWayBack) {
+  playUntil("puzzle4", 4);
+  driver.run(R"(
+    expect scene zoom45
+    restart
+    level 11
+    expect scene zoom4
+    settle
+    expect label.mc4 a3
+    tap Bg_hint
+    expect frame.FreeZoomHintpath_mc 10
+    expect shown.FreeZoomHintpath_mc.mcHintVis.hintGlow true
+    expect shown.DownHintpath_mc.hintGlow true
+    tap Bg_hint
+    expect shown.DownHintpath_mc.hintGlow true
+    tap downbtn
+    expect shown.DownHintpath_mc false
+  )");
 }
 
 }  // namespace

@@ -71,30 +71,66 @@ TEST_F(Level9, OnlyRingNeighboursTradeAndTheRightRingWaitsForTheCake) {
   driver.run("expect level.puzzle4 2\nexpect items none\nexpect label.mc2 a3");
 }
 
-TEST_F(Level9, AHotSpotClicksAsItOpensItsView) {
+// Every sound that the walk through the kitchen makes, command by command, each with the level's
+// own ending "_1"; "none" where a step is silent.
+TEST_F(Level9, EachStepSoundsAsTheKitchenAsksAndTheRestIsSilent) {
+  struct Step {
+    const char* command;
+    const char* sounds;
+  };
+  const std::vector<Step> walk = {
+      {"tap zoom1", "clicknew1_1"},
+      {"tap obj1", "objcollect_1,collect_1"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew1_1"},
+      {"tap zoom2", "clicknew1_1"},
+      {"tap mc1", "fridgeopen_1"},
+      {"settle", "none"},
+      {"tap mc1", "clicknew1_1"},
+      {"settle", "none"},
+      {"drag item:1 300,600", "none"},
+      {"settle", "none"},
+      {"drag item:1 mc1.n1", "knifecut_1"},
+      {"settle", "none"},
+      {"tap mc1", "clicknew1_1"},
+      {"settle", "none"},
+      {"tap mc1.obj2", "objcollect_1,collect_1"},
+      {"settle", "none"},
+      {"tap item:3", "clicknew1_1"},
+      {"tap closeBtn", "clicknew1_1"},
+      {"tap Bg_hint", "hintsnd_1"},
+      {"tap downbtn", "clicknew1_1"},
+      {"tap zoom3", "clicknew1_1"},
+      {"tap mc2", "clicknew1_1"},
+      {"settle", "none"},
+      {"tap mc2.puzz65.a8", "collect_1"},
+      {"tap mc2.puzz65.a8", "none"},  // the chosen tile again
+      {"tap mc2.puzz65.a1", "collect_1"},
+      {"settle", "none"},
+      {"tap mc2.puzz65.a1", "collect_1"},
+      {"tap mc2.puzz65.a3", "collect_1"},  // not a neighbour
+      {"tap mc2.puzz65.a2", "collect_1"},
+      {"tap mc2.puzz65.a3", "collect_1"},
+      {"settle", "none"},
+      {"tap mc2.puzz65.a4", "collect_1"},
+      {"tap mc2.puzz65.a5", "collect_1"},
+      {"settle", "none"},  // solved, without a sound of its own
+      {"tap mc2", "dooropen_1"},
+      {"settle", "none"},
+      {"tap mc2.obj2", "objcollect_1,collect_1"},
+      {"settle", "objective_snd_1"},
+      {"tap downbtn1", "clicknew1_1"},
+      {"tap levelobj", "clicknew1_1"},
+      {"tap downbtn1", "clicknew1_1"},
+      {"tap zoom4", "clicknew1_1"},
+      {"drag item:2 mc3", "boxopen_1"},
+      {"until scene zoom12", "levels_1"},
+  };
   driver.settle();
-  driver.audio().takeStarted();
-  driver.tap("zoom1");
-  EXPECT_THAT(driver.audio().takeStarted(), testing::ElementsAre("clicknew1_1"));
-}
-
-// The knife's mark on the string is drawn only once the box is out; a knife dropped on the fridge
-// before that is simply refused.
-TEST_F(Level9, AKnifeDroppedBeforeTheStringShowsIsRefused) {
-  driver.run(R"(
-    tap zoom1
-    tap obj1
-    settle
-    tap downbtn
-    tap zoom2
-    tap mc1
-    settle
-    expect label.mc1 a2
-    drag item:1 mc1
-    settle
-    expect level.puzzle2 1
-    expect items 1
-  )");
+  for (const Step& step : walk) {
+    driver.run(step.command);
+    EXPECT_EQ(driver.get("sounds"), step.sounds) << step.command;
+  }
 }
 
 TEST_F(Level9, TheKeyTurnsAndTheDoorStandsOpenBeforeTheEnding) {
@@ -108,8 +144,74 @@ TEST_F(Level9, TheKeyTurnsAndTheDoorStandsOpenBeforeTheEnding) {
     until label.mc3 a2
     expect scene zoom4
     expect level.puzzle5 2
+    expect locked false
     until scene zoom12
   )");
+}
+
+// The knife let go on the shut fridge is refused. Let go on the tied box before it has been pulled
+// forward, it pulls it forward, and goes back to the bar for the string that now shows.
+TEST_F(Level9, TheKnifeOnTheBoxAtTheBackOfTheShelfPullsItForward) {
+  playUntil("puzzle1", 1);
+  driver.run(R"(
+    tap zoom2
+    drag item:1 mc1
+    settle
+    expect level.puzzle2 undefined
+    expect items 1
+    tap mc1
+    settle
+    expect label.mc1 a2
+    drag item:1 mc1
+    expect sounds clicknew1_1
+    settle
+    expect label.mc1 a3
+    expect level.puzzle2 2
+    expect items 1
+    drag item:1 mc1.n1
+    settle
+    expect level.puzzle2 3
+    expect items none
+  )");
+}
+
+// The ring in the right order before the cake was seen brings the card beside it, which asks after
+// the cake's top in the cabinet and in the room, and keeps its rough copy once the cake was seen.
+TEST_F(Level9, TheRightRingBeforeTheCakeBringsTheCardThatAsksAfterIt) {
+  playUntil("puzzle3", 1);
+  driver.run("tap zoom3\nsettle\nexpect shown.mc2.card false");
+  solveRing();
+  driver.run(R"(
+    expect level.puzzle4 1
+    expect level.ringAsked true
+    expect shown.mc2.card true
+    expect shown.mc2.card.ask true
+    tap downbtn
+    expect shown.mc2.card true
+    tap item:3
+    tap closeBtn
+    expect shown.mc2.card.ask false
+    expect shown.mc2.card.copy true
+    tap zoom3
+    settle
+    expect label.mc2.card askew
+  )");
+  solveRing();
+  driver.run("expect level.puzzle4 2\nexpect shown.mc2.card false");
+}
+
+// The room's hint moves on from the cabinet only in the game in which it showed it: a new game,
+// begun from the completion panel after a paid skip, shows the cabinet first again.
+TEST_F(Level9, ANewGameAfterAPaidSkipPointsAtTheCabinetAgain) {
+  const auto hintsAtTheKey = [this] {
+    playUntil("puzzle4", 3);
+    driver.run("tap Bg_hint\nsettle\nexpect frame.BGHintpath_mc 3");
+  };
+  hintsAtTheKey();
+  driver.run("tap settings_btn\ntap Levelskip");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+  driver.run("settle\nexpect scene cong\ntap playagnbtn1\ntap btnPlay\ntap downbtn1");
+  hintsAtTheKey();
 }
 
 TEST_F(Level9, OnceTheRoomsHintHasShownTheCabinetItShowsTheDoor) {
