@@ -88,7 +88,13 @@ class GameMc_18 : public Room {
                          .questions = {{.seen = ipuzzle1.isSet(), .ask = "ask1", .copy = "copy1"},
                                        {.seen = ipuzzle2.isSet(), .ask = "ask2", .copy = "copy2"},
                                        {.seen = ans1.isSet(), .ask = "ask", .copy = "asked"}},
-                         .gone = puzzle3 >= BoxUnlocked}},
+                         .gone = puzzle3 >= BoxUnlocked},
+                        // The cupboard's wheels, tried at the code before the board is won, pin a
+                        // card on its shelf that asks after the board.
+                        {.asked = "boardAsked",
+                         .clips = {"mc5.card", "boardCard"},
+                         .questions = {{.seen = puzzle4 >= BoardWon}},
+                         .gone = puzzle5 >= CupboardUnlocked}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= BoardWon, puzzle6 >= DoorOpen},
         // Six steps of 16.6: 0, 16, 33, 49, 66 and 83; the key in the door shows 100.
@@ -237,7 +243,8 @@ class GameMc_18 : public Room {
                           .clue = ans2.isSet(),
                           .sound = "irondoor",
                           .checkButton = "lock1",
-                          .wrongMessage = WrongCode});
+                          .wrongMessage = WrongCode,
+                          .askingCard = "boardAsked"});
               })
         .passWhen(puzzle5 >= CupboardUnlocked)
         .rest("a3", [this] { collectable(clip("mc5.obj4"), Key, puzzle5, KeyTaken); });

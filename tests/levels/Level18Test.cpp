@@ -291,18 +291,24 @@ TEST_F(Level18, ASkippedBoardGivesNoRewardAndNoGem) {
   EXPECT_EQ(std::stoi(driver.get("main.totalCoins")), coins - 5);
 }
 
-// The cupboard's right code does nothing before the board is won; a wrong one says so.
+// The cupboard's right code does nothing before the board is won but pin a card on the shelf, up
+// close and in the room, that asks after the board; a wrong one says so and brings nothing. Once
+// the board is won the card carries its copy, the code opens the safe, and the card is gone.
 TEST_F(Level18, TheCupboardWaitsForTheBoardAndShowsAWrongCode) {
   driver.run("tap zoom5\ntap mc5\nsettle\ntap mc5.p1\nsettle\nexpect label.mc5 a2");
-  setWheels("mc5", ansarr3);
-  driver.run("tap mc5.lock1\nsettle\nexpect level.puzzle5 1\nexpect shown.Mtxt false");
   driver.run("tap mc5.n1\ntap mc5.lock1\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
+  driver.run("expect shown.mc5.card false\nsettle\ntap downbtn\nsettle\ntap zoom5\nsettle");
+  setWheels("mc5", ansarr3);
+  driver.run("tap mc5.lock1\nexpect shown.Mtxt false\nexpect label.mc5.card wobble");
+  driver.run("settle\nexpect level.puzzle5 1\nexpect label.mc5.card askew");
+  driver.run("expect shown.mc5.card.ask true\ntap downbtn\nsettle\nexpect shown.boardCard true");
 
   playUntil("puzzle4", 3);
   backToRoom();
-  driver.run("tap zoom5\nsettle\nexpect label.mc5 a2");
+  driver.run("tap zoom5\nsettle\nexpect label.mc5 a2\nexpect shown.mc5.card.copy true");
   setWheels("mc5", ansarr3);
   driver.run("tap mc5.lock1\nexpect level.puzzle5 2\nsettle\nexpect label.mc5 a3");
+  driver.run("tap downbtn\nsettle\nexpect shown.boardCard false");
 }
 
 // The room's cupboard shows its safe as the close-up left it: the panel up, folded down on the
