@@ -163,13 +163,16 @@ TEST_F(Level19, TheUnitsSwitchIsUsedInTheRoom) {
   driver.run("expect label.mc3 a2\ntap 598,380\nexpect scene zoom4\nexpect label.mc3 a2");
 }
 
-// Before the login the whole path is refused in silence and the next press starts nothing; after
+// Before the login the whole path is refused in silence, brings a card by the box, up close and in
+// the room, that asks after the Laptop, and the next press starts nothing; after
 // it, the lamps count from the first right press, a wrong press holds input while it shows and is
 // not the first of a new try, and the tenth press holds input until the drawer is open.
 TEST_F(Level19, ThePadBoxCountsTheLaptopsPathAndHoldsInputWhileItsTimersRun) {
-  driver.run("tap zoom5\ntap mc4\nsettle\nexpect label.mc4 a2");
+  driver.run("tap zoom5\ntap mc4\nsettle\nexpect label.mc4 a2\nexpect shown.mc4.card false");
   press(strs);
   driver.run("wait 300\nexpect level.puzzle5 1\nexpect frame.mc4.lamps 1\nexpect shown.Mtxt false");
+  driver.run("expect shown.mc4.card true\nexpect shown.mc4.card.ask true\nsettle");
+  driver.run("expect label.mc4.card askew\ntap downbtn\nsettle\nexpect shown.padCard true");
 
   playUntil("ipuzzle2", 2);
   driver.run("tap zoom5\nsettle\nexpect label.mc4 a2\nexpect frame.mc4.lamps 1");
@@ -189,6 +192,7 @@ TEST_F(Level19, ThePadBoxCountsTheLaptopsPathAndHoldsInputWhileItsTimersRun) {
   // The solved pad is disarmed: a press shows nothing and lights nothing.
   driver.run(fmt::format("tap mc4.n{0}\nexpect frame.mc4.n{0} 1", strs.front()));
   driver.run(fmt::format("expect frame.mc4.lamps {}", strs.size() + 1));
+  driver.run("tap downbtn\nsettle\nexpect shown.padCard false");
 }
 
 // Once the key has turned, the objective screen leads to the ending however often the player goes
