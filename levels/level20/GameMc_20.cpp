@@ -138,7 +138,11 @@ class GameMc_20 : public Room {
              {.asked = "noteAsked",
               .clips = {"ballCard"},
               .questions = {{.seen = ipuzzle1 >= NoteRead, .ask = "noteAsk", .copy = "noteCopy"}},
-              .gone = ipuzzle4 >= BallPainted}},
+              .gone = ipuzzle4 >= BallPainted},
+             {.asked = "ballAsked",
+              .clips = {"imc5.card"},
+              .questions = {{.seen = ipuzzle6.isSet()}},
+              .gone = ipuzzle5 >= ArcadeUnlocked}},
         .hints = hintRules(),
         .objectives = {puzzle7 >= KeyTurned},
         // Five of the six steps are found in the room, so the bar rests at 83 until the door.
@@ -428,7 +432,8 @@ class GameMc_20 : public Room {
         .wheels("a3", {.answer = ansarr22,
                        .clue = ipuzzle6.isSet(),
                        .sound = "boxopen",
-                       .locksOpening = true})
+                       .locksOpening = true,
+                       .askingCard = "ballAsked"})
         .rest("a4", [this] { visiblefalse(Ball); })
         .take("a5", "obji5", Key)
         .then([this] { visiblefalse(Ball); });

@@ -598,6 +598,37 @@ TEST_F(Level20, EachStepSoundsAsItShould) {
         {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
 }
 
+// The arcade box's right signs do nothing before the ball is painted but bring a card by the box
+// that asks after the ball; painted, the ball opens them and the card is gone.
+TEST_F(Level20, TheArcadeBoxWaitsForThePaintedBall) {
+  const auto enterCode = [this] {
+    for (std::size_t wheel = 0; wheel < level20::ansarr22.size(); ++wheel) {
+      for (int tap = 1; tap < level20::ansarr22[wheel]; ++tap) {
+        driver.tap(fmt::format("imc5.n{}", wheel + 1));
+      }
+    }
+  };
+  playUntil("ipuzzle3", 6);
+  driver.run("tap zoom6\ntap mc6\nsettle");
+  for (std::size_t wheel = 0; wheel < level20::ansarr2.size(); ++wheel) {
+    for (int tap = 1; tap < level20::ansarr2[wheel]; ++tap) {
+      driver.tap(fmt::format("mc6.n{}", wheel + 1));
+    }
+  }
+  driver.run("settle\ntap mc6.obj6\nsettle\ntap downbtn\nsettle");
+  ASSERT_NE(driver.get("level.ipuzzle4"), "4");
+  driver.run("tap item:9\ntap imc5\nsettle\ntap imc5\nsettle\nexpect label.imc5 a3");
+  driver.run("expect shown.imc5.card false");
+  enterCode();
+  driver.run("expect level.ipuzzle5 2\nexpect label.imc5.card wobble\nsettle");
+  driver.run("expect shown.imc5.card.ask true\nexpect label.imc5.card askew\ntap closeBtn\nsettle");
+  playUntil("ipuzzle4", 4);
+  driver.run("tap item:9\nsettle\nexpect shown.imc5.card.copy true");
+  enterCode();
+  driver.run("expect level.ipuzzle5 3\nsettle\ntap closeBtn\nsettle\ntap item:9\nsettle");
+  driver.run("expect shown.imc5.card false");
+}
+
 }  // namespace
 
 // The bare stamp let go over the unfolded sheet goes back to the bar, and the violet mark where the
