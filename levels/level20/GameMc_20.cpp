@@ -487,7 +487,7 @@ class GameMc_20 : public Room {
   // The tiles' places on the board's rack.
   static stage::Point home(int tile) { return {172, 180.0 + 120.0 * (tile - 1)}; }
 
-  static stage::Glow highlight() { return {.colour = 0xFFE9A0, .blur = 16, .strength = 3}; }
+  static stage::Glow highlight() { return {.colour = 0x0FF000, .blur = 20, .strength = 2}; }
 
   void turnDisc(int disc) {
     if (selected_ != 0) return;
@@ -619,6 +619,7 @@ class GameMc_20 : public Room {
     });
   }
 
+  // The five drops leave input on while their targets play on.
   std::vector<DropRule> dropRules() const {
     return {
         {.scene = "iner3",
@@ -627,35 +628,40 @@ class GameMc_20 : public Room {
          .items = {StampBox},
          .variable = ipuzzle3,
          .value = InkpadOn,
-         .sound = "clicknew"},
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "iner3",
          .target = "imc3",
          .at = "a4",
          .items = {Stamp},
          .variable = ipuzzle3,
          .value = StampOn,
-         .sound = "clicknew"},
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "iner4",
          .target = "imc4",
          .at = "a1",
          .items = {PaintBox},
          .variable = ipuzzle4,
          .value = PaintBoxOn,
-         .sound = "clicknew"},
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "iner4",
          .target = "imc4",
          .at = "a3",
          .items = {Brush},
          .variable = ipuzzle4,
          .value = BrushOn,
-         .sound = "clicknew"},
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "zoom7",
          .target = "mc7",
          .at = "a1",
          .items = {Key},
          .variable = puzzle7,
          .value = KeyTurned,
-         .sound = "clicknew"},
+         .sound = "clicknew",
+         .locks = false},
     };
   }
 

@@ -629,6 +629,13 @@ TEST_F(Level20, TheArcadeBoxWaitsForThePaintedBall) {
   driver.run("expect shown.imc5.card false");
 }
 
+// An item that fits leaves input on while its target plays on.
+TEST_F(Level20, ADropLeavesInputOn) {
+  playUntil("ipuzzle3", 1);
+  driver.run("tap item:5\nsettle\ndrag item:8 imc3\nexpect level.ipuzzle3 2\nexpect locked false");
+  driver.run("settle\nexpect label.imc3 a3");
+}
+
 }  // namespace
 
 // The bare stamp let go over the unfolded sheet goes back to the bar, and the violet mark where the
