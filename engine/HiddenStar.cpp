@@ -24,7 +24,7 @@ void HiddenStar::find(const stage::Clip& star) const {
   core_.shell.StarSaveFun();
 
   core_.sound.stopMusic();
-  core_.sound.playsound("minis");
+  core_.sound.playsound(core_.rules.star.sound);
   const stage::Clip starAnim = core_.gameMc["starAnim"];
   const stage::Frame end = starAnim.hasLabel("a3") ? stage::Frame("a3") : starAnim.totalFrames();
   starAnim.setScript(end, [this] { starfun2(); });

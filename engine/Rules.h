@@ -88,6 +88,7 @@ struct StarRule {
   std::string returnTo;  // the scene that follows the star-count screen
   Variable found;        // set to `foundValue` when the star is found
   int foundValue = 1;
+  std::string sound = "minis";          // as the star is found
   std::string countedKey = "puzzle30";  // set once the count has played; empty: it always plays
   bool locksCount = false;              // no input while the count stands
   bool countResumes = true;             // the count screen is recorded as the scene to resume in

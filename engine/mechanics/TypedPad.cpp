@@ -61,7 +61,7 @@ struct PadView {
 
   void type(const TypedPad::Key& key) {
     if (done) return;
-    room.click();
+    if (pad.keysClick) room.click();
     if (pad.keysGlow) {
       clip[key.name].setGlow(kKeyGlow);
       room.after(kGlowTime, [pressed = clip[key.name]] { pressed.setGlow({}); });
@@ -74,7 +74,7 @@ struct PadView {
 
   void erase() {
     if (done) return;
-    room.click();
+    if (pad.keysClick) room.click();
     typed.erase();
     show();
   }

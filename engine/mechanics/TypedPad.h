@@ -50,7 +50,8 @@ struct TypedPad {
   // Without one, every key judges the entry once it is as long as the answer.
   std::string enterButton;
   bool buttonsOnPress = false;  // the two buttons act on the press, as keys do, not on the click
-  bool buttonsClick = false;    // and click as keys do
+  bool keysClick = true;        // a key and the erase key click as they are pressed
+  bool buttonsClick = false;    // and the buttons click as keys do
   // One text shows everything typed; several hold one character each.
   std::vector<std::string> fields;
   // Once the fields are full, a key types nothing. A single field is full as long as the answer.

@@ -53,7 +53,6 @@ class GameMc_18 : public Room {
   Variable ans3 = flag("ans3");             // the iron door has begun to swing
   Variable ans4 = flag("ans4");             // the socket's switch is on
   Variable puzzlesolved20 = flag("puzzlesolved20");  // the objective screen led on to the ending
-  Variable booksAsked = flag("booksAsked");  // the box's wheels refused the code before the pages
 
   bool skipped_ = false;  // the board was skipped, so its reward is passed over
 
@@ -82,6 +81,20 @@ class GameMc_18 : public Room {
                    .variable = puzzle6,
                    .value = KeyTurned,
                    .sound = "key"}},
+        // The box's wheels, set at the code before both pages were read, hang a card on its band
+        // that asks after each book until it has been opened; the eye goes once both have been.
+        .askingCards = {{.asked = "booksAsked",
+                         .clips = {"mc3.card", "booksCard"},
+                         .questions = {{.seen = ipuzzle1.isSet(), .ask = "ask1", .copy = "copy1"},
+                                       {.seen = ipuzzle2.isSet(), .ask = "ask2", .copy = "copy2"},
+                                       {.seen = ans1.isSet(), .ask = "ask", .copy = "asked"}},
+                         .gone = puzzle3 >= BoxUnlocked},
+                        // The cupboard's wheels, tried at the code before the board is won, pin a
+                        // card on its shelf that asks after the board.
+                        {.asked = "boardAsked",
+                         .clips = {"mc5.card", "boardCard"},
+                         .questions = {{.seen = puzzle4 >= BoardWon}},
+                         .gone = puzzle5 >= CupboardUnlocked}},
         .hints = hintRules(),
         .objectives = {puzzle4 >= BoardWon, puzzle6 >= DoorOpen},
         // Six steps of 16.6: 0, 16, 33, 49, 66 and 83; the key in the door shows 100.
@@ -102,8 +115,6 @@ class GameMc_18 : public Room {
     pillow();
     hideWhen(puzzle2 >= BookTaken, {"zoom2"});
     clip("new_mc3").gotoAndStop(puzzle3 < BoxUnlocked ? 1 : puzzle3 < WireTaken ? 2 : 3);
-    hideWhen(puzzle3 >= BoxUnlocked || !booksAsked.isSet(), {"booksCard"});
-    showBooksCard("booksCard");
     hideWhen(puzzle3 >= WireTaken, {"zoom3"});
     const int socketFrame = puzzle4 >= BoardWon ? 4 : puzzle4 < Plugged ? 1 : ans4.isSet() ? 3 : 2;
     clip("new_mc4").gotoAndStop(socketFrame);
@@ -117,15 +128,14 @@ class GameMc_18 : public Room {
     clip("new_mc5").gotoAndStop(cupboardFrame);
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     hideWhen(puzzle6.isSet(), {"zoom6"});
-    // Input stays on while the door swings; whoever leaves before it stands open finds it open on
-    // coming back.
+    // Input is locked while the door swings; a game left meanwhile finds it open on coming back.
     ladder("door")
         .rest("a1",
               [this] {
                 if (!puzzle6.isSet()) return;
                 ans3 = 1;
                 playsound("door");
-                play(clip("door"));
+                playLocked(clip("door"));
               })
         .passWhen(puzzle6 >= DoorOpen || ans3.isSet())
         .rest("a2", [this] {
@@ -164,15 +174,13 @@ class GameMc_18 : public Room {
   void zoom3Handler() {
     enterCloseUp("main1");
     if (ipuzzle1 < 1 || ipuzzle2 < 1) Mcfun(NotYet);
-    showWhen(booksAsked.isSet(), {"mc3.card"});
-    showBooksCard("mc3.card");
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2,
                        .clue = ans1.isSet(),
                        .sound = "irondoor",
                        .locksOpening = true,
-                       .rightBeforeClue = [this] { askAfterBooks(); }})
+                       .askingCard = "booksAsked"})
         .tap("a3", "clicknew")
         .then([this] {
           visiblefalse(File);
@@ -180,19 +188,6 @@ class GameMc_18 : public Room {
         })
         .take("a4", "obj3", Wire);
   }
-
-  // The little card on the box's band, in the close-up and in the room, asks after the File and
-  // the Book, each until it has been opened, and then carries a rough copy of its pages.
-  void showBooksCard(const std::string& card) const {
-    hideWhen(ans1.isSet(), {card + ".ask"});
-    drawAskingCard(card, ipuzzle1.isSet(), "ask1", "copy1");
-    drawAskingCard(card, ipuzzle2.isSet(), "ask2", "copy2");
-  }
-
-  // The right charges set before both pages were read bring the card, which would point at the
-  // books too soon if it hung there from the start: it rocks on its nail, is left askew and stays
-  // for the rest of the game.
-  void askAfterBooks() const { askAfter(booksAsked, "mc3.card"); }
 
   // The power socket in the stone: the Wire plugs in, the switch lights the board behind it, and
   // once the board is won its strip of lamps shows the cupboard's code.
@@ -248,7 +243,8 @@ class GameMc_18 : public Room {
                           .clue = ans2.isSet(),
                           .sound = "irondoor",
                           .checkButton = "lock1",
-                          .wrongMessage = WrongCode});
+                          .wrongMessage = WrongCode,
+                          .askingCard = "boardAsked"});
               })
         .passWhen(puzzle5 >= CupboardUnlocked)
         .rest("a3", [this] { collectable(clip("mc5.obj4"), Key, puzzle5, KeyTaken); });

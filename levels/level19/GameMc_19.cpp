@@ -57,13 +57,25 @@ class GameMc_19 : public Room {
                   {.id = Laptop, .closeUp = "iner2", .spent = puzzle5 >= PadSolved},
                   {Key}},
         .drops = dropRules(),
+        .askingCards = {{.asked = "pageAsked",
+                         .clips = {"mc1.card", "pageCard"},
+                         .questions = {{.seen = ipuzzle1 >= 1}},
+                         .gone = puzzle2 >= CabinetOpen},
+                        {.asked = "unitAsked",
+                         .clips = {"iobj3.card"},
+                         .questions = {{.seen = puzzle30 >= 1}},
+                         .gone = ipuzzle2 >= LoggedIn},
+                        {.asked = "pathAsked",
+                         .clips = {"mc4.card", "padCard"},
+                         .questions = {{.seen = ipuzzle2 >= LoggedIn}},
+                         .gone = puzzle5 >= PadSolved}},
         .hints = hintRules(),
         .objectives = {puzzle6 >= KeyTurned},
         .progress = {.step = 16,
                      .milestones = {puzzle1 >= 1, puzzle2 >= CabinetOpen, puzzle3 >= BatteryIn,
                                     puzzle30 >= 1, puzzle5 >= KeyTaken, never()},
                      .finished = puzzle6 >= KeyTurned},
-        .star = {.returnTo = "zoom1", .countedKey = "puzzle31"},
+        .star = {.returnTo = "zoom1", .sound = "art", .countedKey = "puzzle31"},
         .ending = {.exitOpen = puzzle6 >= KeyTurned, .playedKey = "puzzle32"},
     };
   }
@@ -89,9 +101,7 @@ class GameMc_19 : public Room {
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     // The door swings open each time the room is entered with the key turned, and the objective
     // screen follows.
-    ladder("mc6").film("a1", puzzle6 >= KeyTurned, "dooropen").rest("a2", [this] {
-      showObjectives();
-    });
+    ladder("mc6").film("a1", puzzle6 >= KeyTurned).rest("a2", [this] { showObjectives(); });
   }
 
   // The low sofa, the Book left on its cushion, and the hidden star beside it, found on sight.
@@ -106,12 +116,13 @@ class GameMc_19 : public Room {
   void zoom2Handler() {
     enterCloseUp("main1");
     ladder("mc1", puzzle2)
-        .tap("a1", "clicknew1")
+        .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2,
                        .clue = ipuzzle1 >= 1,
                        .sound = "boxopen",
                        .wrongMessage = 0,
-                       .locksOpening = true})
+                       .locksOpening = true,
+                       .askingCard = "pageAsked"})
         .rest("a3", [this] {
           visiblefalse(Book);
           collectable(clip("mc1.obj2"), Battery, puzzle11);
@@ -122,7 +133,7 @@ class GameMc_19 : public Room {
   // The power unit's battery bay: a tap swings its cover open on a recess shaped for the Battery.
   void zoom3Handler() {
     enterCloseUp("main1");
-    ladder("mc2", puzzle3).tap("a1", "clicknew1").rest("a2").rest("a3");
+    ladder("mc2", puzzle3).tap("a1", "clicknew").rest("a2").rest("a3");
   }
 
   // The power unit's display and switch, its bay beside them as the room shows it: once the
@@ -141,7 +152,7 @@ class GameMc_19 : public Room {
         .rest("a1",
               [this, lever] {
                 if (puzzle3 < BatteryIn) return lever.setInputEnabled(false);
-                Click_Movefun(lever, puzzle30, "switch");
+                Click_Movefun(lever, puzzle30, "clicknew");
               })
         .rest("a2", [lever] { lever.setInputEnabled(false); });
   }
@@ -151,15 +162,15 @@ class GameMc_19 : public Room {
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle5)
-        .tap("a1", "clicknew1")
+        .tap("a1", "clicknew")
         .rest("a2",
               [this] {
                 openSequencePad(*this, clip("mc4"),
                                 {.buttons = kPadButtons,
                                  .answer = strs,
                                  .clue = ipuzzle2 >= LoggedIn,
+                                 .askingCard = "pathAsked",
                                  .meter = "lamps",
-                                 .sound = "padkey",
                                  .wrong = kPadTimer,
                                  .wrongLocks = true,
                                  .solved = [this] { padSolved(); }});
@@ -173,12 +184,12 @@ class GameMc_19 : public Room {
         });
   }
 
-  // Input is locked from the tenth press until the drawer has slid open.
+  // Input is locked from the tenth press until the drawer has slid open, which it does in silence
+  // as the pad's presses do.
   void padSolved() const {
     puzzle5 = PadSolved;
     afterLocked(kPadTimer, [this] {
       if (!(inScene("zoom5") && at("mc4", "a2")).holds()) return;
-      playsound("boxopen");
       playLocked(clip("mc4"));
     });
   }
@@ -190,11 +201,11 @@ class GameMc_19 : public Room {
   }
 
   // The Book: a tap opens it on the page of six signs.
-  void iner1Handler() { ladder("iobj1", ipuzzle1).tap("a1", "page").rest("a2"); }
+  void iner1Handler() { ladder("iobj1", ipuzzle1).tap("a1", "clicknew").rest("a2"); }
 
   // The Laptop: a tap opens its lid on the login; once logged in, its screen draws the path.
   void iner2Handler() {
-    ladder("iobj3", ipuzzle2).tap("a1", "clicknew1").rest("a2", [this] { openLogin(); }).rest("a3");
+    ladder("iobj3", ipuzzle2).tap("a1", "clicknew").rest("a2", [this] { openLogin(); }).rest("a3");
   }
 
   void openLogin() {
@@ -210,7 +221,7 @@ class GameMc_19 : public Room {
             {.keys = keys,
              .eraseKey = "btn" + std::to_string(kDeleteKey),
              .enterButton = "login",
-             .buttonsClick = true,
+             .keysClick = false,
              .fields = {"field.output"},
              .shown = kDisplayShows,
              .answer = text,
@@ -232,7 +243,8 @@ class GameMc_19 : public Room {
                      wrong.hide();
                      scene().off(stage::On::Press, "loginRefused");
                    });
-                 }});
+                 },
+             .askingCard = "unitAsked"});
   }
 
   std::vector<DropRule> dropRules() const {
@@ -275,9 +287,9 @@ class GameMc_19 : public Room {
         {"main1", puzzle1 >= 1 && ipuzzle1 < 1, hint::item(Book).id(11)},
         {"main1", puzzlea1 >= 1 && puzzle3 >= BatteryIn && puzzle30 >= 1 && ipuzzle2 < LoggedIn,
          hint::item(Laptop).id(66)},
-        {"main1", puzzle30 < 1 && puzzle1 < 1, hint::spot(BookSpot).id(90)},
-        {"main1", ipuzzle2 >= LoggedIn && puzzle5 < KeyTaken, hint::spot(PadSpot).id(98)},
-        {"main1", puzzle5 >= KeyTaken && puzzle6 < KeyTurned, hint::spot(DoorSpot).id(55)},
+        {"main1", puzzle30 < 1 && puzzle1 < 1, back(BookSpot, 90)},
+        {"main1", ipuzzle2 >= LoggedIn && puzzle5 < KeyTaken, back(PadSpot, 98)},
+        {"main1", puzzle5 >= KeyTaken && puzzle6 < KeyTurned, back(DoorSpot, 55)},
     };
     for (int spot = BookSpot; spot <= DoorSpot; ++spot) {
       rules.push_back({"main1", shown("zoom" + std::to_string(spot)), hint::spot(spot)});

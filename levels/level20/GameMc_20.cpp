@@ -92,6 +92,9 @@ class GameMc_20 : public Room {
   Variable ipuzzle9 = counter("ipuzzle9");  // the Stamp Box is taken
 
   Painting painting_;
+  // The pots and panels tapped while the brush runs over a panel, in order: a pot as its number,
+  // a panel as its number below zero. They are taken as the stroke ends.
+  std::vector<int> waiting_;
   Rotators board_;
   int selected_ = 0;  // the tile that waits for a gap, or 0
   int dragged_ = 0;   // the tile under the finger, or 0
@@ -127,6 +130,19 @@ class GameMc_20 : public Room {
                    .staysInOwnCloseUp = true},
                   {Key}},
         .drops = dropRules(),
+        .askingCards =
+            {{.asked = "chestAsked",
+              .clips = {"mc6.card", "chestCard"},
+              .questions = {{.seen = ipuzzle7.isSet(), .ask = "sheetAsk", .copy = "printCopy"}},
+              .gone = puzzle6 >= LockBoxOpen},
+             {.asked = "noteAsked",
+              .clips = {"ballCard"},
+              .questions = {{.seen = ipuzzle1 >= NoteRead, .ask = "noteAsk", .copy = "noteCopy"}},
+              .gone = ipuzzle4 >= BallPainted},
+             {.asked = "ballAsked",
+              .clips = {"imc5.card"},
+              .questions = {{.seen = ipuzzle6.isSet()}},
+              .gone = ipuzzle5 >= ArcadeUnlocked}},
         .hints = hintRules(),
         .objectives = {puzzle7 >= KeyTurned},
         // Five of the six steps are found in the room, so the bar rests at 83 until the door.
@@ -154,9 +170,7 @@ class GameMc_20 : public Room {
     hideWhen(puzzle3.isSet(), {"obj3"});
     hideWhen(puzzle9.isSet(), {"obj33"});
     hideWhen(puzzle5.isSet(), {"zoom5", "obj5"});
-    ladder("door").play("a1", puzzle7 >= KeyTurned, "dooropen").rest("a2", [this] {
-      showObjectives(500ms);
-    });
+    ladder("door").play("a1", puzzle7 >= KeyTurned).rest("a2", [this] { showObjectives(500ms); });
   }
 
   // The wicker chair: the painter's note is tucked folded under its cushion.
@@ -173,7 +187,7 @@ class GameMc_20 : public Room {
 
   // Pulled out, the drawer lets a tap through to whatever lies under it.
   void drawer() {
-    ladder("mc2", puzzle2).tap("a1", "draw").take("a2", "obj2", Box).then([this] {
+    ladder("mc2", puzzle2).tap("a1", "clicknew").take("a2", "obj2", Box).then([this] {
       clip("mc2").setInputEnabled(false);
     });
   }
@@ -203,8 +217,8 @@ class GameMc_20 : public Room {
   }
 
   // The painted chest: its lid lifts onto six wheels, which open only for one who has printed
-  // the stamp. Set at the code before that, they stay shut and the card in the lid, which asks
-  // after the sheet, rocks on its pin and is left hanging askew.
+  // the stamp. Set at the code before that, they stay shut and a card, which asks after the
+  // sheet, is pinned in the lid.
   void zoom6Handler() {
     enterCloseUp("main1");
     ladder("mc6", puzzle6)
@@ -213,20 +227,9 @@ class GameMc_20 : public Room {
                        .clue = ipuzzle7.isSet(),
                        .sound = "boxopen",
                        .locksOpening = true,
-                       .rightBeforeClue = [this] { clip("mc6.card").gotoAndPlay("wobble"); }})
-        .then([this] { showChestCard(); })
+                       .askingCard = "chestAsked"})
         .take("a3", "obj6", ArcadeBox)
-        .then([this] {
-          showChestCard();
-          visiblefalse(Sheet);
-        });
-  }
-
-  // The card in the chest's lid asks after the sheet until the stamp has printed on it, and then
-  // carries a rough copy of the print.
-  void showChestCard() const {
-    hideWhen(ipuzzle7.isSet(), {"mc6.card.sheetAsk"});
-    showWhen(ipuzzle7.isSet(), {"mc6.card.printCopy"});
+        .then([this] { visiblefalse(Sheet); });
   }
 
   // The door to the lane: its lock waits for the Key, then the view returns to the room.
@@ -257,7 +260,7 @@ class GameMc_20 : public Room {
       skipped_ = false;
       return goTo("iner5");
     }
-    ladder("minianim", puzzle25).play("a1", always(), "minis").rest("a2", [this] {
+    ladder("minianim", puzzle25).play("a1", always(), "art").rest("a2", [this] {
       puzzle25 = 1;
       goTo("iner5");
     });
@@ -293,7 +296,7 @@ class GameMc_20 : public Room {
                 });
               })
         .rest("a4")
-        .tap("a5", "stamp")
+        .tap("a5", "clicknew")
         .tap("a6", "clicknew")
         .rest("a7", [this] { ipuzzle7 = 1; });
   }
@@ -315,11 +318,10 @@ class GameMc_20 : public Room {
   // The beach ball, with the paint box opened beside it and the brush laid on it, is painted
   // panel by panel.
   void iner4Handler() {
-    hideWhen(ipuzzle1 >= NoteRead, {"card.noteAsk"});
-    showWhen(ipuzzle1 >= NoteRead, {"card.noteCopy"});
     Ladder ball = ladder("imc4", ipuzzle4);
     ball.rest("a1").tap("a2", "clicknew").rest("a3").rest("a4", [this] { setUpPainting(); });
     ball.rest("a12", [this] {
+      waiting_.clear();
       for (int pot = 1; pot <= kPots; ++pot) clip("imc4.n" + std::to_string(pot)).gotoAndStop(1);
       visiblefalse(Note);
       ipuzzle4 = BallPainted;
@@ -328,40 +330,57 @@ class GameMc_20 : public Room {
     // Each panel's stroke ends on the label of the picture with it painted.
     const stage::Clip picture = clip("imc4");
     for (int panel = 1; panel < kPanels; ++panel) {
-      picture.setScript("a" + std::to_string(panel + 4), [this, picture] { rest(picture); });
+      picture.setScript("a" + std::to_string(panel + 4), [this, picture] {
+        rest(picture);
+        takeWaiting();
+      });
     }
   }
 
   // A fresh painting: no colour picked, every pot shut. The note must have been read: until then
   // a pot or a panel takes no paint, a tapped pot rattles in its well, and the card by the ball,
-  // which asks after the note, rocks on its pin and is left hanging askew, so that the refusal
-  // is still to be seen after the rocking.
+  // which asks after the note, comes, rocks on its pin and is left hanging askew, so that the
+  // refusal is still to be seen after the rocking.
   void setUpPainting() {
     painting_ = {};
+    waiting_.clear();
     const stage::Clip picture = clip("imc4");
     for (int pot = 1; pot <= kPots; ++pot) picture["n" + std::to_string(pot)].gotoAndStop(1);
     const bool noteRead = ipuzzle1 >= NoteRead;
     for (int pot = 1; pot <= kPots; ++pot) {
       const stage::Clip lid = picture["n" + std::to_string(pot)];
       lid.setRotation(0);
-      onTap(lid, [this, pot, lid, noteRead] {
-        if (noteRead) return pickColour(pot);
-        rattle(lid);
-        askAfterTheNote();
+      onTap(lid, [this, picture, pot, lid, noteRead] {
+        if (!noteRead) {
+          rattle(lid);
+          return askAfterTheNote();
+        }
+        if (picture.isPlaying()) return waiting_.push_back(pot);
+        pickColour(pot);
       });
     }
     for (int panel = 1; panel <= kPanels; ++panel) {
       onTap(picture["nn" + std::to_string(panel)], [this, picture, panel, noteRead] {
-        // A panel waits for the stroke under way; the pots answer meanwhile, so that the next
-        // colour can be picked as the brush runs.
-        if (picture.isPlaying()) return;
-        if (noteRead) return paintPanel(panel);
-        askAfterTheNote();
+        if (!noteRead) return askAfterTheNote();
+        if (picture.isPlaying()) return waiting_.push_back(-panel);
+        paintPanel(panel);
       });
     }
   }
 
-  void askAfterTheNote() const { clip("card").gotoAndPlay("wobble"); }
+  // What was tapped while the brush ran is taken now, in its order; a stroke that one of the taps
+  // starts keeps the rest waiting for its own end, and a wrong one drops them with the attempt.
+  void takeWaiting() {
+    const stage::Clip picture = clip("imc4");
+    while (!waiting_.empty() && !picture.isPlaying()) {
+      const int tap = waiting_.front();
+      waiting_.erase(waiting_.begin());
+      const bool right = tap > 0 ? pickColour(tap) : paintPanel(-tap);
+      if (!right) waiting_.clear();
+    }
+  }
+
+  void askAfterTheNote() const { askAfter("noteAsked"); }
 
   // A pot that takes no brush shakes and settles upright again.
   void rattle(const stage::Clip& lid) const {
@@ -370,27 +389,28 @@ class GameMc_20 : public Room {
     });
   }
 
-  void pickColour(int pot) {
+  // Whether the pick was right; a wrong one starts the painting again.
+  bool pickColour(int pot) {
     const stage::Clip picture = clip("imc4");
     for (int each = 1; each <= kPots; ++each) {
       picture["n" + std::to_string(each)].gotoAndStop(each == pot ? 2 : 1);
     }
-    click();
-    if (!painting_.pick(pot)) startPaintingAgain();
+    if (painting_.pick(pot)) return true;
+    startPaintingAgain();
+    return false;
   }
 
-  void paintPanel(int panel) {
+  // Whether the painting goes on; a wrong panel, or the first one again, starts it afresh.
+  bool paintPanel(int panel) {
     const stage::Clip picture = clip("imc4");
     const std::string label = "a" + std::to_string(panel + 3);
     switch (painting_.paint(panel)) {
-      case Painting::Stroke::Paints:
-        playsound("brush");
-        play(picture);
-        return;
-      case Painting::Stroke::ShowsBefore: return picture.gotoAndStop(label);
-      case Painting::Stroke::StartsAgain: return picture.gotoAndStop("a4");
-      case Painting::Stroke::Wrong: return startPaintingAgain();
+      case Painting::Stroke::Paints: play(picture); return true;
+      case Painting::Stroke::ShowsBefore: picture.gotoAndStop(label); return true;
+      case Painting::Stroke::StartsAgain: picture.gotoAndStop("a4"); return false;
+      case Painting::Stroke::Wrong: startPaintingAgain(); return false;
     }
+    return false;
   }
 
   // The wrong pot or panel shows for a moment; then the ball is white again.
@@ -412,7 +432,8 @@ class GameMc_20 : public Room {
         .wheels("a3", {.answer = ansarr22,
                        .clue = ipuzzle6.isSet(),
                        .sound = "boxopen",
-                       .locksOpening = true})
+                       .locksOpening = true,
+                       .askingCard = "ballAsked"})
         .rest("a4", [this] { visiblefalse(Ball); })
         .take("a5", "obji5", Key)
         .then([this] { visiblefalse(Ball); });
@@ -466,7 +487,7 @@ class GameMc_20 : public Room {
   // The tiles' places on the board's rack.
   static stage::Point home(int tile) { return {172, 180.0 + 120.0 * (tile - 1)}; }
 
-  static stage::Glow highlight() { return {.colour = 0xFFE9A0, .blur = 16, .strength = 3}; }
+  static stage::Glow highlight() { return {.colour = 0x0FF000, .blur = 20, .strength = 2}; }
 
   void turnDisc(int disc) {
     if (selected_ != 0) return;
@@ -474,7 +495,6 @@ class GameMc_20 : public Room {
     if (!board_.turn(disc)) return;
     const stage::Clip arm = clip("puz41.a" + std::to_string(disc));
     arm.setGlow(highlight());
-    playsound("turn");
     for (const Move& move : kMoves) {
       if (move.disc1 == disc || move.disc2 == disc) {
         clip("puz41.r" + std::to_string(move.gap)).gotoAndStop(1);
@@ -500,7 +520,6 @@ class GameMc_20 : public Room {
       selected_ = 0;
       return glintRack();
     }
-    click();
     selected_ = tile;
     glintRack(false);
     view["m" + std::to_string(tile)].gotoAndStop(kLifted);
@@ -588,7 +607,6 @@ class GameMc_20 : public Room {
           glintRack();
         });
       }
-      playsound("boxopen");
       piece.setPosition(home(tile));
       putDown(tile);
       lightSockets();
@@ -601,6 +619,7 @@ class GameMc_20 : public Room {
     });
   }
 
+  // The five drops leave input on while their targets play on.
   std::vector<DropRule> dropRules() const {
     return {
         {.scene = "iner3",
@@ -608,32 +627,41 @@ class GameMc_20 : public Room {
          .at = "a2",
          .items = {StampBox},
          .variable = ipuzzle3,
-         .value = InkpadOn},
+         .value = InkpadOn,
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "iner3",
          .target = "imc3",
          .at = "a4",
          .items = {Stamp},
          .variable = ipuzzle3,
-         .value = StampOn},
+         .value = StampOn,
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "iner4",
          .target = "imc4",
          .at = "a1",
          .items = {PaintBox},
          .variable = ipuzzle4,
-         .value = PaintBoxOn},
+         .value = PaintBoxOn,
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "iner4",
          .target = "imc4",
          .at = "a3",
          .items = {Brush},
          .variable = ipuzzle4,
-         .value = BrushOn},
+         .value = BrushOn,
+         .sound = "clicknew",
+         .locks = false},
         {.scene = "zoom7",
          .target = "mc7",
          .at = "a1",
          .items = {Key},
          .variable = puzzle7,
          .value = KeyTurned,
-         .sound = "boxopen"},
+         .sound = "clicknew",
+         .locks = false},
     };
   }
 

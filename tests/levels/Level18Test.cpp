@@ -201,7 +201,7 @@ TEST_F(Level18, TheBoxWaitsForBothPagesAndLocksInputUntilItStandsOpen) {
 
 // The right charges refused before the pages were read bring a little card to the box's band, up
 // close and in the room, which rocks on its nail and is left askew, and stays until the box opens;
-// nothing points at the books before that.
+// nothing points at the books before that. Whenever its view opens it hangs askew.
 // It asks after each of the File and the Book until that has been opened, then shows its copy.
 TEST_F(Level18, TheBoxsRefusalHangsACardThatAsksAfterTheBooks) {
   playUntil("ipuzzle1", 1);
@@ -227,7 +227,7 @@ TEST_F(Level18, TheBoxsRefusalHangsACardThatAsksAfterTheBooks) {
   driver.run("tap zoom3\nsettle\nexpect shown.mc3.card true\nexpect shown.mc3.card.ask false");
   driver.run("expect shown.mc3.card.ask2 false\nexpect shown.mc3.card.copy2 true");
   setWheels("mc3", ansarr2);
-  driver.run("expect level.puzzle3 2\nexpect label.mc3.card rest");
+  driver.run("expect level.puzzle3 2\nexpect label.mc3.card askew");
   driver.run("settle\ntap downbtn\nsettle\nexpect shown.booksCard false");
 }
 
@@ -291,18 +291,24 @@ TEST_F(Level18, ASkippedBoardGivesNoRewardAndNoGem) {
   EXPECT_EQ(std::stoi(driver.get("main.totalCoins")), coins - 5);
 }
 
-// The cupboard's right code does nothing before the board is won; a wrong one says so.
+// The cupboard's right code does nothing before the board is won but pin a card on the shelf, up
+// close and in the room, that asks after the board; a wrong one says so and brings nothing. Once
+// the board is won the card carries its copy, the code opens the safe, and the card is gone.
 TEST_F(Level18, TheCupboardWaitsForTheBoardAndShowsAWrongCode) {
   driver.run("tap zoom5\ntap mc5\nsettle\ntap mc5.p1\nsettle\nexpect label.mc5 a2");
-  setWheels("mc5", ansarr3);
-  driver.run("tap mc5.lock1\nsettle\nexpect level.puzzle5 1\nexpect shown.Mtxt false");
   driver.run("tap mc5.n1\ntap mc5.lock1\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
+  driver.run("expect shown.mc5.card false\nsettle\ntap downbtn\nsettle\ntap zoom5\nsettle");
+  setWheels("mc5", ansarr3);
+  driver.run("tap mc5.lock1\nexpect shown.Mtxt false\nexpect label.mc5.card wobble");
+  driver.run("settle\nexpect level.puzzle5 1\nexpect label.mc5.card askew");
+  driver.run("expect shown.mc5.card.ask true\ntap downbtn\nsettle\nexpect shown.boardCard true");
 
   playUntil("puzzle4", 3);
   backToRoom();
-  driver.run("tap zoom5\nsettle\nexpect label.mc5 a2");
+  driver.run("tap zoom5\nsettle\nexpect label.mc5 a2\nexpect shown.mc5.card.copy true");
   setWheels("mc5", ansarr3);
   driver.run("tap mc5.lock1\nexpect level.puzzle5 2\nsettle\nexpect label.mc5 a3");
+  driver.run("tap downbtn\nsettle\nexpect shown.boardCard false");
 }
 
 // The room's cupboard shows its safe as the close-up left it: the panel up, folded down on the
@@ -329,6 +335,67 @@ TEST_F(Level18, WithTheDoorOpenTheObjectiveScreenAlwaysLeadsToTheEnding) {
   driver.run("expect scene main1\nsettle\nexpect scene zoom45\ntap downbtn1\nexpect scene zoom12");
   EXPECT_EQ(driver.get("level.puzzlesolved20"), "true");
   driver.run("settle\nexpect scene cong");
+}
+
+// The iron door swings open in the room with input locked, and the objective screen follows once.
+TEST_F(Level18, TheIronDoorSwingsWithInputLocked) {
+  playUntil("puzzle5", 3);
+  driver.run("tap zoom6\ndrag item:4 mc6\nuntil scene main1\nwait 200");
+  driver.run("expect level.ans3 true\nexpect label.door a1\nexpect locked true");
+  EXPECT_FALSE(driver.canReach("downbtn1")) << "the objectives wait for the door";
+  driver.run("settle\nexpect scene zoom45\nexpect level.puzzle6 2\nwait 1000\nexpect scene zoom45");
+}
+
+// What each thing sounds as it is done, from the first tap to the ending.
+TEST_F(Level18, EachStepSoundsAsItShould) {
+  struct Heard {
+    std::string action;
+    const char* sounds;
+    const char* settling = "none";  // what follows by itself
+  };
+  const auto hear = [this](std::initializer_list<Heard> rows) {
+    for (const Heard& row : rows) {
+      driver.run(row.action);
+      EXPECT_EQ(driver.get("sounds"), row.sounds) << row.action;
+      driver.run("settle");
+      EXPECT_EQ(driver.get("sounds"), row.settling) << row.action << ", then";
+    }
+  };
+  hear({{"tap zoom1", "none"},
+        {"tap obj1", "collect"},
+        {"tap Bg_hint", "hintsnd"},
+        {"tap downbtn", "clicknew"},
+        {"tap zoom2", "none"},
+        {"tap mc2", "pillow"},
+        {"tap mc2.obj2", "collect"},
+        {"tap item:1", "none"},
+        {"tap imc1", "paper"},
+        {"tap closeBtn", "clicknew"},
+        {"tap item:2\nsettle\ntap imc2", "paper"},
+        {"tap closeBtn\nsettle\ntap downbtn\nsettle\ntap zoom3", "none"},
+        {"tap mc3", "clicknew"}});
+  setWheels("mc3", {ansarr2[0], ansarr2[1], ansarr2[2], 1});
+  for (int step = 1; step < ansarr2[3] - 1; ++step) driver.tap("mc3.n4");
+  hear({{"tap mc3.n4", "clicknew,irondoor"},
+        {"tap mc3", "clicknew"},
+        {"tap mc3.obj3", "collect"},
+        {"tap downbtn\nsettle\ntap zoom4", "none"},
+        {"drag item:3 mc4", "plug"},
+        {"tap mc4.btn1", "switch"}});
+  const std::vector<int> arrows = solutionTaps(18, "puz41", "n");
+  hear({{"tap puz41.n3", "clicknew"}});  // a wall: the press clicks and moves nothing
+  steer({arrows.begin(), arrows.end() - 1});
+  hear({{fmt::format("tap puz41.n{}", arrows.back()), "clicknew", "minis,objective_snd"},
+        {"tap downbtn1\nsettle\ntap downbtn\nsettle\ntap zoom5", "none"},
+        {"tap mc5", "cub"},
+        {"tap mc5.p1", "clicknew"},
+        {"tap mc5.lock1", "none"}});
+  setWheels("mc5", ansarr3);
+  hear({{"tap mc5.lock1", "irondoor"},
+        {"tap mc5.obj4", "collect"},
+        {"tap downbtn\nsettle\ntap zoom6", "none"},
+        {"drag item:4 mc6", "key", "door,objective_snd"},
+        {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
 }
 
 }  // namespace

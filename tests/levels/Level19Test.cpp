@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "levels/level19/Answers.h"
+#include "shell/Shell.h"
 #include "tests/levels/LevelTest.h"
 
 namespace {
@@ -89,12 +90,16 @@ class Level19 : public LevelTest {
   }
 };
 
-// The right signs open nothing and show nothing until the page has been read; after it, the next
-// step opens the cabinet, and input stays locked until its doors stand open.
+// The right signs open nothing until the page has been read: they bring the card by the plate, up
+// close and in the room, which asks after the Book; after it, the card carries its copy, the next
+// step opens the cabinet, input stays locked until its doors stand open, and the card is gone.
 TEST_F(Level19, TheCabinetWaitsForThePageAndHoldsInputWhileItOpens) {
-  driver.run("tap zoom2\ntap mc1\nsettle\nexpect label.mc1 a2");
+  driver.run("tap zoom2\ntap mc1\nsettle\nexpect label.mc1 a2\nexpect shown.mc1.card false");
   setWheels(ansarr2);
   driver.run("settle\nexpect level.puzzle2 1\nexpect shown.Mtxt false\nexpect locked false");
+  driver.run("expect shown.mc1.card true\nexpect label.mc1.card askew");
+  driver.run("expect shown.mc1.card.ask true\nexpect shown.mc1.card.copy false");
+  driver.run("tap downbtn\nsettle\nexpect shown.pageCard true\nexpect label.pageCard askew");
 
   playUntil("ipuzzle1", 1);
   driver.run("tap zoom2\nsettle\nexpect label.mc1 a2");
@@ -103,29 +108,39 @@ TEST_F(Level19, TheCabinetWaitsForThePageAndHoldsInputWhileItOpens) {
   offByOne.back() = ansarr2.back() % (kWheelFrames - 1) + 1;
   setWheels(offByOne);
   driver.run("expect level.puzzle2 1");
+  driver.run("expect shown.mc1.card.ask false\nexpect shown.mc1.card.copy true");
   setWheels(ansarr2);
   driver.run("expect level.puzzle2 2\nexpect locked true\nwait 400\nexpect locked true");
   driver.run("settle\nexpect label.mc1 a3\nexpect locked false");
+  driver.run("tap downbtn\nsettle\nexpect shown.pageCard false");
 }
 
-// The right code is refused with the message while the unit is off, as a wrong one is: the field
-// keeps what was typed and shakes red with a cross beside it, which stays until the next press; a
-// long entry shows only its end and never matches, and deleting back to the four right characters
-// logs in.
+// The right code while the unit is off is not called wrong: it stays in the field and brings the
+// card by the laptop, which asks after the lit unit. A wrong code is refused with the message: the
+// field keeps what was typed and shakes red with a cross beside it, which stays until the next
+// press; a long entry shows only its end and never matches, and deleting back to the four right
+// characters logs in.
 TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
   playUntil("puzzle3", 2);
-  driver.run("tap item:3\ntap iobj3\nsettle\nexpect label.iobj3 a2");
-  type(text);
+  driver.run("tap item:3\ntap iobj3\nsettle\nexpect label.iobj3 a2\nexpect shown.iobj3.card false");
+  type(text.substr(1) + text.front());
   driver.run("tap iobj3.login\nexpect shown.Mtxt true\nexpect frame.Mtxt 4");
-  driver.run("expect shown.iobj3.wrong true");
-  EXPECT_EQ(driver.get("text.iobj3.field.output"), text) << "a refused entry stays as it was";
-  driver.run("settle\nexpect shown.iobj3.wrong true");
-  EXPECT_EQ(driver.get("text.iobj3.field.output"), text);
-  driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
-  driver.run("expect shown.iobj3.wrong false\nexpect level.ipuzzle2 1\ntap closeBtn\nsettle");
+  driver.run("expect shown.iobj3.wrong true\nexpect shown.iobj3.card false");
+  for (std::size_t each = 0; each < text.size(); ++each) {
+    driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
+  }
+  driver.run("settle");
+  type(text);
+  driver.run("tap iobj3.login\nexpect shown.Mtxt false\nexpect shown.iobj3.wrong false");
+  driver.run("expect shown.iobj3.card true\nexpect label.iobj3.card wobble");
+  driver.run("expect shown.iobj3.card.ask true\nexpect shown.iobj3.card.copy false");
+  EXPECT_EQ(driver.get("text.iobj3.field.output"), text) << "the right entry stays as it was";
+  driver.run("settle\nexpect label.iobj3.card askew\nexpect level.ipuzzle2 1");
+  driver.run("tap closeBtn\nsettle");
 
   playUntil("puzzle30", 1);
-  driver.run("tap item:3\nsettle\nexpect label.iobj3 a2");
+  driver.run("tap item:3\nsettle\nexpect label.iobj3 a2\nexpect label.iobj3.card askew");
+  driver.run("expect shown.iobj3.card.ask false\nexpect shown.iobj3.card.copy true");
   EXPECT_EQ(driver.get("text.iobj3.field.output"), "") << "the entry starts afresh on every visit";
   type(text + "BDA12");
   driver.run(fmt::format("expect text.iobj3.field.output \u2026{}BDA12", text.substr(2)));
@@ -134,7 +149,8 @@ TEST_F(Level19, TheLoginRefusesTheRightCodeUntilTheUnitIsOn) {
   for (int each = 0; each < 5; ++each) driver.tap(fmt::format("iobj3.btn{}", kDeleteKey));
   driver.run(fmt::format("expect text.iobj3.field.output {}", text));
   driver.run("tap iobj3.login\nexpect level.ipuzzle2 2\nexpect locked true");
-  driver.run("settle\nexpect label.iobj3 a3\nexpect locked false");
+  driver.run("settle\nexpect label.iobj3 a3\nexpect locked false\ntap closeBtn\nsettle");
+  driver.run("tap item:3\nsettle\nexpect shown.iobj3.card false");
 }
 
 // The unit's switch is flipped in the room as up close, once the Battery is in; until then, and
@@ -147,13 +163,16 @@ TEST_F(Level19, TheUnitsSwitchIsUsedInTheRoom) {
   driver.run("expect label.mc3 a2\ntap 598,380\nexpect scene zoom4\nexpect label.mc3 a2");
 }
 
-// Before the login the whole path is refused in silence and the next press starts nothing; after
+// Before the login the whole path is refused in silence, brings a card by the box, up close and in
+// the room, that asks after the Laptop, and the next press starts nothing; after
 // it, the lamps count from the first right press, a wrong press holds input while it shows and is
 // not the first of a new try, and the tenth press holds input until the drawer is open.
 TEST_F(Level19, ThePadBoxCountsTheLaptopsPathAndHoldsInputWhileItsTimersRun) {
-  driver.run("tap zoom5\ntap mc4\nsettle\nexpect label.mc4 a2");
+  driver.run("tap zoom5\ntap mc4\nsettle\nexpect label.mc4 a2\nexpect shown.mc4.card false");
   press(strs);
   driver.run("wait 300\nexpect level.puzzle5 1\nexpect frame.mc4.lamps 1\nexpect shown.Mtxt false");
+  driver.run("expect shown.mc4.card true\nexpect shown.mc4.card.ask true\nsettle");
+  driver.run("expect label.mc4.card askew\ntap downbtn\nsettle\nexpect shown.padCard true");
 
   playUntil("ipuzzle2", 2);
   driver.run("tap zoom5\nsettle\nexpect label.mc4 a2\nexpect frame.mc4.lamps 1");
@@ -173,6 +192,7 @@ TEST_F(Level19, ThePadBoxCountsTheLaptopsPathAndHoldsInputWhileItsTimersRun) {
   // The solved pad is disarmed: a press shows nothing and lights nothing.
   driver.run(fmt::format("tap mc4.n{0}\nexpect frame.mc4.n{0} 1", strs.front()));
   driver.run(fmt::format("expect frame.mc4.lamps {}", strs.size() + 1));
+  driver.run("tap downbtn\nsettle\nexpect shown.padCard false");
 }
 
 // Once the key has turned, the objective screen leads to the ending however often the player goes
@@ -191,6 +211,76 @@ TEST_F(Level19, TheStarIsFoundOnEnteringTheSofaOnce) {
   driver.run("tap zoom1\nexpect shown.starAnim true\nexpect locked true\nsettle");
   driver.run("expect scene zoom1\nexpect shown.star1 false\nexpect shown.obj1 true");
   driver.run("tap downbtn\ntap zoom1\nexpect shown.starAnim false\nexpect locked false");
+}
+
+// The room's first hints lead back to the room under their own ids, bought apart from the spot's
+// own hint: the way to the sofa is sold under 90 also after the sofa has been visited.
+TEST_F(Level19, TheRoomsLeadsBackAreSoldUnderTheirOwnIds) {
+  driver.run("tap zoom1\nsettle\nuntil scene zoom1\ntap downbtn\nsettle\nexpect scene main1");
+  const int before = driver.shell().state.totalCoins;
+  driver.run("tap Bg_hint");
+  ASSERT_TRUE(driver.canReach("btnConfirm")) << "the way to the sofa is sold";
+  driver.run("tap btnConfirm\nsettle\nexpect scene main1\nexpect frame.BGHintpath_mc 1");
+  EXPECT_EQ(before - driver.shell().state.totalCoins, 1);
+  EXPECT_NE(driver.get("main.ZSarrShownHint").find("1990"), std::string::npos);
+  driver.run("tap Bg_hint\nsettle");
+  EXPECT_FALSE(driver.canReach("btnConfirm")) << "bought once";
+}
+
+// What each thing sounds as it is done, from the first tap to the ending: the taps that open a
+// view or a step click, the pads and the login keys are silent, the star chimes as it is found.
+TEST_F(Level19, EachStepSoundsAsItShould) {
+  struct Heard {
+    const char* action;
+    const char* sounds;
+    const char* settling = "none";  // what follows by itself
+  };
+  const auto hear = [this](std::initializer_list<Heard> rows) {
+    for (const Heard& row : rows) {
+      driver.run(row.action);
+      EXPECT_EQ(driver.get("sounds"), row.sounds) << row.action;
+      driver.run("settle");
+      EXPECT_EQ(driver.get("sounds"), row.settling) << row.action << ", then";
+    }
+  };
+  hear({{"tap zoom1", "art", "soundBg"}});  // the music comes back after the star
+  driver.run("until scene zoom1\nsettle");
+  hear({{"tap obj1", "collect"},
+        {"tap Bg_hint", "hintsnd"},
+        {"tap downbtn", "clicknew"},
+        {"tap item:1", "none"},
+        {"tap iobj1", "clicknew"},
+        {"tap closeBtn", "clicknew"},
+        {"tap zoom2", "none"},
+        {"tap mc1", "clicknew"},
+        {"tap mc1.n1", "clicknew"}});
+  for (const char* step : {"mc1.n2", "mc1.n2", "mc1.n2", "mc1.n3", "mc1.n3", "mc1.n3", "mc1.n3",
+                           "mc1.n3", "mc1.n4", "mc1.n4", "mc1.n5", "mc1.n5", "mc1.n5"}) {
+    driver.run(fmt::format("tap {}", step));
+  }
+  hear({{"tap mc1.n5", "clicknew,boxopen"},
+        {"tap mc1.obj2", "collect"},
+        {"tap mc1.obj3", "collect"},
+        {"tap downbtn\nsettle\ntap zoom3", "none"},
+        {"tap mc2", "clicknew"},
+        {"drag item:2 mc2", "clicknew"},
+        {"tap downbtn\nsettle\ntap zoom4", "none"},
+        {"tap mc3", "clicknew"},
+        {"tap downbtn\nsettle\ntap item:3", "none"},
+        {"tap iobj3", "clicknew"}});
+  for (const char digit : text) {
+    hear({{fmt::format("tap iobj3.btn{}", keyFor(digit)).c_str(), "none"}});
+  }
+  hear({{fmt::format("tap iobj3.btn{}", kDeleteKey).c_str(), "none"},
+        {fmt::format("tap iobj3.btn{}", keyFor(text.back())).c_str(), "none"},
+        {"tap iobj3.login", "none"},
+        {"tap closeBtn\nsettle\ntap zoom5", "none"},
+        {"tap mc4", "clicknew"}});
+  for (const int button : strs) hear({{fmt::format("tap mc4.n{}", button).c_str(), "none"}});
+  hear({{"tap mc4.obj4", "collect"},
+        {"tap downbtn\nsettle\ntap zoom6", "none"},
+        {"drag item:4 mc5", "clicknew", "objective_snd"},
+        {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
 }
 
 }  // namespace

@@ -352,44 +352,72 @@ TEST_F(Level20, TheSolvedBoardPaysItsGemAndLeadsBackToTheKey) {
 }
 
 // The ball takes no paint until the note has been read: a tapped pot rattles, and the card by the
-// ball asks after the note and rocks when a pot or a panel is tapped. Once the note is read the
-// card carries its copy and holds still. A wrong pot shows, holds the input for a moment, and the
-// painting starts again.
+// ball comes, asks after the note and rocks when a pot or a panel is tapped; nothing hangs there
+// before. Once the note is read the card carries its copy and holds still. A wrong pot shows, holds
+// the input for a moment, and the painting starts again.
 TEST_F(Level20, TheBallWaitsForTheNoteAndAWrongPotStartsAgain) {
   playUntil("puzzle5", 1);
   driver.run(
       "tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4\nsettle");
-  driver.run("expect shown.card.noteAsk true\nexpect shown.card.noteCopy false");
+  driver.run("expect shown.ballCard false");
   for (const char* refused : {"imc4.n1", "imc4.nn3"}) {
     driver.run(fmt::format("expect label.imc4 a4\ntap {}\nexpect frame.imc4.n1 1", refused));
-    EXPECT_EQ(driver.get("label.card"), "wobble") << refused;
+    driver.run("expect shown.ballCard.noteAsk true\nexpect shown.ballCard.noteCopy false");
+    EXPECT_EQ(driver.get("label.ballCard"), "wobble") << refused;
     driver.run("wait 40");
     const bool pot = std::string(refused) == "imc4.n1";
     EXPECT_EQ(driver.shown(refused).pose().rotation != 0, pot) << "only a pot rattles";
     driver.settle();
-    EXPECT_EQ(driver.get("label.card"), "askew") << "the card is left hanging askew";
+    EXPECT_EQ(driver.get("label.ballCard"), "askew") << "the card is left hanging askew";
     EXPECT_EQ(driver.shown(refused).pose().rotation, 0) << refused;
   }
   driver.run("tap closeBtn\nsettle\ntap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
   driver.run(
-      "tap item:6\nsettle\nexpect shown.card.noteAsk false\nexpect shown.card.noteCopy true");
-  driver.run("tap imc4.n1\nexpect frame.card 1\ntap imc4.nn1\nsettle\nexpect label.imc4 a5");
+      "tap item:6\nsettle\nexpect shown.ballCard.noteAsk false\nexpect shown.ballCard.noteCopy "
+      "true");
+  driver.run("expect label.ballCard askew");
+  driver.run(
+      "tap imc4.n1\nexpect label.ballCard askew\ntap imc4.nn1\nsettle\nexpect label.imc4 a5");
   driver.run("tap imc4.n9\nexpect frame.imc4.n9 2\nexpect locked true\nsettle");
   EXPECT_EQ(driver.get("label.imc4"), "a4");
   EXPECT_EQ(driver.get("frame.imc4.n9"), "1");
   EXPECT_EQ(driver.get("locked"), "false");
 }
 
-// The next colour can be picked while the brush still runs over a panel: the pots answer during
-// the stroke, and a panel tapped meanwhile waits for it.
-TEST_F(Level20, APotPickedWhileAStrokeRunsIsTaken) {
+// The pots and panels tapped while the brush runs over a panel wait for its stroke and are taken
+// in their order as it ends, so that the picture and the painting never part: a pot and then its
+// panel paint on, the panel before its pot is a wrong pick, a wrong pot in the first stroke leaves
+// the ball white to be painted afresh, and a pot in the last stroke leaves it finished.
+TEST_F(Level20, TapsMadeWhileAStrokeRunsWaitForItInTheirOrder) {
   playUntil("puzzle5", 1);
   driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle");
   driver.run(
       "tap item:6\nsettle\ndrag item:4 imc4\nsettle\ntap imc4\nsettle\ndrag item:3 imc4\nsettle");
-  driver.run("tap imc4.n1\ntap imc4.nn1\nexpect locked false\ntap imc4.n2\nexpect frame.imc4.n2 2");
-  driver.run(
-      "tap imc4.nn2\nsettle\nexpect label.imc4 a5\ntap imc4.nn2\nsettle\nexpect label.imc4 a6");
+  const auto stroke = [this](int panel, const std::string& meanwhile) {
+    driver.run(fmt::format("tap imc4.n{0}\ntap imc4.nn{0}\nexpect locked false", panel));
+    for (const char tap : meanwhile) {
+      driver.run(tap == 'p'   ? fmt::format("tap imc4.n{}", panel + 1)
+                 : tap == 'r' ? fmt::format("tap imc4.nn{}", panel + 1)
+                              : std::string("tap imc4.n1"));
+    }
+    driver.settle();
+  };
+  struct Case {
+    const char* meanwhile;  // p: the next pot, r: the next panel, 1: the first pot again
+    const char* label;      // where the picture stands once everything has been taken
+  };
+  for (const Case& each : {Case{"pr", "a6"}, Case{"rp", "a4"}, Case{"1", "a4"}}) {
+    stroke(1, each.meanwhile);
+    EXPECT_EQ(driver.get("label.imc4"), each.label) << each.meanwhile;
+    EXPECT_EQ(driver.get("level.ipuzzle4"), "3");
+    if (std::string(each.label) == "a4") continue;
+    driver.run("tap closeBtn\nsettle\ntap item:6\nsettle\nexpect label.imc4 a4");
+  }
+  driver.run("tap imc4.n1\ntap imc4.nn1\nsettle\nexpect label.imc4 a5");
+  for (int panel = 2; panel < level20::kPanels; ++panel) stroke(panel, "");
+  stroke(level20::kPanels, "1");
+  EXPECT_EQ(driver.get("label.imc4"), "a12");
+  EXPECT_EQ(driver.get("level.ipuzzle4"), "4");
 }
 
 // The Ball's card in the bar is white until the ball is painted, and painted from then on, as is
@@ -415,10 +443,10 @@ TEST_F(Level20, TheBallsCardShowsItPainted) {
   EXPECT_EQ(driver.get("frame.Invbox.look"), "2") << "the ball in hand is the painted one";
 }
 
-// The chest's code does nothing until the stamp has printed, and the card in its lid, which asks
-// after the sheet, rocks and is left askew at it; a wrong code leaves the card at rest. Once the
-// print is made the card carries its copy and the code opens the chest, and no tap is taken while
-// it opens.
+// The chest's code does nothing until the stamp has printed, and brings the card in its lid, which
+// asks after the sheet, rocks and is left askew, up close and on the chest in the room; a wrong
+// code brings nothing. Once the print is made the card carries its copy and the code opens the
+// chest, no tap is taken while it opens, and the card is gone from then on.
 TEST_F(Level20, TheChestWaitsForThePrint) {
   const auto enterCode = [this] {
     for (std::size_t wheel = 0; wheel < level20::ansarr2.size(); ++wheel) {
@@ -429,27 +457,31 @@ TEST_F(Level20, TheChestWaitsForThePrint) {
   };
   playUntil("ipuzzle3", 5);
   driver.run("tap zoom6\ntap mc6\nsettle");
-  driver.run("expect shown.mc6.card.sheetAsk true\nexpect shown.mc6.card.printCopy false");
-  driver.run("tap mc6.n1\nsettle\nexpect label.mc6.card rest");
-  driver.run("tap downbtn\nsettle\ntap zoom6\nsettle");
+  driver.run("expect shown.mc6.card false");
+  driver.run("tap mc6.n1\nsettle\nexpect shown.mc6.card false");
+  driver.run("tap downbtn\nsettle\nexpect shown.chestCard false\ntap zoom6\nsettle");
   enterCode();
+  driver.run("expect shown.mc6.card.sheetAsk true\nexpect shown.mc6.card.printCopy false");
   EXPECT_EQ(driver.get("label.mc6.card"), "wobble");
   driver.settle();
   EXPECT_EQ(driver.get("label.mc6.card"), "askew") << "the card is left hanging askew";
   EXPECT_EQ(driver.get("level.puzzle6"), "1");
   EXPECT_EQ(driver.get("label.mc6"), "a2");
+  driver.run("tap downbtn\nsettle\nexpect shown.chestCard true\nexpect label.chestCard askew");
+  driver.run("expect shown.chestCard.sheetAsk true");
 
-  driver.run("tap downbtn\nsettle\ntap item:5\ntap imc3\nsettle\nexpect label.imc3 a7");
+  driver.run("tap item:5\ntap imc3\nsettle\nexpect label.imc3 a7");
   EXPECT_EQ(driver.get("level.ipuzzle7"), "1");
   driver.run("tap closeBtn\nsettle\ntap zoom6\nsettle");
   driver.run("expect shown.mc6.card.sheetAsk false\nexpect shown.mc6.card.printCopy true");
-  driver.run("expect label.mc6.card rest");
+  driver.run("expect label.mc6.card askew");
   enterCode();
-  EXPECT_EQ(driver.get("label.mc6.card"), "rest");
+  EXPECT_EQ(driver.get("label.mc6.card"), "askew");
   EXPECT_EQ(driver.get("level.puzzle6"), "2");
   EXPECT_EQ(driver.get("locked"), "true");
   driver.run("settle\nexpect label.mc6 a3\nexpect locked false");
-  driver.run("expect shown.mc6.card.printCopy true");
+  driver.run("tap downbtn\nsettle\nexpect shown.chestCard false\ntap zoom6\nsettle");
+  driver.run("expect shown.mc6.card false");
 }
 
 // With the ball painted and the blank sheet still on the blotter, the ball's hint sends the player
@@ -482,6 +514,126 @@ TEST_F(Level20, TheBarRestsAt83UntilTheDoor) {
   EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "83");
   driver.run("tap zoom7\ndrag item:10 mc7\nuntil scene main1");
   EXPECT_EQ(driver.get("text.ProgressMc.Txt"), "100");
+}
+
+// What each thing sounds as it is done, from the first tap to the ending: taps, drops and dials
+// click, the painting and the board's discs and tiles are silent, the opened locks and the inkpad
+// sound "boxopen", and the board's reward chimes.
+TEST_F(Level20, EachStepSoundsAsItShould) {
+  struct Heard {
+    std::string action;
+    const char* sounds;
+    const char* settling = "none";  // what follows by itself
+  };
+  const auto hear = [this](std::initializer_list<Heard> rows) {
+    for (const Heard& row : rows) {
+      driver.run(row.action);
+      EXPECT_EQ(driver.get("sounds"), row.sounds) << row.action;
+      driver.run("settle");
+      EXPECT_EQ(driver.get("sounds"), row.settling) << row.action << ", then";
+    }
+  };
+  // Every wheel but the last tap of the last one, which is heard.
+  const auto setAllButOne = [this](const std::string& lock, const std::vector<int>& code) {
+    for (std::size_t wheel = 0; wheel < code.size(); ++wheel) {
+      const int taps = code[wheel] - 1 - (wheel + 1 == code.size() ? 1 : 0);
+      for (int tap = 0; tap < taps; ++tap) driver.tap(fmt::format("{}.n{}", lock, wheel + 1));
+    }
+    return fmt::format("tap {}.n{}", lock, code.size());
+  };
+  hear({{"tap zoom1", "none"},
+        {"tap obj1", "collect"},
+        {"tap Bg_hint", "hintsnd"},
+        {"tap downbtn", "clicknew"},
+        {"tap mc2", "clicknew"},
+        {"tap mc2.obj2", "collect"},
+        {"tap zoom3", "none"},
+        {"tap obj3", "collect"},
+        {"tap obj33", "collect"},
+        {"tap downbtn\nsettle\ntap zoom4\nsettle\ntap obj4", "collect"},
+        {"tap downbtn\nsettle\ntap zoom5\nsettle\ntap obj5", "collect"},
+        {"tap downbtn\nsettle\ntap item:2", "none"},
+        {"tap imc2", "clicknew"},
+        {"tap imc2.iobj1", "collect"},
+        {"tap imc2.iobj11", "collect"},
+        {"tap closeBtn", "clicknew"},
+        {"tap item:5", "none"},
+        {"tap imc3", "clicknew"},
+        {"drag item:8 imc3", "clicknew"},
+        {"tap imc3.st", "boxopen"},
+        {"drag item:7 imc3", "clicknew"},
+        {"tap imc3", "clicknew"},
+        {"tap imc3", "clicknew"},
+        {"tap closeBtn\nsettle\ntap item:1", "none"},
+        {"tap imc1", "clicknew"},
+        {"tap closeBtn\nsettle\ntap item:6", "none"},
+        {"drag item:4 imc4", "clicknew"},
+        {"tap imc4", "clicknew"},
+        {"drag item:3 imc4", "clicknew"}});
+  for (int panel = 1; panel <= level20::kPanels; ++panel) {
+    hear({{fmt::format("tap imc4.n{}", panel), "none"},
+          {fmt::format("tap imc4.nn{}", panel), "none"}});
+  }
+  hear({{"tap closeBtn\nsettle\ntap zoom6", "none"}, {"tap mc6", "clicknew"}});
+  hear({{setAllButOne("mc6", level20::ansarr2), "clicknew,boxopen"},
+        {"tap mc6.obj6", "collect"},
+        {"tap downbtn\nsettle\ntap item:9", "none"},
+        {"tap imc5", "clicknew"},
+        {"tap imc5", "clicknew"}});
+  hear({{setAllButOne("imc5", level20::ansarr22), "clicknew,boxopen"},
+        {"tap imc5.zoom41", "none"},
+        {"tap resetbtn", "clicknew"},
+        {"tap puz41.j1", "none"}});
+  for (const auto& [disc, turns] : {std::pair{1, 5}, {2, 9}, {3, 3}, {4, 6}}) {
+    for (int turn = 0; turn < turns; ++turn) driver.run(fmt::format("tap puz41.j{}\nsettle", disc));
+  }
+  hear({{"tap puz41.m2", "none"},
+        {"tap puz41.f1", "none"},
+        {"tap puz41.m1\ntap puz41.f2\nsettle\ntap puz41.m3\ntap puz41.f3\nsettle\ntap puz41.m4",
+         "none"},
+        {"tap puz41.f4", "none", "art"},
+        {"tap imc5.obji5", "collect"},
+        {"tap closeBtn\nsettle\ntap zoom7", "none"},
+        {"drag item:10 mc7", "clicknew", "objective_snd"},
+        {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
+}
+
+// The arcade box's right signs do nothing before the ball is painted but bring a card by the box
+// that asks after the ball; painted, the ball opens them and the card is gone.
+TEST_F(Level20, TheArcadeBoxWaitsForThePaintedBall) {
+  const auto enterCode = [this] {
+    for (std::size_t wheel = 0; wheel < level20::ansarr22.size(); ++wheel) {
+      for (int tap = 1; tap < level20::ansarr22[wheel]; ++tap) {
+        driver.tap(fmt::format("imc5.n{}", wheel + 1));
+      }
+    }
+  };
+  playUntil("ipuzzle3", 6);
+  driver.run("tap zoom6\ntap mc6\nsettle");
+  for (std::size_t wheel = 0; wheel < level20::ansarr2.size(); ++wheel) {
+    for (int tap = 1; tap < level20::ansarr2[wheel]; ++tap) {
+      driver.tap(fmt::format("mc6.n{}", wheel + 1));
+    }
+  }
+  driver.run("settle\ntap mc6.obj6\nsettle\ntap downbtn\nsettle");
+  ASSERT_NE(driver.get("level.ipuzzle4"), "4");
+  driver.run("tap item:9\ntap imc5\nsettle\ntap imc5\nsettle\nexpect label.imc5 a3");
+  driver.run("expect shown.imc5.card false");
+  enterCode();
+  driver.run("expect level.ipuzzle5 2\nexpect label.imc5.card wobble\nsettle");
+  driver.run("expect shown.imc5.card.ask true\nexpect label.imc5.card askew\ntap closeBtn\nsettle");
+  playUntil("ipuzzle4", 4);
+  driver.run("tap item:9\nsettle\nexpect shown.imc5.card.copy true");
+  enterCode();
+  driver.run("expect level.ipuzzle5 3\nsettle\ntap closeBtn\nsettle\ntap item:9\nsettle");
+  driver.run("expect shown.imc5.card false");
+}
+
+// An item that fits leaves input on while its target plays on.
+TEST_F(Level20, ADropLeavesInputOn) {
+  playUntil("ipuzzle3", 1);
+  driver.run("tap item:5\nsettle\ndrag item:8 imc3\nexpect level.ipuzzle3 2\nexpect locked false");
+  driver.run("settle\nexpect label.imc3 a3");
 }
 
 }  // namespace
