@@ -323,12 +323,19 @@ TEST_F(Level21, EveryEventSoundsAsItShould) {
       {"tap puz41.n2", "clicknew"},
       {"settle", "none"},  // the bee flies
       {"tap resetbtn", "clicknew"},
+      {"tap hintbtn", "clicknew"},  // the free text hint
+      {"tap mcHintContainer.but", "clicknew"},
   });
   playUntil("puzzle3", 2);
   expectHeard({
       {"tap zoom4", "none"},
       {"tap mc4", "clicknew"},  // the lid
       {"settle", "none"},
+      {"tap mc4.a1", "clicknew"},
+      {"tap mc4.a11", "clicknew"},  // a wrong number: the message, in silence
+      {"wait 1000", "none"},
+      {"tap mc4.a9", "clicknew"},
+      {"tap mc4.a12", "clicknew"},  // the clear key
       {"tap mc4.a5", "clicknew"},
       {"tap mc4.a2", "clicknew"},
       {"tap mc4.a8", "clicknew"},
