@@ -30,6 +30,8 @@ constexpr int kGoalTicked = 2;
 constexpr int kWrongEntry = 4;  // the frame of `Mtxt`
 // How long a refused entry stays on its pad, struck through, before the pad clears.
 constexpr auto kRefusalShows = 900ms;
+// How long after its last letter the pad judges a word.
+constexpr auto kWordJudged = 150ms;
 // How far up a finger has to push the closed shutter.
 constexpr double kPushedUp = 40;
 constexpr double kSwung = 24;  // how far a finger on the turn button goes to swing it
@@ -45,7 +47,7 @@ constexpr int kIntoLock = 11;
 
 // The frames of a cell of the comb board.
 enum CellFrame { Empty = 1, WithBee, Lit, Capped, WithBumble };
-constexpr stage::Glow kPicked{.colour = 0xFF7A1A, .blur = 20, .strength = 2};
+constexpr stage::Glow kPicked{.colour = 0xFF0000, .blur = 20, .strength = 2};
 
 // The comb board on the screen: its cells `n1` to `n34` in the clip `puz41`. A tap on a bee picks
 // it and lights the cells it may crawl to; a tap on a lit cell carries it there; a tap on either
@@ -118,9 +120,12 @@ class CombView : public std::enable_shared_from_this<CombView> {
     cell(from).setPosition(home(from));
     rules_.move(*rules_.tokenAt(from), to);
     show();
-    if (!rules_.solved()) return;
-    for (int number = 1; number <= kCells; ++number) room_.disarm(cell(number));
-    room_.afterLocked(200ms, [self = shared_from_this()] { self->room_.puzzleSolved(); });
+    // The board takes no press until it has been judged, 200 ms after the bee has landed.
+    room_.afterLocked(200ms, [self = shared_from_this()] {
+      if (!self->rules_.solved()) return;
+      for (int number = 1; number <= kCells; ++number) self->room_.disarm(self->cell(number));
+      self->room_.puzzleSolved();
+    });
   }
 
   Room& room_;
@@ -331,10 +336,12 @@ class GameMc_21 : public Room {
              .answer = std::string(kWord),
              .clue = puzzlesolved3.isSet(),
              .refusedShows = kRefusalShows,
+             // The word is judged 150 ms after its last letter, and the comb slides aside 150 ms
+             // after that, with input held all the while.
              .accepted =
                  [this, cabinet] {
                    puzzle3 = WordAccepted;
-                   afterLocked(150ms, [this, cabinet] { playLocked(cabinet); });
+                   afterLocked(kWordJudged + 150ms, [this, cabinet] { playLocked(cabinet); });
                  },
              .refused = [this, wrong] { refuse(wrong); },
              .askingCard = "jarsAsked"});

@@ -283,8 +283,7 @@ class GameMc_23 : public Room {
     if (!puzzle4) return askAfterTheSheet();
     if (drawing_.takesEnd(stroke)) return;  // its own ring is lit already
     if (drawing_.start(stroke) != Drawing::Tap::Starts) return refuse(dot);
-    click();
-    showDots();
+    showDots();  // in silence: only the end of a stroke sounds, as the pencil draws it
   }
 
   void tapEnd(int stroke, const stage::Clip& dot) {

@@ -186,6 +186,25 @@ TEST_F(Level21, ThePadsKeysAreGoneOnceTheirEntryIsTaken) {
   EXPECT_TRUE(driver.canReach("mc4.obj1"));
 }
 
+// The word is judged 150 ms after its last letter and the comb slides aside 150 ms later, input
+// held throughout. On the board the picked bee and its cell glow red, and from the tap that sends
+// it off (200 ms, the 500 ms crawl) to its judging 200 ms after it lands, nothing is pressed.
+TEST_F(Level21, TheWordAndEachCrawlHoldInputForTheirWholeTime) {
+  playUntil("puzzle2", 1);
+  driver.run("tap zoom3\nsettle");
+  for (const char* letter : {"n7", "n5", "n8", "n3", "n4"})
+    driver.tap(std::string("mc3.") + letter);
+  driver.run("tap mc3.n2");
+  const std::string waiting = driver.get("frame.mc3");
+  driver.run("wait 260\nexpect locked true");  // a tap is lifted 20 ms after its press
+  EXPECT_EQ(driver.get("frame.mc3"), waiting) << "the comb waits for the word to be judged";
+  driver.run("wait 80");
+  EXPECT_NE(driver.get("frame.mc3"), waiting);
+  driver.run("settle\nexpect scene zoom41\ntap start_btn\ntap puz41.n1");
+  driver.run("expect glow.puz41.n1 ff0000\ntap puz41.n2\nexpect glow.puz41.n2 ff0000");
+  driver.run("wait 860\nexpect locked true\nwait 40\nexpect locked false");
+}
+
 // A bee boxed in by capped cells lights nothing and no message comes; the reset, a new visit and
 // a restart all lay out a fresh board.
 TEST_F(Level21, TheBoardIsNeverSavedAndAStuckBeeWaitsForTheReset) {
@@ -304,12 +323,19 @@ TEST_F(Level21, EveryEventSoundsAsItShould) {
       {"tap puz41.n2", "clicknew"},
       {"settle", "none"},  // the bee flies
       {"tap resetbtn", "clicknew"},
+      {"tap hintbtn", "clicknew"},  // the free text hint
+      {"tap mcHintContainer.but", "clicknew"},
   });
   playUntil("puzzle3", 2);
   expectHeard({
       {"tap zoom4", "none"},
       {"tap mc4", "clicknew"},  // the lid
       {"settle", "none"},
+      {"tap mc4.a1", "clicknew"},
+      {"tap mc4.a11", "clicknew"},  // a wrong number: the message, in silence
+      {"wait 1000", "none"},
+      {"tap mc4.a9", "clicknew"},
+      {"tap mc4.a12", "clicknew"},  // the clear key
       {"tap mc4.a5", "clicknew"},
       {"tap mc4.a2", "clicknew"},
       {"tap mc4.a8", "clicknew"},

@@ -348,10 +348,14 @@ TEST_F(Level22, EveryEventSoundsAsItShould) {
       {"settle", "none"},
       {"tap resetbtn", "none"},
       {"tap hintbtn", "none"},  // the free text hint
+      {"tap mcHintContainer.but", "clicknew"},
   });
-  playUntil("puzzle5", 3);
+  for (const auto& [first, second] : {std::pair{1, 9}, {2, 8}, {3, 7}, {4, 6}, {5, 8}, {8, 9}}) {
+    driver.run(fmt::format("tap puz41.q{}\ntap puz41.q{}\nsettle", first, second));
+  }
   expectHeard({
-      {"tap zoom5", "none"},
+      {"tap puz41.startplay", "none"},  // the valve, and the water runs
+      {"settle", "art"},                // the hot water frees the key, and the fume cupboard again
       {"tap mc5.obj4", "collect"},
       {"settle", "none"},
       {"tap downbtn", "clicknew,objective_snd"},  // the key ticks the first goal

@@ -590,4 +590,69 @@ TEST_F(Level23, TheBoxsTextHintPaysForTheFramesToo) {
   EXPECT_EQ(driver.shell().state.totalCoins, coins - 1);
 }
 
+// Every event whose sound the room names makes that sound, and the rest are silent: opening a
+// view, a start dot, a decoy and laying down the pencils or the drawn frame make none.
+TEST_F(Level23, EveryEventSoundsAsItShould) {
+  expectHeard({
+      {"tap zoom3", "none"},
+      {"tap obj3", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew"},  // the flap lifts off the wheels
+      {"settle", "none"},       // and the study is unseen: a message, no sound
+      {"tap mc2.n1", "clicknew"},
+      {"tap mc2.lock1", "none"},  // a wrong code
+      {"tap Bg_hint", "hintsnd"},
+  });
+  driver.run("dismiss");  // the shell's panel that sells the hint
+  expectHeard({
+      {"tap downbtn", "clicknew"},
+      {"tap zoom1", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"settle", "none"},
+      {"tap mc2.n3", "clicknew"},
+  });
+  for (const char* wheel :
+       {"mc2.n1", "mc2.n1", "mc2.n4", "mc2.n4", "mc2.n4", "mc2.n4", "mc2.n5", "mc2.n5", "mc2.n5"}) {
+    driver.tap(wheel);
+  }
+  expectHeard({
+      {"tap mc2.lock1", "boxopen"},
+      {"settle", "none"},
+      {"tap mc2.obj2", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap item:3", "none"},  // the empty frame's close-up
+      {"settle", "none"},
+      {"drag item:2 imc1", "none"},
+      {"settle", "none"},
+      {"tap imc1.n1", "none"},   // a start dot
+      {"tap imc1.nn1", "none"},  // a decoy: a message
+      {"tap imc1.n2", "pen"},
+      {"settle", "none"},
+  });
+  for (int dot = 3; dot < 2 * level23::kStrokes - 1; dot += 2) {
+    driver.run(fmt::format("tap imc1.n{}\ntap imc1.n{}\nsettle", dot, dot + 1));
+  }
+  driver.run("tap imc1.n9\ntap imc1.n10\nuntil label.imc1 a7");
+  expectHeard({
+      {"tap imc1.iobj1", "collect"},
+      {"settle", "none"},  // the close-up closes
+      {"tap zoom5", "none"},
+      {"drag item:1 mc5", "none"},
+      {"settle", "none"},
+      {"tap mc5.obj5", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom6", "none"},
+      {"drag item:4 mc6", "door"},
+      {"settle", "door,objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  });
+}
+
 }  // namespace

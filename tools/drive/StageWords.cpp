@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "tools/drive/Targets.h"
 #include "tools/drive/Words.h"
@@ -62,6 +64,10 @@ void addStageWords(Driver& driver) {
   driver.addKey("label.", [&](Path path) { return mustBeShown(driver, path).currentLabel(); });
   driver.addKey("frame.", [&](Path path) {
     return std::to_string(mustBeShown(driver, path).currentFrame());
+  });
+  driver.addKey("glow.", [&](Path path) -> std::string {
+    const std::optional<stage::Glow> glow = mustBeShown(driver, path).glow();
+    return glow ? fmt::format("{:06x}", glow->colour) : "none";
   });
 }
 
