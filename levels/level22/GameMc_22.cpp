@@ -82,21 +82,19 @@ class GameMc_22 : public Room {
   using Room::Room;
 
  private:
-  Variable clueseen1 = flag("clueseen1");          // the reagent shelf was seen
-  Variable clueseen2 = flag("clueseen2");          // the rack's wall card was seen
-  Variable objtaken_1 = flag("objtaken_1");        // the Round bottom flask
-  Variable objtaken_2 = flag("objtaken_2");        // the Conical flask
-  Variable objtaken_3 = flag("objtaken_3");        // the Beaker
-  Variable objtaken_4 = flag("objtaken_4");        // the key
-  Variable puzzle2 = counter("puzzle2");           // CupboardStep
-  Variable puzzle4 = counter("puzzle4");           // RackStep
-  Variable puzzle5 = counter("puzzle5");           // TapStep
-  Variable puzzle6 = counter("puzzle6");           // DoorStep
-  Variable puzzle25 = counter("puzzle25");         // the hot water's reward has played
-  Variable puzzle45 = counter("puzzle45");         // the objective screen: 2 once it ticked the key
-  Variable puzzle46 = counter("puzzle46");         // it has ticked the open door
-  Variable shelfAsked = flag("shelfAsked");        // the wheels refused the code before the shelf
-  Variable wallCardAsked = flag("wallCardAsked");  // the rack refused a flask before the card
+  Variable clueseen1 = flag("clueseen1");    // the reagent shelf was seen
+  Variable clueseen2 = flag("clueseen2");    // the rack's wall card was seen
+  Variable objtaken_1 = flag("objtaken_1");  // the Round bottom flask
+  Variable objtaken_2 = flag("objtaken_2");  // the Conical flask
+  Variable objtaken_3 = flag("objtaken_3");  // the Beaker
+  Variable objtaken_4 = flag("objtaken_4");  // the key
+  Variable puzzle2 = counter("puzzle2");     // CupboardStep
+  Variable puzzle4 = counter("puzzle4");     // RackStep
+  Variable puzzle5 = counter("puzzle5");     // TapStep
+  Variable puzzle6 = counter("puzzle6");     // DoorStep
+  Variable puzzle25 = counter("puzzle25");   // the hot water's reward has played
+  Variable puzzle45 = counter("puzzle45");   // the objective screen: 2 once it ticked the key
+  Variable puzzle46 = counter("puzzle46");   // it has ticked the open door
 
   bool skipped_ = false;  // the board was skipped, so its reward is passed over
 
@@ -108,6 +106,16 @@ class GameMc_22 : public Room {
         .spots = {"zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6"},
         .items = {{RoundFlask}, {.id = ConicalFlask, .pickUpSound = ""}, {Beaker}, {Key}},
         .drops = dropRules(),
+        // The wheels' right signs before the shelf, and a flask let go on the rack before the wall
+        // card, each bring a card that asks after what they wait for.
+        .askingCards = {{.asked = "shelfAsked",
+                         .clips = {"mc2.card", "shelfCard"},
+                         .questions = {{.seen = clueseen1.isSet()}},
+                         .gone = puzzle2 >= CupboardOpen},
+                        {.asked = "wallCardAsked",
+                         .clips = {"card"},
+                         .questions = {{.seen = clueseen2.isSet()}},
+                         .gone = puzzle4 >= BothIn}},
         .hints = hintRules(),
         .objectives = {objtaken_4.isSet(), puzzle6 >= DoorOpen},
         // Six milestones of 16.5 each: the bar stands at 99 once all are reached.
@@ -128,11 +136,8 @@ class GameMc_22 : public Room {
       hideWhen(objtaken_1.isSet(), {"mc2.obj1"});
       hideWhen(objtaken_2.isSet(), {"mc2.obj2"});
     }
-    hideWhen(puzzle2 >= CupboardOpen || !shelfAsked.isSet(), {"shelfCard"});
-    showCupboardCard("shelfCard");
     clip("mc4").gotoAndStop(puzzle4.value() + 1);
     if (puzzle4 >= BothIn) hideWhen(objtaken_3.isSet(), {"mc4.obj3"});
-    showRackCard();
     clip("mc5").gotoAndStop(puzzle5.value() + 1);
     if (puzzle5 >= WaterRuns) hideWhen(objtaken_4.isSet(), {"mc5.obj4"});
     clip("mc6").gotoAndStop(puzzle6 >= DoorOpen ? 2 : 1);
@@ -154,15 +159,13 @@ class GameMc_22 : public Room {
   // the shelf's signs open it on the two flasks and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
-    showWhen(shelfAsked.isSet(), {"mc2.card"});
-    showCupboardCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew1")
         .wheels("a2", {.answer = ansarr2,
                        .clue = clueseen1.isSet(),
                        .sound = "draw",
                        .locksOpening = true,
-                       .rightBeforeClue = [this] { askAfter(shelfAsked, "mc2.card"); }})
+                       .askingCard = "shelfAsked"})
         .rest("a3",
               [this] {
                 collectable(clip("mc2.obj1"), RoundFlask, objtaken_1);
@@ -170,10 +173,6 @@ class GameMc_22 : public Room {
               })
         .star("star1");
   }
-
-  // The little card pinned to the cupboard's leaf is put there by the first refusal of the wheels:
-  // it asks after the shelf until that has been looked at, and then carries a rough copy of it.
-  void showCupboardCard(const std::string& card) const { drawAskingCard(card, clueseen1.isSet()); }
 
   // The card on the wall by the rack: the conical flask goes in first, the round one after.
   void zoom3Handler() const {
@@ -185,25 +184,16 @@ class GameMc_22 : public Room {
   // both in, the drawer beneath slides out on the Beaker.
   void zoom4Handler() {
     enterCloseUp("main1");
-    showRackCard();
     ladder("mc4", puzzle4).rest("a1").rest("a2").rest("a3", [this] {
       collectable(clip("mc4.obj3"), Beaker, objtaken_3);
     });
-  }
-
-  // The little card clipped by the rack, once a refused flask has put it there, asks after the wall
-  // card until that has been read, and then carries a rough copy of it.
-  void showRackCard() const {
-    showWhen(wallCardAsked.isSet(), {"card"});
-    hideWhen(clueseen2.isSet(), {"card.ask"});
-    showWhen(clueseen2.isSet(), {"card.copy"});
   }
 
   // The rack takes no flask before the wall card has been read: the flask goes back to the bar
   // and the little card comes, rocks in its clip and is left askew, so that the eye goes to what it
   // asks after, also once the rocking is over.
   void dropRefused(int /*item*/, const stage::Rect& /*where*/) override {
-    if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) askAfter(wallCardAsked, "card");
+    if (inScene("zoom4").holds() && !clueseen2.isSet().holds()) askAfter("wallCardAsked");
   }
 
   // The fume cupboard: the key frozen in a block of ice in its basin, the hot tap above. The

@@ -158,7 +158,7 @@ TEST_F(Level22, TheCupboardWaitsSilentlyForTheShelf) {
   setWheels(oneShort);
   driver.run("expect level.puzzle2 1");
   driver.tap(fmt::format("mc2.n{}", ansarr2.size()));
-  driver.run("expect level.puzzle2 2\nexpect label.mc2.card rest");
+  driver.run("expect level.puzzle2 2\nexpect label.mc2.card askew");
   driver.run("until label.mc2 a3\nexpect shown.mc2.obj1 true");
   driver.run("settle\ntap downbtn\nexpect shown.shelfCard false");
 }
@@ -179,7 +179,7 @@ TEST_F(Level22, TheRackTakesTheFlasksInTheCardsOrder) {
       "downbtn");
   driver.run("expect shown.card.ask false\nexpect shown.card.copy true\ntap zoom4");
   driver.run("expect shown.card.copy true\ndrag item:1 mc4\nexpect label.mc4 a1");
-  driver.run("expect label.card rest\ndrag item:2 mc4\nsettle");
+  driver.run("expect label.card askew\ndrag item:2 mc4\nsettle");
   driver.run("expect level.puzzle4 1\nexpect label.mc4 a2\ndrag item:1 mc4\nsettle");
   driver.run("expect level.puzzle4 2\nexpect label.mc4 a3\nexpect items none");
 }
