@@ -49,7 +49,10 @@ void PuzzleViews::skipCount1() {
     popup.find("ready").hide();
     core_.place(view_.popupRules, popup.find("rules"), "board");
   }
-  popup.on(On::Click, "start", [popup] { popup.hide(); });
+  popup.on(On::Click, "start", [this, popup] {
+    core_.sound.playsound(view_.startSound);
+    popup.hide();
+  });
   hud_.updateCoins();
 }
 
