@@ -124,6 +124,15 @@ class GameMc_15 : public Room {
                   {Key},
                   {Vegetables}},
         .drops = dropRules(),
+        // The keypad and the damper ask after their notes when the right move comes too soon.
+        .askingCards = {{.asked = "larderAsked",
+                         .clips = {"larderCard"},
+                         .questions = {{.seen = ipuzzle1 >= Unfolded}},
+                         .gone = puzzle3 >= CodeAccepted},
+                        {.asked = "damperAsked",
+                         .clips = {"damperCard"},
+                         .questions = {{.seen = ipuzzle4 >= Unfolded}},
+                         .gone = puzzle8 >= Baked}},
         .hints = hintRules(),
         .objectives = {puzzle9 >= Served, puzzle10 >= DoorOpen},
         // Eleven steps of 7.14 reach 71 before the door; the key in its lock shows 100.
@@ -229,7 +238,8 @@ class GameMc_15 : public Room {
   }
 
   // Four digits; the ticket must have been read. A wrong four flash red before they go, and the
-  // pad stays marked red until the next press.
+  // pad stays marked red until the next press. The right four before the ticket stand a moment
+  // and go quietly, and the card by the pad asks after the ticket.
   void armKeypad() {
     const stage::Clip larder = clip("mc3");
     openPad(*this, larder,
@@ -240,12 +250,11 @@ class GameMc_15 : public Room {
              .keysStayDown = true,
              .answer = std::string(kLarderCode),
              .clue = ipuzzle1 >= Unfolded,
-             .beforeClue = TypedPad::BeforeClue::KeepsTheAnswer,
              .refusedShows = kLarderRefusalShows,
              .accepted =
                  [this, larder] {
                    puzzle3 = CodeAccepted;
-                   playsound("boxopen");
+                   clip("larderCard").hide();  // it has done its work as the door swings
                    afterLocked(200ms, [this, larder] { playLocked(larder); });
                  },
              .refused =
@@ -260,7 +269,8 @@ class GameMc_15 : public Room {
                        scene().off(stage::On::Press, "larderRefused");
                      });
                    });
-                 }});
+                 },
+             .askingCard = "larderAsked"});
   }
 
   // The dresser's shelf with the blue bowl.
@@ -382,21 +392,27 @@ class GameMc_15 : public Room {
     const int notch = notchNearest(knob.position().x);
     if (ipuzzle4 >= Unfolded && notch > damperNotch_) return slideDamper(notch, 1);
     tween(knob, kDamperStepTime, stage::Tween::to({notchX(damperNotch_), damperStart_.y}));
-    if (ipuzzle4 < Unfolded) Mcfun(DamperWithoutNote);
+    if (ipuzzle4 < Unfolded) damperWithoutNote();
+  }
+
+  // The knob will not go before the baker's note has been read: the message says so, and the card
+  // by the damper asks after the note.
+  void damperWithoutNote() const {
+    Mcfun(DamperWithoutNote);
+    askAfter("damperAsked");
   }
 
   static constexpr double kSlop = 12;
 
   // Sends the knob to a notch further on in `steps` clicks of a notch's travel each.
   void slideDamper(int notch, int steps) {
-    if (ipuzzle4 < Unfolded) return Mcfun(DamperWithoutNote);
+    if (ipuzzle4 < Unfolded) return damperWithoutNote();
     if (damperNotch_ >= kDamperNotches || notch <= damperNotch_) return;
     const int from = damperNotch_;
     damperNotch_ = std::min(notch, kDamperNotches);
     steps = std::clamp(steps, 1, damperNotch_ - from);
     const stage::Clip knob = clip("mc8.n1");
     const auto stepTo = [this, knob](int at) {
-      click();
       tween(knob, kDamperStepTime, stage::Tween::to({notchX(at), damperStart_.y}));
     };
     // One step goes straight to the notch, wherever the knob was let go; a walk passes each.
@@ -408,6 +424,7 @@ class GameMc_15 : public Room {
     disarm(clip("mc8.rail"));
     afterLocked(kDamperStepTime * (steps - 1) + 200ms, [this] {
       puzzle8 = Baked;
+      clip("damperCard").hide();
       visiblefalse(OvenNote);
       if (inScene("zoom8")) playLocked(clip("mc8"));
     });
@@ -435,10 +452,10 @@ class GameMc_15 : public Room {
                                             if (inScene("zoom41")) puzzleSolved();
                                           }});
                          },
-                     .resetSound = "clicknew",
                      .textHint = PlateRules,
                      .skipped = [this] { skipped_ = true; },
                      .startPopup = true,
+                     .startSound = "clicknew",
                      .popupRules = "rules41"});
   }
 
