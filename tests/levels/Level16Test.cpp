@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 
@@ -98,6 +99,7 @@ TEST_F(Level16, TheCabinetWaitsForBothHalvesOfItsCodeAndItsCardAsksAfterThem) {
   driver.run("expect level.puzzle3 1\nexpect label.mc3 a2\nexpect shown.Mtxt false");
   driver.run("expect shown.card true\nexpect label.card askew\nexpect level.cabinetAsked true");
   driver.run("expect shown.card.railSeen true\nexpect shown.card.guideAsk true\ntap downbtn");
+  driver.run("settle\nexpect shown.card true\nexpect label.card askew");  // and in the room
 
   driver.run("tap item:1\ntap imc1\nsettle\nexpect level.clueseen3 true\ntap closeBtn");
   openCabinetsLock();
@@ -105,7 +107,7 @@ TEST_F(Level16, TheCabinetWaitsForBothHalvesOfItsCodeAndItsCardAsksAfterThem) {
   driver.run("expect shown.card.guideAsk false");
   setWheels(ansarr3);
   driver.run("expect level.puzzle3 3\nuntil scene zoom3\nexpect label.mc3 a3");
-  driver.run("expect shown.card false");
+  driver.run("expect shown.card false\ntap downbtn\nsettle\nexpect shown.card false");
   driver.run("expect items 4");  // the Book has served; the body is still to be built
 }
 
@@ -172,13 +174,17 @@ TEST_F(Level16, TheBooksHintFromTheCleanerWaitsForTheCloseButton) {
 }
 
 // The key let go on the door beside the keyhole's cover leaves the cover be; let go on the cover
-// while it hangs over the hole, it rattles the cover on its pin and leaves it askew. A tap swings
-// the cover aside, and the key then opens the door.
+// while it hangs over the hole, it rattles the cover on its pin, and the cover falls back over the
+// hole, so that the hole is never seen free while the key is refused. A tap swings the cover
+// aside, and the key then opens the door.
 TEST_F(Level16, TheKeyLetGoOnTheHangingCoverRattlesIt) {
   playUntilSet("objtaken_6");
   driver.run("tap zoom6\ndrag item:6 300,500\nsettle\nexpect frame.mc6.keyCover 1");
-  driver.run("drag item:6 mc6.keyCover\nexpect label.mc6.keyCover wobble\nsettle");
+  driver.run("drag item:6 mc6.keyCover\nexpect label.mc6.keyCover wobble\nwait 200");
+  EXPECT_GT(std::abs(driver.shown("mc6.keyCover").pose().rotation), 1) << "it rattles";
+  driver.settle();
   driver.run("expect label.mc6.keyCover askew\nexpect level.puzzle6 undefined\nexpect items 6");
+  EXPECT_NEAR(driver.shown("mc6.keyCover").pose().rotation, 0, 0.5) << "and hangs over the hole";
   driver.run("tap mc6\nsettle\ndrag item:6 mc6.q1\nexpect level.puzzle6 2");
 }
 
