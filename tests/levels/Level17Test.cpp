@@ -84,25 +84,36 @@ TEST_F(Level17, TheDecksScrewedCoverWakesNothing) {
   driver.run("tap mc8\nsettle\nexpect label.mc8 a2");
 }
 
-TEST_F(Level17, TheKeypadJudgesNothingBeforeTheTapeAndMarksAWrongCodeAfterIt) {
+// Before the poster is whole, enter only clicks on a wrong entry; the right one is not called
+// wrong but brings a card by the deck, in the close-up and the room, that asks after the poster.
+// The display shows all it holds. After the Tape a wrong entry is marked and stays until cleared.
+TEST_F(Level17, TheKeypadAsksAfterThePosterAndMarksAWrongCodeAfterIt) {
   driver.run("tap zoom8\ntap mc8\nsettle\nexpect label.mc8 a2");
+  type("55");
+  driver.run(
+      "tap mc8.q17\nexpect sounds clicknew\nexpect shown.Mtxt false\nexpect shown.arcadeCard "
+      "false");
+  driver.tap("mc8.q16");
   type(kArcadeCode);
   driver.run("tap mc8.q17\nexpect shown.Mtxt false\nexpect shown.mc8.wrong false");
+  driver.run("expect shown.arcadeCard true\nexpect label.arcadeCard wobble");
   driver.run(fmt::format("expect text.mc8.txt {}\nexpect level.puzzle8 1", kArcadeCode));
-  driver.run("tap downbtn\ntap zoom8\nsettle");
+  driver.run("tap downbtn\nsettle\nexpect shown.arcadeCard true\nexpect shown.arcadeCard.ask true");
+  driver.run("tap zoom8\nsettle\nexpect label.arcadeCard askew");
   EXPECT_EQ(driver.get("text.mc8.txt"), "") << "the entry starts afresh on every visit";
 
   playUntil("puzzle14", 1);
-  driver.run("tap zoom8\nsettle\nexpect label.mc8 a2");
-  // A longer entry that ends with the code is wrong, and shows only its end.
+  driver.run("tap zoom8\nsettle\nexpect label.mc8 a2\nexpect shown.arcadeCard.copy true");
+  // A longer entry that ends with the code is wrong, and is shown whole.
   type("12" + kArcadeCode + "B");
-  driver.run(fmt::format("expect text.mc8.txt \u2026{}B", kArcadeCode));
+  driver.run(fmt::format("expect text.mc8.txt 12{}B", kArcadeCode));
   driver.run("tap mc8.q17\nexpect shown.Mtxt true\nexpect shown.mc8.wrong true");
-  driver.run(fmt::format("expect text.mc8.txt \u2026{}B\nexpect level.puzzle8 1", kArcadeCode));
+  driver.run(fmt::format("expect text.mc8.txt 12{}B\nexpect level.puzzle8 1", kArcadeCode));
   driver.tap("mc8.q16");
   EXPECT_EQ(driver.get("text.mc8.txt"), "");
   type(kArcadeCode);
-  driver.run("tap mc8.q17\nexpect level.puzzle8 2\nsettle\nexpect label.mc8 a3");
+  driver.run("tap mc8.q17\nexpect level.puzzle8 2\nexpect shown.arcadeCard false\nsettle");
+  driver.run("expect label.mc8 a3\ntap downbtn\nsettle\nexpect shown.arcadeCard false");
 }
 
 TEST_F(Level17, TheChuteLeadsFromCell35To33AndNotBack) {
@@ -147,7 +158,12 @@ TEST_F(Level17, LeftOnTheObjectiveScreenAfterTheMazeTheDoorStillLeadsToTheEnd) {
 
 TEST_F(Level17, TheDrawerAnswersOnlyAfterTheMazeAndLocksAtItsFifthPress) {
   driver.run("tap zoom9\ntap mc9\nsettle\nexpect label.mc9 a2\nexpect shown.loadMc false");
-  driver.run("tap mc9.q8\nexpect frame.mc9.q8 1\nexpect shown.Mtxt false");
+  // Before the maze the right order is not taken: the presses let go quietly, and a card by the
+  // pad asks after the arcade's winning screen.
+  for (const int button : kDrawerOrder) driver.tap(fmt::format("mc9.q{}", button));
+  driver.run("expect shown.Mtxt false\nexpect level.puzzle9 1\nexpect shown.drawerCard true");
+  driver.run("settle\nexpect label.mc9 a2\nexpect shown.drawerCard.ask true");
+  driver.run("tap downbtn\nsettle\nexpect shown.drawerCard true");
 
   playUntil("puzzle12", 2);
   driver.run("tap downbtn1\ntap downbtn\ntap zoom9\nsettle\nexpect shown.loadMc true");
@@ -159,6 +175,7 @@ TEST_F(Level17, TheDrawerAnswersOnlyAfterTheMazeAndLocksAtItsFifthPress) {
   driver.run("expect locked false");
   driver.tap(fmt::format("mc9.q{}", kDrawerOrder.back()));
   driver.run("expect locked true\nexpect level.puzzle9 2\nexpect frame.loadMc 31");
+  driver.run("expect shown.drawerCard false");
   driver.run("settle\nexpect label.mc9 a3\nexpect locked false");
 }
 
