@@ -201,6 +201,42 @@ TEST_F(Level17, TheDisplaysStarOpensTheStarPopup) {
   driver.run("tap art\nsettle\nexpect shown.Starpopup true");
 }
 
+// The sound of each thing done in the den, or none: each row is a driver command and the sounds
+// that it starts.
+TEST_F(Level17, EachThingDoneSoundsAsItShould) {
+  struct Row {
+    const char* command;
+    const char* sounds;
+  };
+  const Row rows[] = {
+      {"tap zoom1", "none"},
+      {"tap obj1", "collect"},  // a pick-up, whose flight starts with its own sound
+      {"settle\ntap downbtn", "clicknew"},
+      {"settle\ntap zoom5\ntap mc5", "mailbox"},
+      {"settle\ntap downbtn\nsettle\ntap zoom8\ntap mc8", "mailbox"},
+      {"settle\ntap mc8.q7", "clicknew"},
+      {"tap mc8.q16", "clicknew"},
+      {"tap mc8.q17", "clicknew"},
+      {"settle\ntap downbtn\nsettle\ntap zoom9\ntap mc9", "clicknew1"},
+      {"settle\ntap mc9.q1", "clicknew1"},
+      {"settle\ntap downbtn\nsettle\ntap zoom10", "none"},  // its message is silent
+  };
+  for (const Row& row : rows) {
+    driver.run(row.command);
+    EXPECT_EQ(driver.get("sounds").substr(0, std::string(row.sounds).size()), row.sounds)
+        << row.command;
+  }
+  playUntil("puzzle11", 1);
+  driver.run("tap zoom11\nsettle\ndrag item:1 mc11\nexpect sounds hintsnd");
+  playUntil("puzzle8", 2);
+  driver.run("tap zoom8\nsettle\ndrag item:7 mc8\nexpect sounds hintsnd");
+  playUntil("puzzle9", 3);
+  driver.run("tap zoom10\nsettle\ndrag item:9 mc10\nexpect sounds hintsnd");
+  driver.run("until scene main1");
+  EXPECT_EQ(driver.get("sounds"), "mailbox") << "the door swings open";
+  driver.run("until scene zoom45\nexpect sounds objective_snd");
+}
+
 TEST(Level17Share, AShareButtonOfTheSettingsAsksTheShellOnce) {
   drive::Options options;
   options.settings.pages.social = "https://example.org/social";
