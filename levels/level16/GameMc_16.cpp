@@ -75,7 +75,6 @@ class GameMc_16 : public Room {
                      .finished = puzzle6 >= DoorOpen},
         .star = {.returnTo = "zoom3", .found = puzzle3, .foundValue = StarTaken},
         .ending = {.exitOpen = puzzle6 >= DoorOpen},
-        .sounds = {.hotSpot = "clicknew"},
     };
   }
 

@@ -200,4 +200,48 @@ TEST_F(Level16, TheKeyOpensTheDoorAndTheEndingHasNoWayBack) {
   driver.run("restart\nlevel 16\nexpect scene zoom12\nsettle\nexpect scene cong");
 }
 
+// The sound of each thing done in the utility room, or none, walked through from the first tap to
+// the open door: each row is a driver command and the sounds that it starts.
+TEST_F(Level16, EachThingDoneSoundsAsItShould) {
+  struct Row {
+    const char* command;
+    const char* sounds;
+  };
+  const Row rows[] = {
+      {"tap zoom4", "none"},  // a hot spot opens its close-up in silence
+      {"tap obj4", "collect"},
+      {"settle\ntap downbtn", "clicknew"},
+      {"settle\ntap zoom1\ntap mc1", "clicknew1"},
+      {"settle\ntap downbtn\nsettle\ntap zoom2\ntap mc2.a1", "none"},  // a tile chosen
+      {"tap mc2.a4", "swap"},
+      {"settle\ntap mc2.a2\ntap mc2.a3\nsettle\ntap mc2.a2\ntap mc2.a6\nsettle\ntap mc2.a4",
+       "none"},
+      {"tap mc2.a5", "swap"},
+      {"settle\ntap mc2.obj1", "collect"},
+      {"settle\ntap downbtn\nsettle\ntap item:1\ntap imc1", "clicknew1"},
+      {"settle\ntap closeBtn", "clicknew"},
+      {"settle\ntap zoom3\ntap mc3", "clicknew1"},
+      {"settle\ntap mc3.n1", "clicknew"},  // a wheel
+      {"tap mc3.n1\ntap mc3.n1\ntap mc3.n3\ntap mc3.n3\ntap mc3.n3\ntap mc3.n3\ntap mc3.n4",
+       "clicknew,draw"},                        // the cabinet opens
+      {"until scene zoom13", "minis,soundBg"},  // the star, and the music after it
+      {"until scene zoom3\nsettle\ntap mc3.obj2", "collect"},
+      {"settle\ntap mc3.obj3", "none"},  // the knob is taken in silence
+      {"settle\ntap downbtn\nsettle\ntap item:4\ndrag item:3 imc2", "clicknew"},
+      {"drag item:2 imc2", "clicknew"},
+  };
+  for (const Row& row : rows) {
+    driver.run(row.command);
+    EXPECT_EQ(driver.get("sounds"), row.sounds) << row.command;
+  }
+  // The whole cleaner goes to the bar by itself, and the close-up closes on the room.
+  driver.run(
+      "settle\nexpect items 5\nexpect scene main1\ntap zoom5\nsettle\ndrag item:5 mc5\nexpect "
+      "sounds vacuum\nsettle");
+  driver.run("tap mc5.obj6\nexpect sounds collect\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom6\ntap mc6\nexpect sounds clicknew1\nsettle");
+  driver.run(
+      "drag item:6 mc6.q1\nexpect sounds key\nuntil scene zoom45\nexpect sounds objective_snd");
+}
+
 }  // namespace
