@@ -422,7 +422,8 @@ class GameMc_15 : public Room {
     if (damperNotch_ < kDamperNotches) return;
     disarm(knob);
     disarm(clip("mc8.rail"));
-    afterLocked(kDamperStepTime * (steps - 1) + 200ms, [this] {
+    // The fire takes a moment to roar up; input stays on meanwhile.
+    after(kDamperStepTime * (steps - 1) + 200ms, [this] {
       puzzle8 = Baked;
       clip("damperCard").hide();
       visiblefalse(OvenNote);

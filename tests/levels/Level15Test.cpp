@@ -291,8 +291,8 @@ TEST_F(Level15, TheDamperWaitsForTheNoteAndBakesOnItsNotch) {
   driver.settle();
   EXPECT_EQ(driver.get("level.puzzle8"), "2");
   EXPECT_GT(driver.shown("mc8.n1").position().x, start.x);
-  driver.run("tap mc8.n1\nsettle");
-  EXPECT_EQ(driver.get("level.puzzle8"), "3");
+  driver.run("tap mc8.n1\nwait 150\nexpect locked false\nexpect level.puzzle8 2");
+  driver.run("wait 100\nexpect level.puzzle8 3\nsettle");
   EXPECT_EQ(driver.get("label.mc8"), "a4");
   EXPECT_EQ(driver.get("shown.damperCard"), "false");
 }
@@ -423,6 +423,8 @@ TEST_F(Level15, EachThingDoneSoundsAsItShould) {
       {"until scene zoom14", "minis"},  // the reward starts
       {"until scene zoom3", "none"},    // and hushes everything as it ends
       {"settle\ntap downbtn\nsettle\ntap zoom8\ntap mc8", "micro"},
+      {"settle\ntap levelobj", "clicknew"},
+      {"tap downbtn1", "clicknew"},
   };
   for (const Row& row : rows) {
     driver.run(row.command);

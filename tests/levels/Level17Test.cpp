@@ -226,6 +226,8 @@ TEST_F(Level17, EachThingDoneSoundsAsItShould) {
     EXPECT_EQ(driver.get("sounds").substr(0, std::string(row.sounds).size()), row.sounds)
         << row.command;
   }
+  playUntil("ipuzzle1", 2);
+  driver.run("tap zoom11\nsettle\ndrag item:2 mc11\nexpect sounds boxopen\nsettle");
   playUntil("puzzle11", 1);
   driver.run("tap zoom11\nsettle\ndrag item:1 mc11\nexpect sounds hintsnd");
   playUntil("puzzle8", 2);
