@@ -124,15 +124,21 @@ class GameMc_15 : public Room {
                   {Key},
                   {Vegetables}},
         .drops = dropRules(),
-        // The keypad and the damper ask after their notes when the right move comes too soon.
-        .askingCards = {{.asked = "larderAsked",
-                         .clips = {"larderCard"},
-                         .questions = {{.seen = ipuzzle1 >= Unfolded}},
-                         .gone = puzzle3 >= CodeAccepted},
-                        {.asked = "damperAsked",
-                         .clips = {"damperCard"},
-                         .questions = {{.seen = ipuzzle4 >= Unfolded}},
-                         .gone = puzzle8 >= Baked}},
+        // The board asks after the chalkboard, the keypad and the damper after their notes, when
+        // the right move comes too soon.
+        .askingCards =
+            {{.asked = "recipeAsked",
+              .clips = {"slate"},
+              .questions = {{.seen = puzzle2.isSet(), .ask = "recipeAsk", .copy = "recipeCopy"}},
+              .gone = puzzle7 >= 1},
+             {.asked = "larderAsked",
+              .clips = {"larderCard"},
+              .questions = {{.seen = ipuzzle1 >= Unfolded}},
+              .gone = puzzle3 >= CodeAccepted},
+             {.asked = "damperAsked",
+              .clips = {"damperCard"},
+              .questions = {{.seen = ipuzzle4 >= Unfolded}},
+              .gone = puzzle8 >= Baked}},
         .hints = hintRules(),
         .objectives = {puzzle9 >= Served, puzzle10 >= DoorOpen},
         // Eleven steps of 7.14 reach 71 before the door; the key in its lock shows 100.
@@ -155,7 +161,6 @@ class GameMc_15 : public Room {
     hideWhen(puzzle4.isSet(), {"zoom4", "obj4"});
     hideWhen(puzzle5.isSet(), {"zoom5", "obj5"});
     hideWhen(puzzle7 >= kBoardFinished, {"zoom2"});
-    showSlate();
     hideWhen(puzzle7 >= kPizzaTaken, {"zoom7"});
     hideWhen(puzzle8 >= BakedTaken, {"zoom8"});
     const bool drawerEmpty =
@@ -296,31 +301,24 @@ class GameMc_15 : public Room {
     });
   }
 
-  // The floured board takes the recipe's seven steps, one by one, and gives the pizza. The slate
-  // beside it asks after the chalkboard until that has been read: the cook begins only then.
+  // The floured board takes the recipe's seven steps, one by one, and gives the pizza; the cook
+  // begins only with the chalkboard read.
   void zoom7Handler() {
     enterCloseUp("main1");
-    showSlate();
     Ladder board = ladder("mc7", puzzle7);
     for (std::size_t step = 1; step <= kRecipe.size(); ++step)
       board.rest("a" + std::to_string(step));
     board.take("a8", "obj7", RawPizza);
   }
 
-  // The slate by the board sketches the chalkboard with its steps left blank until the recipe has
-  // been read there, and then carries its copy.
-  void showSlate() const {
-    hideWhen(puzzle2.isSet(), {"slate.recipeAsk"});
-    showWhen(puzzle2.isSet(), {"slate.recipeCopy"});
-  }
-
   // Whatever is put down at the board before the recipe has been read goes back to the bar. Where
-  // it was let go the slate's question is sketched in the flour, and the slate rocks on its nail,
-  // sheds chalk dust and is left askew, so that the eye goes on to what it asks after.
+  // it was let go the question is sketched in the flour, and the slate by the board, hung there by
+  // the first such refusal, rocks on its nail and is left askew: it sketches the chalkboard with
+  // its steps left blank until the recipe has been read there, and then carries its copy.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
     const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
     if (!atTheBoard || puzzle2.isSet().holds()) return;
-    clip("slate").gotoAndPlay("wobble");
+    askAfter("recipeAsked");
     // The sketch stays on the marble, clear of the slate above it and of the bar.
     const stage::Point let = where.centre();
     const stage::Clip sketch = clip("flourAsk");
@@ -502,7 +500,10 @@ class GameMc_15 : public Room {
                        .when = step == 1 ? Condition(puzzle2.isSet()) : always(),
                        .variable = puzzle7,
                        .value = step,
-                       .sound = "boxopen"});
+                       .sound = "boxopen",
+                       // Begun, the board needs its slate no more.
+                       .effect = step == 1 ? stage::Action([this] { clip("slate").hide(); })
+                                           : stage::Action{}});
     }
     drops.push_back({.scene = "zoom8",
                      .target = "mc8",

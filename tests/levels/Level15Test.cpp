@@ -219,22 +219,23 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
   EXPECT_EQ(musics(), 1);
 }
 
-// The slate by the board sketches the chalkboard with its steps blank until the chalkboard has been
-// read, in the room as at the board. The board sends whatever is put down on it visibly back to the
-// bar, the slate's question is sketched in the flour where it was let go, and the slate rocks on
-// its nail and is left askew. Once the chalkboard has been shown both slates carry the recipe, the
-// board takes the Bowl, and a refused item leaves the slate and the flour still.
+// The board sends whatever is put down on it before the chalkboard has been read visibly back to
+// the bar, and the question is sketched in the flour where it was let go. The first such refusal
+// hangs a slate by the board, in the close-up and the room, which sketches the chalkboard with its
+// steps blank; it rocks on its nail and is left askew. Once the chalkboard has been shown the slate
+// carries the recipe, the board takes the Bowl, the slate has done its work, and a refused item
+// leaves the flour still.
 TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
-  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
-  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
+  EXPECT_EQ(driver.get("shown.slate"), "false") << "no slate before the board has refused";
   driver.run("tap zoom7\nsettle");
-  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
-  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
-  EXPECT_EQ(driver.get("frame.slate"), "1");
+  EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run("drag item:4 mc7");
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the refused Bowl is seen going back";
+  EXPECT_EQ(driver.get("shown.slate"), "true");
   EXPECT_EQ(driver.get("label.slate"), "wobble");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
+  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
   driver.settle();
   EXPECT_EQ(driver.get("shown._tween"), "false");
   EXPECT_EQ(driver.get("label.slate"), "askew") << "the slate is left hanging askew";
@@ -245,6 +246,7 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   };
   EXPECT_TRUE(sketchedAt(585, 470)) << "where the Bowl was let go";
   EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
+  EXPECT_EQ(driver.get("level.recipeAsked"), "true");
   EXPECT_TRUE(driver.canReach("item:4"));
   // put down on the marble beside the board, too
   driver.run("drag item:4 1000,560");
@@ -252,8 +254,10 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   driver.settle();
   EXPECT_EQ(driver.get("label.flourAsk"), "drawn");
   EXPECT_TRUE(sketchedAt(1000, 560));
+  driver.run("tap downbtn\nsettle\nexpect shown.slate true\nexpect label.slate askew");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
 
-  driver.run("tap downbtn\nsettle\ntap zoom2\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom2\nsettle\ntap downbtn\nsettle");
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "true");
   EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "false");
   driver.run("tap zoom7\nsettle");
@@ -261,11 +265,12 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "false");
   driver.run("drag item:4 mc7\nsettle");
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
+  EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run(
       "tap downbtn\nsettle\ntap zoom5\ntap obj5\nsettle\ntap downbtn\nsettle\ntap zoom7\nsettle");
+  EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run("drag item:5 mc7");
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the Ketchup before the roller goes back";
-  EXPECT_EQ(driver.get("frame.slate"), "1") << "with the recipe read the slate stays still";
   driver.settle();
   EXPECT_EQ(driver.get("frame.flourAsk"), "1") << "and nothing is drawn in the flour";
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
