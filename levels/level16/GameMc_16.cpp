@@ -136,6 +136,7 @@ class GameMc_16 : public Room {
         .wheels("a2", {.answer = ansarr3,
                        .clue = clueseen3.isSet(),
                        .sound = "draw",
+                       .locksOpening = true,
                        .askingCard = "cabinetAsked"})
         .rest("a3",
               [this] {

@@ -105,9 +105,17 @@ TEST_F(Level16, TheCabinetWaitsForBothHalvesOfItsCodeAndItsCardAsksAfterThem) {
   openCabinetsLock();
   driver.run("expect shown.card true\nexpect shown.card.guideSeen true");
   driver.run("expect shown.card.guideAsk false");
-  setWheels(ansarr3);
+  // The right signs: the cabinet takes no input from the winning turn until its doors stand open.
+  for (std::size_t wheel = 0; wheel < ansarr3.size(); ++wheel) {
+    const std::string path = fmt::format("mc3.a{}", wheel + 1);
+    while (driver.get("frame." + path) != std::to_string(ansarr3[wheel])) {
+      driver.tap(fmt::format("mc3.n{}", wheel + 1));
+    }
+  }
+  driver.run("expect level.puzzle3 2\nexpect locked true\nwait 450\nexpect locked true");
+  driver.run("expect label.mc3 a2\nuntil label.mc3 a3");
   driver.run("expect level.puzzle3 3\nuntil scene zoom3\nexpect label.mc3 a3");
-  driver.run("expect shown.card false\ntap downbtn\nsettle\nexpect shown.card false");
+  driver.run("expect shown.card false\nsettle\ntap downbtn\nsettle\nexpect shown.card false");
   driver.run("expect items 4");  // the Book has served; the body is still to be built
 }
 
