@@ -120,8 +120,12 @@ TEST_F(Level17, TheChuteLeadsFromCell35To33AndNotBack) {
   playUntil("puzzle8", 3);
   driver.run("tap zoom8\nsettle\nexpect label.mc8 a4");
   steer({2, 1});
-  driver.run("expect frame.mc8.q3 1\nexpect frame.mc8.n2 1");  // dead until the token is pressed
-  driver.run("tap mc8.q3\nexpect frame.mc8.q3 3\nexpect frame.mc8.n2 2");
+  // dead until the token is pressed, and silent
+  driver.run("expect frame.mc8.q3 1\nexpect frame.mc8.n2 1\ntap mc8.n2\nexpect sounds none");
+  driver.run("tap mc8.q3\nexpect sounds clicknew\nexpect frame.mc8.q3 3\nexpect frame.mc8.n2 2");
+  driver.run("tap mc8.n2\nexpect sounds clicknew");
+  steer({4});  // back to the start, for the route below
+  driver.run("expect frame.mc8.q3 3");
   const std::vector<int> route = solutionSteering();
   steer({route.begin(), route.begin() + 21});
   driver.run("expect frame.mc8.q35 3");
