@@ -315,9 +315,14 @@ class GameMc_15 : public Room {
   // it was let go the question is sketched in the flour, and the slate by the board, hung there by
   // the first such refusal, rocks on its nail and is left askew: it sketches the chalkboard with
   // its steps left blank until the recipe has been read there, and then carries its copy.
+  // Let go on the board in the kitchen itself, it hangs the slate there too.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
+    if (puzzle2.isSet().holds()) return;
+    if (inScene("main1").holds() && where.overlaps(clip("zoom7").bounds())) {
+      return askAfter("recipeAsked");
+    }
     const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
-    if (!atTheBoard || puzzle2.isSet().holds()) return;
+    if (!atTheBoard) return;
     askAfter("recipeAsked");
     // The sketch stays on the marble, clear of the slate above it and of the bar.
     const stage::Point let = where.centre();

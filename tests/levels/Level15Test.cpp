@@ -228,6 +228,14 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
 TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
   EXPECT_EQ(driver.get("shown.slate"), "false") << "no slate before the board has refused";
+  {
+    // Let go on the board in the kitchen, the Bowl hangs the slate there as well.
+    drive::Driver room;
+    room.run("level 15\ntap downbtn1\ntap zoom4\ntap obj4\nsettle\ntap downbtn\nsettle");
+    const stage::Point board = room.shown("zoom7").bounds().centre();
+    room.run(fmt::format("drag item:4 {},{}\nexpect level.recipeAsked true", board.x, board.y));
+    room.run("settle\nexpect shown.slate true\nexpect level.puzzle7 undefined");
+  }
   driver.run("tap zoom7\nsettle");
   EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run("drag item:4 mc7");
