@@ -24,7 +24,6 @@ struct PuzzleView {
   std::string textHintSound;
   stage::Action skipped;  // what a paid skip does besides setting the variable
   bool startPopup = false;
-  std::string startSound;  // as the start popup is put away
   std::string popupRules;  // a class of the level drawn on the start popup in place of its greeting
   bool gem = false;        // the first solution wins a coin
   bool resumes = true;     // the view is recorded as the scene to resume in

@@ -50,7 +50,7 @@ void PuzzleViews::skipCount1() {
     core_.place(view_.popupRules, popup.find("rules"), "board");
   }
   popup.on(On::Click, "start", [this, popup] {
-    core_.sound.playsound(view_.startSound);
+    core_.sound.click();
     popup.hide();
   });
   hud_.updateCoins();

@@ -459,7 +459,6 @@ class GameMc_15 : public Room {
                      .textHint = PlateRules,
                      .skipped = [this] { skipped_ = true; },
                      .startPopup = true,
-                     .startSound = "clicknew",
                      .popupRules = "rules41"});
   }
 
