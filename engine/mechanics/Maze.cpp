@@ -169,9 +169,9 @@ class MazeView : public std::enable_shared_from_this<MazeView> {
     show();
   }
 
-  // A dead button points at the token, which has to be taken first.
+  // A dead button points at the token, which has to be taken first. It makes no sound: it is
+  // not a press that the board hears.
   void wakeToken() {
-    room_.playsound(board_.sound);
     const stage::Clip token = cell(board_.maze.cell());
     token.setGlow(board_.wakeGlow);
     // and hops, which the eye catches sooner than a glow

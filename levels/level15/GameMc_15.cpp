@@ -124,6 +124,21 @@ class GameMc_15 : public Room {
                   {Key},
                   {Vegetables}},
         .drops = dropRules(),
+        // The board asks after the chalkboard, the keypad and the damper after their notes, when
+        // the right move comes too soon.
+        .askingCards =
+            {{.asked = "recipeAsked",
+              .clips = {"slate"},
+              .questions = {{.seen = puzzle2.isSet(), .ask = "recipeAsk", .copy = "recipeCopy"}},
+              .gone = puzzle7 >= 1},
+             {.asked = "larderAsked",
+              .clips = {"larderCard"},
+              .questions = {{.seen = ipuzzle1 >= Unfolded}},
+              .gone = puzzle3 >= CodeAccepted},
+             {.asked = "damperAsked",
+              .clips = {"damperCard"},
+              .questions = {{.seen = ipuzzle4 >= Unfolded}},
+              .gone = puzzle8 >= Baked}},
         .hints = hintRules(),
         .objectives = {puzzle9 >= Served, puzzle10 >= DoorOpen},
         // Eleven steps of 7.14 reach 71 before the door; the key in its lock shows 100.
@@ -146,7 +161,6 @@ class GameMc_15 : public Room {
     hideWhen(puzzle4.isSet(), {"zoom4", "obj4"});
     hideWhen(puzzle5.isSet(), {"zoom5", "obj5"});
     hideWhen(puzzle7 >= kBoardFinished, {"zoom2"});
-    showSlate();
     hideWhen(puzzle7 >= kPizzaTaken, {"zoom7"});
     hideWhen(puzzle8 >= BakedTaken, {"zoom8"});
     const bool drawerEmpty =
@@ -229,7 +243,8 @@ class GameMc_15 : public Room {
   }
 
   // Four digits; the ticket must have been read. A wrong four flash red before they go, and the
-  // pad stays marked red until the next press.
+  // pad stays marked red until the next press. The right four before the ticket stand a moment
+  // and go quietly, and the card by the pad asks after the ticket.
   void armKeypad() {
     const stage::Clip larder = clip("mc3");
     openPad(*this, larder,
@@ -240,12 +255,11 @@ class GameMc_15 : public Room {
              .keysStayDown = true,
              .answer = std::string(kLarderCode),
              .clue = ipuzzle1 >= Unfolded,
-             .beforeClue = TypedPad::BeforeClue::KeepsTheAnswer,
              .refusedShows = kLarderRefusalShows,
              .accepted =
                  [this, larder] {
                    puzzle3 = CodeAccepted;
-                   playsound("boxopen");
+                   clip("larderCard").hide();  // it has done its work as the door swings
                    afterLocked(200ms, [this, larder] { playLocked(larder); });
                  },
              .refused =
@@ -260,7 +274,8 @@ class GameMc_15 : public Room {
                        scene().off(stage::On::Press, "larderRefused");
                      });
                    });
-                 }});
+                 },
+             .askingCard = "larderAsked"});
   }
 
   // The dresser's shelf with the blue bowl.
@@ -286,31 +301,29 @@ class GameMc_15 : public Room {
     });
   }
 
-  // The floured board takes the recipe's seven steps, one by one, and gives the pizza. The slate
-  // beside it asks after the chalkboard until that has been read: the cook begins only then.
+  // The floured board takes the recipe's seven steps, one by one, and gives the pizza; the cook
+  // begins only with the chalkboard read.
   void zoom7Handler() {
     enterCloseUp("main1");
-    showSlate();
     Ladder board = ladder("mc7", puzzle7);
     for (std::size_t step = 1; step <= kRecipe.size(); ++step)
       board.rest("a" + std::to_string(step));
     board.take("a8", "obj7", RawPizza);
   }
 
-  // The slate by the board sketches the chalkboard with its steps left blank until the recipe has
-  // been read there, and then carries its copy.
-  void showSlate() const {
-    hideWhen(puzzle2.isSet(), {"slate.recipeAsk"});
-    showWhen(puzzle2.isSet(), {"slate.recipeCopy"});
-  }
-
   // Whatever is put down at the board before the recipe has been read goes back to the bar. Where
-  // it was let go the slate's question is sketched in the flour, and the slate rocks on its nail,
-  // sheds chalk dust and is left askew, so that the eye goes on to what it asks after.
+  // it was let go the question is sketched in the flour, and the slate by the board, hung there by
+  // the first such refusal, rocks on its nail and is left askew: it sketches the chalkboard with
+  // its steps left blank until the recipe has been read there, and then carries its copy.
+  // Let go on the board in the kitchen itself, it hangs the slate there too.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
+    if (puzzle2.isSet().holds()) return;
+    if (inScene("main1").holds() && where.overlaps(clip("zoom7").bounds())) {
+      return askAfter("recipeAsked");
+    }
     const bool atTheBoard = inScene("zoom7").holds() && where.overlaps(clip("worktop").bounds());
-    if (!atTheBoard || puzzle2.isSet().holds()) return;
-    clip("slate").gotoAndPlay("wobble");
+    if (!atTheBoard) return;
+    askAfter("recipeAsked");
     // The sketch stays on the marble, clear of the slate above it and of the bar.
     const stage::Point let = where.centre();
     const stage::Clip sketch = clip("flourAsk");
@@ -382,21 +395,27 @@ class GameMc_15 : public Room {
     const int notch = notchNearest(knob.position().x);
     if (ipuzzle4 >= Unfolded && notch > damperNotch_) return slideDamper(notch, 1);
     tween(knob, kDamperStepTime, stage::Tween::to({notchX(damperNotch_), damperStart_.y}));
-    if (ipuzzle4 < Unfolded) Mcfun(DamperWithoutNote);
+    if (ipuzzle4 < Unfolded) damperWithoutNote();
+  }
+
+  // The knob will not go before the baker's note has been read: the message says so, and the card
+  // by the damper asks after the note.
+  void damperWithoutNote() const {
+    Mcfun(DamperWithoutNote);
+    askAfter("damperAsked");
   }
 
   static constexpr double kSlop = 12;
 
   // Sends the knob to a notch further on in `steps` clicks of a notch's travel each.
   void slideDamper(int notch, int steps) {
-    if (ipuzzle4 < Unfolded) return Mcfun(DamperWithoutNote);
+    if (ipuzzle4 < Unfolded) return damperWithoutNote();
     if (damperNotch_ >= kDamperNotches || notch <= damperNotch_) return;
     const int from = damperNotch_;
     damperNotch_ = std::min(notch, kDamperNotches);
     steps = std::clamp(steps, 1, damperNotch_ - from);
     const stage::Clip knob = clip("mc8.n1");
     const auto stepTo = [this, knob](int at) {
-      click();
       tween(knob, kDamperStepTime, stage::Tween::to({notchX(at), damperStart_.y}));
     };
     // One step goes straight to the notch, wherever the knob was let go; a walk passes each.
@@ -406,8 +425,10 @@ class GameMc_15 : public Room {
     if (damperNotch_ < kDamperNotches) return;
     disarm(knob);
     disarm(clip("mc8.rail"));
-    afterLocked(kDamperStepTime * (steps - 1) + 200ms, [this] {
+    // The fire takes a moment to roar up; input stays on meanwhile.
+    after(kDamperStepTime * (steps - 1) + 200ms, [this] {
       puzzle8 = Baked;
+      clip("damperCard").hide();
       visiblefalse(OvenNote);
       if (inScene("zoom8")) playLocked(clip("mc8"));
     });
@@ -435,7 +456,6 @@ class GameMc_15 : public Room {
                                             if (inScene("zoom41")) puzzleSolved();
                                           }});
                          },
-                     .resetSound = "clicknew",
                      .textHint = PlateRules,
                      .skipped = [this] { skipped_ = true; },
                      .startPopup = true,
@@ -484,7 +504,10 @@ class GameMc_15 : public Room {
                        .when = step == 1 ? Condition(puzzle2.isSet()) : always(),
                        .variable = puzzle7,
                        .value = step,
-                       .sound = "boxopen"});
+                       .sound = "boxopen",
+                       // Begun, the board needs its slate no more.
+                       .effect = step == 1 ? stage::Action([this] { clip("slate").hide(); })
+                                           : stage::Action{}});
     }
     drops.push_back({.scene = "zoom8",
                      .target = "mc8",

@@ -34,8 +34,6 @@ class GameMc_16 : public Room {
   Variable clueseen2 = flag("clueseen2");    // its care guide was seen
   Variable clueseen3 = flag("clueseen3");    // both were: the cabinet's wheels may open
   Variable puzzle3 = counter("puzzle3");     // CabinetStep
-  Variable cabinetAsked =
-      flag("cabinetAsked");                  // the wheels refused the right signs before the clues
   Variable objtaken_2 = flag("objtaken_2");  // the Intake port
   Variable objtaken_3 = flag("objtaken_3");  // the knob
   Variable objtaken_4 = flag("objtaken_4");  // the cleaner's body
@@ -61,6 +59,14 @@ class GameMc_16 : public Room {
                   {Cleaner},
                   {Key}},
         .drops = dropRules(),
+        // The card by the cabinet asks after the rail and the care guide, and ticks each once it
+        // has been looked at.
+        .askingCards =
+            {{.asked = "cabinetAsked",
+              .clips = {"card"},
+              .questions = {{.seen = clueseen1.isSet(), .ask = "railAsk", .copy = "railSeen"},
+                            {.seen = clueseen2.isSet(), .ask = "guideAsk", .copy = "guideSeen"}},
+              .gone = puzzle3 >= CabinetOpen}},
         .hints = hintRules(),
         .objectives = {puzzle6 >= DoorOpen},
         .progress = {.step = 16.5,
@@ -69,7 +75,6 @@ class GameMc_16 : public Room {
                      .finished = puzzle6 >= DoorOpen},
         .star = {.returnTo = "zoom3", .found = puzzle3, .foundValue = StarTaken},
         .ending = {.exitOpen = puzzle6 >= DoorOpen},
-        .sounds = {.hotSpot = "clicknew"},
     };
   }
 
@@ -126,35 +131,22 @@ class GameMc_16 : public Room {
   // lie the cleaner's two missing parts and the hidden star.
   void zoom3Handler() {
     enterCloseUp("main1");
-    showCabinetCard();
     ladder("mc3", puzzle3)
         .tap("a1", "clicknew1")
         .wheels("a2", {.answer = ansarr3,
                        .clue = clueseen3.isSet(),
                        .sound = "draw",
-                       .rightBeforeClue = [this] { askAfterTheClues(); }})
+                       .locksOpening = true,
+                       .askingCard = "cabinetAsked"})
         .rest("a3",
               [this] {
-                showCabinetCard();
+                clip("card").hide();  // the cabinet stands open: the card has done its work
                 visiblefalse(Book);
                 collectable(clip("mc3.obj2"), IntakePort, objtaken_2);
                 collectable(clip("mc3.obj3"), Knob, objtaken_3);
               })
         .star("star1");
   }
-
-  // The little card on the wall by the cabinet is put there by the first refusal of the right
-  // signs, and stays until the cabinet is open: it asks after the rail and the care guide, and
-  // ticks each once it has been looked at.
-  void showCabinetCard() const {
-    showWhen((cabinetAsked.isSet() && puzzle3 < CabinetOpen).holds(), {"card"});
-    drawAskingCard("card", clueseen1.isSet(), "railAsk", "railSeen");
-    drawAskingCard("card", clueseen2.isSet(), "guideAsk", "guideSeen");
-  }
-
-  // On each refusal the card rocks on its pin and is left askew, so that it is still to be seen
-  // once the rocking is over.
-  void askAfterTheClues() const { askAfter(cabinetAsked, "card"); }
 
   // The cleaner's body, left by the mop bucket.
   void zoom4Handler() const {
@@ -179,7 +171,8 @@ class GameMc_16 : public Room {
   }
 
   // Whatever is let go on the keyhole's cover while it still hangs over the hole rattles it on its
-  // pin and leaves it a little aside, so that the eye finds the keyhole under a cover that moves.
+  // pin, and it falls back over the hole, so that the eye finds the keyhole under a cover that
+  // moves and never sees the hole free while the key is refused.
   void dropRefused(int /*item*/, const stage::Rect& where) override {
     if (!(inScene("zoom6") && at("mc6", "a1")).holds()) return;
     const stage::Clip cover = clip("mc6.keyCover");

@@ -46,8 +46,7 @@ enum Spot {
 const Names kSpots = {"zoom1", "zoom2",  "zoom3", "zoom4", "zoom5", "zoom6",
                       "zoom7", "zoom11", "zoom8", "zoom9", "zoom10"};
 
-constexpr auto kDisplayShows = 6;  // characters on the arcade's display, the ellipsis among them
-constexpr int kMeterStep = 6;      // frames of the drawer's meter for each right press
+constexpr int kMeterStep = 6;  // frames of the drawer's meter for each right press
 // A pressed cell of the maze glows in the screen's cyan.
 constexpr stage::Glow kPressedCell{.colour = 0x40F0FF, .blur = 14, .strength = 2};
 // A direction pressed before the token is taken lights the token up, where play begins.
@@ -100,6 +99,15 @@ class GameMc_17 : public Room {
                   {Piece8},
                   {Key}},
         .drops = dropRules(),
+        // The keypad asks after the taped poster, and the drawer's pad after the maze's end.
+        .askingCards = {{.asked = "arcadeAsked",
+                         .clips = {"arcadeCard"},
+                         .questions = {{.seen = puzzle14.isSet()}},
+                         .gone = puzzle8 >= CodeAccepted},
+                        {.asked = "drawerAsked",
+                         .clips = {"drawerCard"},
+                         .questions = {{.seen = puzzle12 >= Solved}},
+                         .gone = puzzle9 >= PadSolved}},
         .hints = hintRules(),
         .objectives = {puzzle12 >= Solved, puzzle13.isSet()},
         .progress = {.step = 5,
@@ -195,22 +203,24 @@ class GameMc_17 : public Room {
              .enterButton = "q17",
              .buttonsClick = true,
              .fields = {"txt"},
-             .shown = kDisplayShows,
              .answer = kArcadeCode,
              .clue = puzzle14.isSet(),
-             .beforeClue = TypedPad::BeforeClue::JudgesNothing,
              .keepsRefused = true,
              .accepted =
                  [this] {
                    puzzle8 = CodeAccepted;
+                   clip("arcadeCard").hide();
                    playLocked(clip("mc8"));
                  },
              .refused =
                  [this, wrong] {
+                   // Before the poster is whole, enter only clicks on a wrong entry.
+                   if (!puzzle14.isSet().holds()) return;
                    Mcfun(WrongCode);
                    wrong.show();
                    after(1500ms, [wrong] { wrong.hide(); });
-                 }});
+                 },
+             .askingCard = "arcadeAsked"});
   }
 
   void openArcadeMaze() {
@@ -247,7 +257,8 @@ class GameMc_17 : public Room {
                                 {.buttonPrefix = "mc9.q",
                                  .buttons = kDrawerButtons,
                                  .answer = kDrawerOrder,
-                                 .heard = puzzle12 >= Solved,
+                                 .clue = puzzle12 >= Solved,
+                                 .askingCard = "drawerAsked",
                                  .meter = "loadMc",
                                  .meterStep = kMeterStep,
                                  .sound = "clicknew1",
@@ -259,6 +270,7 @@ class GameMc_17 : public Room {
   // Input is locked from the fifth press until the drawer has slid open.
   void drawerSolved() const {
     puzzle9 = PadSolved;
+    clip("drawerCard").hide();
     afterLocked(100ms, [this] {
       if (!(inScene("zoom9") && at("mc9", "a2")).holds()) return;
       playsound("boxopen");

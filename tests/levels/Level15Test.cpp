@@ -100,6 +100,12 @@ class Level15 : public LevelTest {
       driver.tap(fmt::format("mc3.q{}", digit == '0' ? 10 : digit - '0'));
     }
   }
+  // The same through the driver's commands, so that the last key's sounds can be heard.
+  void typeAsCommands(std::string_view digits) {
+    for (const char digit : digits) {
+      driver.run(fmt::format("tap mc3.q{}", digit == '0' ? 10 : digit - '0'));
+    }
+  }
   std::string fields() {
     std::string shown;
     for (const char* field : {"Txt", "Txt1", "Txt2", "Txt3"}) {
@@ -160,21 +166,35 @@ TEST_F(Level15, TheLarderOpensOnlyOnTheWholeCode) {
   EXPECT_EQ(driver.get("label.mc3"), "a3");
 }
 
-// Before the ticket was unfolded the right code stands in the fields and opens nothing; once it
-// has been read, the same code opens the larder.
-TEST_F(Level15, TheCodeWaitsForTheTicket) {
+// Before the ticket was unfolded the right code is not taken: it stands a moment and goes quietly,
+// never marked wrong, and a card pinned by the pad asks after the ticket, in the larder and in the
+// kitchen. Once the ticket has been read the card carries its rough copy, the same code opens the
+// larder, and the card is gone.
+TEST_F(Level15, TheCodeWaitsForTheTicketAndItsCardAsksAfterIt) {
   playUntil("puzzle1", 1);
-  driver.run("tap zoom3\ntap mc3\nsettle");
-  type(kLarderCode);
-  type("7");
+  driver.run("tap zoom3\ntap mc3\nsettle\nexpect shown.larderCard false");
+  typeAsCommands(kLarderCode);
+  EXPECT_EQ(driver.get("sounds"), "clicknew");
+  EXPECT_EQ(driver.get("shown.larderCard"), "true");
+  EXPECT_EQ(driver.get("label.larderCard"), "wobble");
   driver.settle();
-  EXPECT_EQ(fields(), kLarderCode);
+  EXPECT_EQ(fields(), "");
+  EXPECT_EQ(driver.get("shown.mc3.wrong"), "false") << "the right code is not called wrong";
+  EXPECT_EQ(driver.get("frame.mc3.q3"), "1");
   EXPECT_EQ(driver.get("level.puzzle3"), "1");
+  EXPECT_EQ(driver.get("label.larderCard"), "askew");
+  EXPECT_EQ(driver.get("shown.larderCard.ask"), "true");
+  driver.run("tap downbtn\nsettle\nexpect shown.larderCard true\nexpect shown.larderCard.ask true");
 
-  driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle\nexpect frame.mc3.q7 1");
-  type(kLarderCode);
+  driver.run("tap item:1\ntap imc1\nsettle\ntap closeBtn\nsettle\ntap zoom3\nsettle");
+  driver.run("expect shown.larderCard.copy true\nexpect shown.larderCard.ask false");
+  EXPECT_EQ(driver.get("level.larderAsked"), "true");
+  typeAsCommands(kLarderCode);
+  EXPECT_EQ(driver.get("sounds"), "clicknew") << "the larder opens without a sound of its own";
   driver.settle();
   EXPECT_EQ(driver.get("level.puzzle3"), "2");
+  EXPECT_EQ(driver.get("shown.larderCard"), "false");
+  driver.run("tap downbtn\nsettle\nexpect shown.larderCard false");
 }
 
 // The popup before the plate shows its rule badges. A tap on a stud just after the last groove
@@ -199,22 +219,31 @@ TEST_F(Level15, TheFinishedPlateTakesNoMoreTapsAndItsRewardHushesTheMusic) {
   EXPECT_EQ(musics(), 1);
 }
 
-// The slate by the board sketches the chalkboard with its steps blank until the chalkboard has been
-// read, in the room as at the board. The board sends whatever is put down on it visibly back to the
-// bar, the slate's question is sketched in the flour where it was let go, and the slate rocks on
-// its nail and is left askew. Once the chalkboard has been shown both slates carry the recipe, the
-// board takes the Bowl, and a refused item leaves the slate and the flour still.
+// The board sends whatever is put down on it before the chalkboard has been read visibly back to
+// the bar, and the question is sketched in the flour where it was let go. The first such refusal
+// hangs a slate by the board, in the close-up and the room, which sketches the chalkboard with its
+// steps blank; it rocks on its nail and is left askew. Once the chalkboard has been shown the slate
+// carries the recipe, the board takes the Bowl, the slate has done its work, and a refused item
+// leaves the flour still.
 TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   playUntil("puzzle4", 1);
-  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
-  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
+  EXPECT_EQ(driver.get("shown.slate"), "false") << "no slate before the board has refused";
+  {
+    // Let go on the board in the kitchen, the Bowl hangs the slate there as well.
+    drive::Driver room;
+    room.run("level 15\ntap downbtn1\ntap zoom4\ntap obj4\nsettle\ntap downbtn\nsettle");
+    const stage::Point board = room.shown("zoom7").bounds().centre();
+    room.run(fmt::format("drag item:4 {},{}\nexpect level.recipeAsked true", board.x, board.y));
+    room.run("settle\nexpect shown.slate true\nexpect level.puzzle7 undefined");
+  }
   driver.run("tap zoom7\nsettle");
-  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
-  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
-  EXPECT_EQ(driver.get("frame.slate"), "1");
+  EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run("drag item:4 mc7");
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the refused Bowl is seen going back";
+  EXPECT_EQ(driver.get("shown.slate"), "true");
   EXPECT_EQ(driver.get("label.slate"), "wobble");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
+  EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "false");
   driver.settle();
   EXPECT_EQ(driver.get("shown._tween"), "false");
   EXPECT_EQ(driver.get("label.slate"), "askew") << "the slate is left hanging askew";
@@ -225,6 +254,7 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   };
   EXPECT_TRUE(sketchedAt(585, 470)) << "where the Bowl was let go";
   EXPECT_EQ(driver.get("level.puzzle7"), "undefined");
+  EXPECT_EQ(driver.get("level.recipeAsked"), "true");
   EXPECT_TRUE(driver.canReach("item:4"));
   // put down on the marble beside the board, too
   driver.run("drag item:4 1000,560");
@@ -232,8 +262,10 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   driver.settle();
   EXPECT_EQ(driver.get("label.flourAsk"), "drawn");
   EXPECT_TRUE(sketchedAt(1000, 560));
+  driver.run("tap downbtn\nsettle\nexpect shown.slate true\nexpect label.slate askew");
+  EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "true");
 
-  driver.run("tap downbtn\nsettle\ntap zoom2\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom2\nsettle\ntap downbtn\nsettle");
   EXPECT_EQ(driver.get("shown.slate.recipeCopy"), "true");
   EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "false");
   driver.run("tap zoom7\nsettle");
@@ -241,11 +273,12 @@ TEST_F(Level15, TheSlateByTheBoardAsksAfterTheChalkboardUntilItIsRead) {
   EXPECT_EQ(driver.get("shown.slate.recipeAsk"), "false");
   driver.run("drag item:4 mc7\nsettle");
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
+  EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run(
       "tap downbtn\nsettle\ntap zoom5\ntap obj5\nsettle\ntap downbtn\nsettle\ntap zoom7\nsettle");
+  EXPECT_EQ(driver.get("shown.slate"), "false");
   driver.run("drag item:5 mc7");
   EXPECT_EQ(driver.get("shown._tween"), "true") << "the Ketchup before the roller goes back";
-  EXPECT_EQ(driver.get("frame.slate"), "1") << "with the recipe read the slate stays still";
   driver.settle();
   EXPECT_EQ(driver.get("frame.flourAsk"), "1") << "and nothing is drawn in the flour";
   EXPECT_EQ(driver.get("level.puzzle7"), "1");
@@ -256,17 +289,25 @@ TEST_F(Level15, TheDamperWaitsForTheNoteAndBakesOnItsNotch) {
   playUntil("puzzle8", 2);
   driver.run("tap zoom8\nsettle");
   const stage::Point start = driver.shown("mc8.n1").position();
-  driver.run("tap mc8.n1\nexpect frame.Mtxt 2\nexpect shown.Mtxt true\nsettle");
+  driver.run("tap mc8.n1\nexpect frame.Mtxt 2\nexpect shown.Mtxt true\nexpect sounds none");
+  driver.run("expect shown.damperCard true\nexpect label.damperCard wobble\nsettle");
   EXPECT_EQ(driver.shown("mc8.n1").position().x, start.x);
+  driver.run("tap downbtn\nsettle\nexpect shown.damperCard true\nexpect shown.damperCard.ask true");
+  driver.run("tap zoom8\nsettle\nexpect label.damperCard askew");
 
   driver.run("tap item:10\ntap imc4\nsettle\ntap closeBtn\nsettle\nexpect scene zoom8");
-  for (int notch = 1; notch < kDamperNotches; ++notch) driver.tap("mc8.n1");
+  driver.run("expect shown.damperCard.copy true");
+  for (int notch = 1; notch < kDamperNotches; ++notch) {
+    driver.tap("mc8.n1");
+    EXPECT_EQ(driver.get("sounds"), "none") << "the knob slides without a click";
+  }
   driver.settle();
   EXPECT_EQ(driver.get("level.puzzle8"), "2");
   EXPECT_GT(driver.shown("mc8.n1").position().x, start.x);
-  driver.run("tap mc8.n1\nsettle");
-  EXPECT_EQ(driver.get("level.puzzle8"), "3");
+  driver.run("tap mc8.n1\nwait 150\nexpect locked false\nexpect level.puzzle8 2");
+  driver.run("wait 100\nexpect level.puzzle8 3\nsettle");
   EXPECT_EQ(driver.get("label.mc8"), "a4");
+  EXPECT_EQ(driver.get("shown.damperCard"), "false");
 }
 
 // The knob also goes on when dragged, to the notch nearest where it is let go, and when the rail
@@ -362,6 +403,65 @@ TEST_F(Level15, TheOvenAndTheDoorLeadToWhatTheyWaitFor) {
   driver.run("tap zoom6\ntap mc6\nsettle\ntap mc6.obj6\nsettle\ntap downbtn\nsettle");
   driver.run("tap zoom10\nsettle");
   EXPECT_EQ(roomHint(), "7") << "the door leads on to the board";
+}
+
+// The sound of each thing done in the kitchen, or none, walked through from the first tap to the
+// open door: each row is a driver command and the sounds that it starts.
+TEST_F(Level15, EachThingDoneSoundsAsItShould) {
+  struct Row {
+    const char* command;
+    const char* sounds;
+  };
+  const Row rows[] = {
+      {"tap r1", "none"},       // the plate says it waits, silently
+      {"tap zoom1", "none"},    // a hot spot opens its close-up in silence
+      {"tap obj1", "collect"},  // every pick-up
+      {"settle\ntap Bg_hint", "hintsnd"},
+      {"tap downbtn", "clicknew"},
+      {"settle\ntap item:1\ntap imc1", "clicknew"},  // the ticket unfolds
+      {"settle\ntap closeBtn", "clicknew"},
+      {"settle\ntap zoom2\nsettle\ntap downbtn\nsettle\ntap zoom6\ntap mc6", "draw"},
+      {"settle\ntap downbtn\nsettle\ntap zoom3\ntap mc3", "clicknew"},  // the flap
+      {"settle\ntap mc3.q4", "clicknew"},                               // a key
+      {"tap mc3.q11", "none"},                                          // the clear key
+      {"tap mc3.q3\ntap mc3.q1\ntap mc3.q5\ntap mc3.q2", "clicknew"},   // the larder opens
+      {"settle\ntap zoom41\nsettle\ntap popup.start_btn", "clicknew"},
+      {"tap puz41.q4", "clicknew"},  // a stud
+      {"tap resetbtn", "none"},      // the plate wiped
+      {"tap puz41.q4\ntap puz41.q5\ntap puz41.q6\ntap puz41.q4\ntap puz41.q3\ntap puz41.q2\n"
+       "tap puz41.q1\ntap puz41.q4\ntap puz41.q10\ntap puz41.q9\ntap puz41.q8\ntap puz41.q7\n"
+       "tap puz41.q10\ntap puz41.q11\ntap puz41.q12\ntap puz41.q13\ntap puz41.q11\n"
+       "tap puz41.q14\ntap puz41.q15\ntap puz41.q1\ntap puz41.q11",
+       "clicknew"},
+      {"until scene zoom14", "minis"},  // the reward starts
+      {"until scene zoom3", "none"},    // and hushes everything as it ends
+      {"settle\ntap downbtn\nsettle\ntap zoom8\ntap mc8", "micro"},
+      {"settle\ntap levelobj", "clicknew"},
+      {"tap downbtn1", "clicknew"},
+  };
+  for (const Row& row : rows) {
+    driver.run(row.command);
+    EXPECT_EQ(driver.get("sounds"), row.sounds) << row.command;
+  }
+
+  // The drops: the seven steps of the recipe, the oven and the plate, then the key in the door.
+  playUntil("ipuzzle3", 2);
+  driver.run("tap zoom7\nsettle");
+  for (const int item : level15::kRecipe) {
+    driver.run(fmt::format("drag item:{} mc7", item));
+    EXPECT_EQ(driver.get("sounds"), "boxopen") << "item " << item;
+    driver.settle();
+  }
+  driver.run("tap mc7.obj7\nsettle\ntap downbtn\nsettle\ntap zoom8\ntap mc8\nsettle");
+  driver.run("drag item:11 mc8\nexpect sounds boxopen");
+  playUntil("puzzle8", 4);
+  driver.run("drag item:12 mc9\nexpect sounds boxopen\nuntil scene zoom13");
+  EXPECT_EQ(driver.get("sounds"), "minis,soundBg") << "the star, and the music after it";
+  driver.run("until scene zoom45");
+  EXPECT_EQ(driver.get("sounds"), "objective_snd");
+  playUntil("puzzle9", 2);
+  driver.run("tap zoom10\nsettle\ndrag item:13 mc10\nexpect sounds doors\nuntil scene zoom45");
+  EXPECT_EQ(driver.get("sounds"), "objective_snd");
 }
 
 }  // namespace

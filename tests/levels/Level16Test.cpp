@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 
@@ -98,14 +99,23 @@ TEST_F(Level16, TheCabinetWaitsForBothHalvesOfItsCodeAndItsCardAsksAfterThem) {
   driver.run("expect level.puzzle3 1\nexpect label.mc3 a2\nexpect shown.Mtxt false");
   driver.run("expect shown.card true\nexpect label.card askew\nexpect level.cabinetAsked true");
   driver.run("expect shown.card.railSeen true\nexpect shown.card.guideAsk true\ntap downbtn");
+  driver.run("settle\nexpect shown.card true\nexpect label.card askew");  // and in the room
 
   driver.run("tap item:1\ntap imc1\nsettle\nexpect level.clueseen3 true\ntap closeBtn");
   openCabinetsLock();
   driver.run("expect shown.card true\nexpect shown.card.guideSeen true");
   driver.run("expect shown.card.guideAsk false");
-  setWheels(ansarr3);
+  // The right signs: the cabinet takes no input from the winning turn until its doors stand open.
+  for (std::size_t wheel = 0; wheel < ansarr3.size(); ++wheel) {
+    const std::string path = fmt::format("mc3.a{}", wheel + 1);
+    while (driver.get("frame." + path) != std::to_string(ansarr3[wheel])) {
+      driver.tap(fmt::format("mc3.n{}", wheel + 1));
+    }
+  }
+  driver.run("expect level.puzzle3 2\nexpect locked true\nwait 450\nexpect locked true");
+  driver.run("expect label.mc3 a2\nuntil label.mc3 a3");
   driver.run("expect level.puzzle3 3\nuntil scene zoom3\nexpect label.mc3 a3");
-  driver.run("expect shown.card false");
+  driver.run("expect shown.card false\nsettle\ntap downbtn\nsettle\nexpect shown.card false");
   driver.run("expect items 4");  // the Book has served; the body is still to be built
 }
 
@@ -172,13 +182,17 @@ TEST_F(Level16, TheBooksHintFromTheCleanerWaitsForTheCloseButton) {
 }
 
 // The key let go on the door beside the keyhole's cover leaves the cover be; let go on the cover
-// while it hangs over the hole, it rattles the cover on its pin and leaves it askew. A tap swings
-// the cover aside, and the key then opens the door.
+// while it hangs over the hole, it rattles the cover on its pin, and the cover falls back over the
+// hole, so that the hole is never seen free while the key is refused. A tap swings the cover
+// aside, and the key then opens the door.
 TEST_F(Level16, TheKeyLetGoOnTheHangingCoverRattlesIt) {
   playUntilSet("objtaken_6");
   driver.run("tap zoom6\ndrag item:6 300,500\nsettle\nexpect frame.mc6.keyCover 1");
-  driver.run("drag item:6 mc6.keyCover\nexpect label.mc6.keyCover wobble\nsettle");
+  driver.run("drag item:6 mc6.keyCover\nexpect label.mc6.keyCover wobble\nwait 200");
+  EXPECT_GT(std::abs(driver.shown("mc6.keyCover").pose().rotation), 1) << "it rattles";
+  driver.settle();
   driver.run("expect label.mc6.keyCover askew\nexpect level.puzzle6 undefined\nexpect items 6");
+  EXPECT_NEAR(driver.shown("mc6.keyCover").pose().rotation, 0, 0.5) << "and hangs over the hole";
   driver.run("tap mc6\nsettle\ndrag item:6 mc6.q1\nexpect level.puzzle6 2");
 }
 
@@ -192,6 +206,50 @@ TEST_F(Level16, TheKeyOpensTheDoorAndTheEndingHasNoWayBack) {
   driver.run("restart\nlevel 16\nuntil scene zoom45\nexpect frame.obj1e 2");
   driver.run("tap downbtn1\nexpect level.puzzle6 3\nexpect scene zoom12");
   driver.run("restart\nlevel 16\nexpect scene zoom12\nsettle\nexpect scene cong");
+}
+
+// The sound of each thing done in the utility room, or none, walked through from the first tap to
+// the open door: each row is a driver command and the sounds that it starts.
+TEST_F(Level16, EachThingDoneSoundsAsItShould) {
+  struct Row {
+    const char* command;
+    const char* sounds;
+  };
+  const Row rows[] = {
+      {"tap zoom4", "none"},  // a hot spot opens its close-up in silence
+      {"tap obj4", "collect"},
+      {"settle\ntap downbtn", "clicknew"},
+      {"settle\ntap zoom1\ntap mc1", "clicknew1"},
+      {"settle\ntap downbtn\nsettle\ntap zoom2\ntap mc2.a1", "none"},  // a tile chosen
+      {"tap mc2.a4", "swap"},
+      {"settle\ntap mc2.a2\ntap mc2.a3\nsettle\ntap mc2.a2\ntap mc2.a6\nsettle\ntap mc2.a4",
+       "none"},
+      {"tap mc2.a5", "swap"},
+      {"settle\ntap mc2.obj1", "collect"},
+      {"settle\ntap downbtn\nsettle\ntap item:1\ntap imc1", "clicknew1"},
+      {"settle\ntap closeBtn", "clicknew"},
+      {"settle\ntap zoom3\ntap mc3", "clicknew1"},
+      {"settle\ntap mc3.n1", "clicknew"},  // a wheel
+      {"tap mc3.n1\ntap mc3.n1\ntap mc3.n3\ntap mc3.n3\ntap mc3.n3\ntap mc3.n3\ntap mc3.n4",
+       "clicknew,draw"},                        // the cabinet opens
+      {"until scene zoom13", "minis,soundBg"},  // the star, and the music after it
+      {"until scene zoom3\nsettle\ntap mc3.obj2", "collect"},
+      {"settle\ntap mc3.obj3", "none"},  // the knob is taken in silence
+      {"settle\ntap downbtn\nsettle\ntap item:4\ndrag item:3 imc2", "clicknew"},
+      {"drag item:2 imc2", "clicknew"},
+  };
+  for (const Row& row : rows) {
+    driver.run(row.command);
+    EXPECT_EQ(driver.get("sounds"), row.sounds) << row.command;
+  }
+  // The whole cleaner goes to the bar by itself, and the close-up closes on the room.
+  driver.run(
+      "settle\nexpect items 5\nexpect scene main1\ntap zoom5\nsettle\ndrag item:5 mc5\nexpect "
+      "sounds vacuum\nsettle");
+  driver.run("tap mc5.obj6\nexpect sounds collect\nsettle\ntap downbtn\nsettle");
+  driver.run("tap zoom6\ntap mc6\nexpect sounds clicknew1\nsettle");
+  driver.run(
+      "drag item:6 mc6.q1\nexpect sounds key\nuntil scene zoom45\nexpect sounds objective_snd");
 }
 
 }  // namespace

@@ -84,33 +84,48 @@ TEST_F(Level17, TheDecksScrewedCoverWakesNothing) {
   driver.run("tap mc8\nsettle\nexpect label.mc8 a2");
 }
 
-TEST_F(Level17, TheKeypadJudgesNothingBeforeTheTapeAndMarksAWrongCodeAfterIt) {
+// Before the poster is whole, enter only clicks on a wrong entry; the right one is not called
+// wrong but brings a card by the deck, in the close-up and the room, that asks after the poster.
+// The display shows all it holds. After the Tape a wrong entry is marked and stays until cleared.
+TEST_F(Level17, TheKeypadAsksAfterThePosterAndMarksAWrongCodeAfterIt) {
   driver.run("tap zoom8\ntap mc8\nsettle\nexpect label.mc8 a2");
+  type("55");
+  driver.run(
+      "tap mc8.q17\nexpect sounds clicknew\nexpect shown.Mtxt false\nexpect shown.arcadeCard "
+      "false");
+  driver.tap("mc8.q16");
   type(kArcadeCode);
   driver.run("tap mc8.q17\nexpect shown.Mtxt false\nexpect shown.mc8.wrong false");
+  driver.run("expect shown.arcadeCard true\nexpect label.arcadeCard wobble");
   driver.run(fmt::format("expect text.mc8.txt {}\nexpect level.puzzle8 1", kArcadeCode));
-  driver.run("tap downbtn\ntap zoom8\nsettle");
+  driver.run("tap downbtn\nsettle\nexpect shown.arcadeCard true\nexpect shown.arcadeCard.ask true");
+  driver.run("tap zoom8\nsettle\nexpect label.arcadeCard askew");
   EXPECT_EQ(driver.get("text.mc8.txt"), "") << "the entry starts afresh on every visit";
 
   playUntil("puzzle14", 1);
-  driver.run("tap zoom8\nsettle\nexpect label.mc8 a2");
-  // A longer entry that ends with the code is wrong, and shows only its end.
+  driver.run("tap zoom8\nsettle\nexpect label.mc8 a2\nexpect shown.arcadeCard.copy true");
+  // A longer entry that ends with the code is wrong, and is shown whole.
   type("12" + kArcadeCode + "B");
-  driver.run(fmt::format("expect text.mc8.txt \u2026{}B", kArcadeCode));
+  driver.run(fmt::format("expect text.mc8.txt 12{}B", kArcadeCode));
   driver.run("tap mc8.q17\nexpect shown.Mtxt true\nexpect shown.mc8.wrong true");
-  driver.run(fmt::format("expect text.mc8.txt \u2026{}B\nexpect level.puzzle8 1", kArcadeCode));
+  driver.run(fmt::format("expect text.mc8.txt 12{}B\nexpect level.puzzle8 1", kArcadeCode));
   driver.tap("mc8.q16");
   EXPECT_EQ(driver.get("text.mc8.txt"), "");
   type(kArcadeCode);
-  driver.run("tap mc8.q17\nexpect level.puzzle8 2\nsettle\nexpect label.mc8 a3");
+  driver.run("tap mc8.q17\nexpect level.puzzle8 2\nexpect shown.arcadeCard false\nsettle");
+  driver.run("expect label.mc8 a3\ntap downbtn\nsettle\nexpect shown.arcadeCard false");
 }
 
 TEST_F(Level17, TheChuteLeadsFromCell35To33AndNotBack) {
   playUntil("puzzle8", 3);
   driver.run("tap zoom8\nsettle\nexpect label.mc8 a4");
   steer({2, 1});
-  driver.run("expect frame.mc8.q3 1\nexpect frame.mc8.n2 1");  // dead until the token is pressed
-  driver.run("tap mc8.q3\nexpect frame.mc8.q3 3\nexpect frame.mc8.n2 2");
+  // dead until the token is pressed, and silent
+  driver.run("expect frame.mc8.q3 1\nexpect frame.mc8.n2 1\ntap mc8.n2\nexpect sounds none");
+  driver.run("tap mc8.q3\nexpect sounds clicknew\nexpect frame.mc8.q3 3\nexpect frame.mc8.n2 2");
+  driver.run("tap mc8.n2\nexpect sounds clicknew");
+  steer({4});  // back to the start, for the route below
+  driver.run("expect frame.mc8.q3 3");
   const std::vector<int> route = solutionSteering();
   steer({route.begin(), route.begin() + 21});
   driver.run("expect frame.mc8.q35 3");
@@ -147,7 +162,12 @@ TEST_F(Level17, LeftOnTheObjectiveScreenAfterTheMazeTheDoorStillLeadsToTheEnd) {
 
 TEST_F(Level17, TheDrawerAnswersOnlyAfterTheMazeAndLocksAtItsFifthPress) {
   driver.run("tap zoom9\ntap mc9\nsettle\nexpect label.mc9 a2\nexpect shown.loadMc false");
-  driver.run("tap mc9.q8\nexpect frame.mc9.q8 1\nexpect shown.Mtxt false");
+  // Before the maze the right order is not taken: the presses let go quietly, and a card by the
+  // pad asks after the arcade's winning screen.
+  for (const int button : kDrawerOrder) driver.tap(fmt::format("mc9.q{}", button));
+  driver.run("expect shown.Mtxt false\nexpect level.puzzle9 1\nexpect shown.drawerCard true");
+  driver.run("settle\nexpect label.mc9 a2\nexpect shown.drawerCard.ask true");
+  driver.run("tap downbtn\nsettle\nexpect shown.drawerCard true");
 
   playUntil("puzzle12", 2);
   driver.run("tap downbtn1\ntap downbtn\ntap zoom9\nsettle\nexpect shown.loadMc true");
@@ -159,6 +179,7 @@ TEST_F(Level17, TheDrawerAnswersOnlyAfterTheMazeAndLocksAtItsFifthPress) {
   driver.run("expect locked false");
   driver.tap(fmt::format("mc9.q{}", kDrawerOrder.back()));
   driver.run("expect locked true\nexpect level.puzzle9 2\nexpect frame.loadMc 31");
+  driver.run("expect shown.drawerCard false");
   driver.run("settle\nexpect label.mc9 a3\nexpect locked false");
 }
 
@@ -182,6 +203,44 @@ TEST_F(Level17, TheRoomsPostBoxAndChestOpenOnlyTheirCloseUps) {
 
 TEST_F(Level17, TheDisplaysStarOpensTheStarPopup) {
   driver.run("tap art\nsettle\nexpect shown.Starpopup true");
+}
+
+// The sound of each thing done in the den, or none: each row is a driver command and the sounds
+// that it starts.
+TEST_F(Level17, EachThingDoneSoundsAsItShould) {
+  struct Row {
+    const char* command;
+    const char* sounds;
+  };
+  const Row rows[] = {
+      {"tap zoom1", "none"},
+      {"tap obj1", "collect"},  // a pick-up, whose flight starts with its own sound
+      {"settle\ntap downbtn", "clicknew"},
+      {"settle\ntap zoom5\ntap mc5", "mailbox"},
+      {"settle\ntap downbtn\nsettle\ntap zoom8\ntap mc8", "mailbox"},
+      {"settle\ntap mc8.q7", "clicknew"},
+      {"tap mc8.q16", "clicknew"},
+      {"tap mc8.q17", "clicknew"},
+      {"settle\ntap downbtn\nsettle\ntap zoom9\ntap mc9", "clicknew1"},
+      {"settle\ntap mc9.q1", "clicknew1"},
+      {"settle\ntap downbtn\nsettle\ntap zoom10", "none"},  // its message is silent
+  };
+  for (const Row& row : rows) {
+    driver.run(row.command);
+    EXPECT_EQ(driver.get("sounds").substr(0, std::string(row.sounds).size()), row.sounds)
+        << row.command;
+  }
+  playUntil("ipuzzle1", 2);
+  driver.run("tap zoom11\nsettle\ndrag item:2 mc11\nexpect sounds boxopen\nsettle");
+  playUntil("puzzle11", 1);
+  driver.run("tap zoom11\nsettle\ndrag item:1 mc11\nexpect sounds hintsnd");
+  playUntil("puzzle8", 2);
+  driver.run("tap zoom8\nsettle\ndrag item:7 mc8\nexpect sounds hintsnd");
+  playUntil("puzzle9", 3);
+  driver.run("tap zoom10\nsettle\ndrag item:9 mc10\nexpect sounds hintsnd");
+  driver.run("until scene main1");
+  EXPECT_EQ(driver.get("sounds"), "mailbox") << "the door swings open";
+  driver.run("until scene zoom45\nexpect sounds objective_snd");
 }
 
 TEST(Level17Share, AShareButtonOfTheSettingsAsksTheShellOnce) {
