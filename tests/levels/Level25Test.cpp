@@ -109,8 +109,8 @@ TEST_F(Level25, TheCaseWaitsForTheCrestAndHoldsInputWhileItOpens) {
 // The right code refused before the mirror was looked at brings a little card by the wheels, up
 // close and in the room, which rocks on its pin and is left askew, and stays until the case opens;
 // a wrong code brings nothing, so nothing points at the mirror before the first refusal. Once the
-// mirror has been seen, the card shows its copy and the right code opens the case without rocking
-// it.
+// mirror has been seen, the card shows its copy, still askew as every view draws it, and the
+// right code opens the case without rocking it; the open case has no card.
 TEST_F(Level25, TheCasesRefusalPinsACardThatAsksAfterTheMirror) {
   driver.run("expect shown.mirrorCard false");
   driver.run("tap zoom2\ntap mc2\nsettle\nexpect shown.mc2.card false");
@@ -126,8 +126,9 @@ TEST_F(Level25, TheCasesRefusalPinsACardThatAsksAfterTheMirror) {
   driver.run("expect shown.mc2.card true\nexpect shown.mc2.card.ask false");
   driver.run("expect shown.mc2.card.copy true");
   enterCode();
-  driver.run("expect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card rest");
+  driver.run("expect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card askew");
   driver.run("tap downbtn\nsettle\nexpect shown.mirrorCard false");
+  driver.run("tap zoom2\nsettle\nexpect shown.mc2.card false");
 }
 
 // A wrong note shows on its key and empties the meter, and is not the first note of the next try,
