@@ -280,7 +280,6 @@ class GameMc_24 : public Room {
                      .solved = BoxOpen,
                      .setUp = [this] { std::make_shared<RingView>(*this, clip("puz41"))->setUp(); },
                      .textHint = RingRules,
-                     .textHintSound = "clicknew",
                      .skipped = [this] { skipped_ = true; },
                      .startPopup = true});
   }

@@ -46,8 +46,6 @@ class GameMc_25 : public Room {
   Variable puzzle5 = counter("puzzle5");    // ScoresStep
   Variable puzzle6 = counter("puzzle6");    // the door is open
   Variable puzzle45 = counter("puzzle45");  // the objective screen; 2 once shown with the door open
-  Variable mirrorAsked =
-      flag("mirrorAsked");  // the case's wheels refused the code before the mirror
 
   Rules rules() override {
     return {
@@ -57,6 +55,13 @@ class GameMc_25 : public Room {
         .spots = {"zoom3", "zoom1", "zoom2", "zoom4", "zoom5", "zoom6"},
         .items = {{Piano}, {PianoNotes}, {Key}, {Knife}},
         .drops = dropRules(),
+        // The right signs before the mirror's crest has been looked at do not open the case: the
+        // card by its wheels, up close and in the room, asks after the mirror until it has been
+        // seen, and then carries a rough copy of its crest.
+        .askingCards = {{.asked = "mirrorAsked",
+                         .clips = {"mc2.card", "mirrorCard"},
+                         .questions = {{.seen = puzzle1.isSet()}},
+                         .gone = puzzle2 >= CodeAccepted}},
         .hints = hintRules(),
         .objectives = {puzzle6.isSet()},
         .progress = {.step = 17,
@@ -79,8 +84,6 @@ class GameMc_25 : public Room {
     hideWhen(puzzle4 >= KnifeTaken, {"zoom4"});
     hideWhen(puzzle5 >= KeyTaken, {"zoom5"});
     hideWhen(puzzle6.isSet(), {"zoom6"});
-    hideWhen(puzzle2 >= CodeAccepted || !mirrorAsked.isSet(), {"mirrorCard"});
-    showMirrorCard("mirrorCard");
     if (puzzle6.isSet() && puzzle45 < 2) showObjectives(1000ms);
   }
 
@@ -108,30 +111,19 @@ class GameMc_25 : public Room {
   // which open the lid only for one who has looked at the mirror's crest.
   void zoom2Handler() {
     enterCloseUp("main1");
-    showWhen(mirrorAsked.isSet(), {"mc2.card"});
-    showMirrorCard("mc2.card");
     ladder("mc2", puzzle2)
         .tap("a1", "clicknew")
         .wheels("a2", {.answer = ansarr2,
                        .clue = puzzle1.isSet(),
                        .sound = "boxopen",
                        .locksOpening = true,
-                       .rightBeforeClue = [this] { askAfterMirror(); }})
+                       .askingCard = "mirrorAsked"})
         .then([this] {
           if (!puzzle1) Mcfun(ClueUnseen);
         })
         .take("a3", "obj1", Piano)
         .then([this] { showAnswer(clip("mc2"), ansarr2); });
   }
-
-  // The little card by the case's wheels, up close and in the room, asks after the mirror until
-  // it has been looked at, and then carries a rough copy of its crest.
-  void showMirrorCard(const std::string& card) const { drawAskingCard(card, puzzle1.isSet()); }
-
-  // The right signs set before the mirror was looked at bring the card. It would point at the
-  // mirror too soon if it were there from the start: it comes with the first refusal, rocks on its
-  // pin, is left askew and stays until the case opens.
-  void askAfterMirror() const { askAfter(mirrorAsked, "mc2.card"); }
 
   // The music stand by the piano, with a sheet of music on it.
   void zoom3Handler() const {

@@ -304,7 +304,6 @@ class GameMc_26 : public Room {
                      .setUp = [this] { openDiagram(); },
                      .resetSound = "clicknew",
                      .textHint = PointsRules,
-                     .textHintSound = "clicknew",
                      .resumes = false,
                      .restartsMusic = true});
   }

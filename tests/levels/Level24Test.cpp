@@ -210,13 +210,82 @@ TEST_F(Level24, TheBoxsRefusalPinsACardThatAsksAfterTheStaffCardAndTheNotepad) {
   EXPECT_EQ(driver.get("shown.boxCard"), "false");
 }
 
-// Each event of the arcade sounds as it should; the ring board's reset keeps silent.
+// Each event of the arcade sounds as it should: the clicks, the pick-ups, the string on the drawer,
+// the star, the box and the doors; the message by the wheels, the ring board's free rules, its
+// turns and its reset keep silent, and so does a drop that nothing takes.
 TEST_F(Level24, EveryEventSoundsAsItShould) {
-  playUntil("puzzle3", 3);
-  driver.run("tap item:5\nsettle\ntap imc3.zoom41\nsettle");
   expectHeard({
+      {"tap zoom1", "none"},
+      {"tap Bg_hint", "hintsnd"},  // a free pointer at the spool
+      {"tap mc1", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"drag item:2 mc4", "none"},  // the string is not for the doors
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom3", "none"},
+      {"tap mc3", "clicknew"},  // the wheels, and the message that half of the code is missing
+      {"settle", "none"},
+      {"tap mc3.n1", "clicknew"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
+      {"drag item:2 mc2", "hintsnd"},
+      {"settle", "none"},
+      {"tap mc2", "clicknew"},
+      {"settle", "minis,soundBg"},  // the star, then the music again after its count
+      {"tap mc2.obj1", "collect"},
+      {"settle", "none"},
+      {"tap mc2.obj2", "collect"},
+      {"settle", "none"},
+      {"tap item:1", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap levelobj", "clicknew"},
+      {"tap downbtn1", "clicknew"},
+      {"settle", "none"},
+  });
+  playUntil("puzzle25", 2);  // both halves of the code seen
+  driver.run("tap zoom3\nsettle");
+  const std::vector<int> wheels = solutionTaps(24, "mc3", "n");
+  for (std::size_t each = 0; each + 1 < wheels.size(); ++each) {
+    driver.run(fmt::format("tap mc3.n{}", wheels[each]));
+  }
+  expectHeard({
+      {fmt::format("tap mc3.n{}", wheels.back()), "clicknew,boxopen"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1", "clicknew"},
+      {"settle", "none"},
+      {"tap mc3.obj3", "collect"},
+      {"settle", "none"},
+      {"tap item:5", "none"},
+      {"tap imc3.zoom41", "none"},
+      {"settle", "none"},
       {"tap start_btn", "clicknew"},
+      {"tap hintbtn", "none"},
+      {"tap but", "clicknew"},
+      {"tap skipbtn", "clicknew"},
+      {"tap puzzleSkip1.btn2", "clicknew"},
+      {"tap puz41.n1", "none"},
+      {"settle", "none"},
       {"tap resetbtn", "none"},
+  });
+  // The turns slide in silence; the last opens the box on the payout bell.
+  std::vector<Heard> turns;
+  for (const int turn : solutionTaps(24, "puz41", "n")) {
+    turns.push_back({fmt::format("tap puz41.n{}", turn), "none"});
+    turns.push_back({"settle", "none"});
+  }
+  turns.back().sounds = "art";
+  expectHeard(turns);
+  expectHeard({
+      {"tap imc3.iobj3", "collect"},
+      {"settle", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"drag item:4 mc4", "dooropen"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
   });
 }
 

@@ -109,8 +109,8 @@ TEST_F(Level25, TheCaseWaitsForTheCrestAndHoldsInputWhileItOpens) {
 // The right code refused before the mirror was looked at brings a little card by the wheels, up
 // close and in the room, which rocks on its pin and is left askew, and stays until the case opens;
 // a wrong code brings nothing, so nothing points at the mirror before the first refusal. Once the
-// mirror has been seen, the card shows its copy and the right code opens the case without rocking
-// it.
+// mirror has been seen, the card shows its copy, still askew as every view draws it, and the
+// right code opens the case without rocking it; the open case has no card.
 TEST_F(Level25, TheCasesRefusalPinsACardThatAsksAfterTheMirror) {
   driver.run("expect shown.mirrorCard false");
   driver.run("tap zoom2\ntap mc2\nsettle\nexpect shown.mc2.card false");
@@ -126,8 +126,9 @@ TEST_F(Level25, TheCasesRefusalPinsACardThatAsksAfterTheMirror) {
   driver.run("expect shown.mc2.card true\nexpect shown.mc2.card.ask false");
   driver.run("expect shown.mc2.card.copy true");
   enterCode();
-  driver.run("expect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card rest");
+  driver.run("expect level.puzzle2 2\nexpect label.mc2 a3\nexpect label.mc2.card askew");
   driver.run("tap downbtn\nsettle\nexpect shown.mirrorCard false");
+  driver.run("tap zoom2\nsettle\nexpect shown.mc2.card false");
 }
 
 // A wrong note shows on its key and empties the meter, and is not the first note of the next try,
@@ -268,17 +269,40 @@ TEST_F(Level25, EveryEventSoundsAsItShould) {
       {"tap mc2", "clicknew"},
       {"settle", "none"},
       {"tap mc2.n1", "clicknew"},
-  });
-  playUntil("puzzle2", 3);
-  expectHeard({
-      {"tap zoom4", "none"},
-      {"drag item:1 mc4", "clicknew"},  // the octave in its bed
+      {"tap downbtn", "clicknew"},
+      {"tap zoom1", "none"},  // the crest seen
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2", "none"},
       {"settle", "none"},
-      {"drag item:2 mc4", "clicknew"},  // the sheet on the rack
-      {"settle", "none"},
-      {"tap mc4.n3", "piano"},
   });
-  playUntil("puzzle4", 4);
+  std::vector<Heard> way;
+  for (std::size_t wheel = 0; wheel < level25::ansarr2.size(); ++wheel) {
+    for (int tap = 1; tap < level25::ansarr2[wheel]; ++tap) {
+      way.push_back({fmt::format("tap mc2.n{}", wheel + 1), "clicknew"});
+    }
+  }
+  way.back().sounds = "clicknew,boxopen";
+  way.push_back({"settle", "none"});
+  way.push_back({"tap mc2.obj1", "collect"});  // the octave of keys
+  way.push_back({"settle", "none"});
+  way.push_back({"tap downbtn", "clicknew"});
+  way.push_back({"tap zoom4", "none"});
+  way.push_back({"drag item:1 mc4", "clicknew"});  // the octave in its bed
+  way.push_back({"settle", "none"});
+  way.push_back({"tap mc4.n3", "clicknew"});  // a key of the bare piano only dips
+  way.push_back({"settle", "none"});
+  way.push_back({"drag item:2 mc4", "clicknew"});  // the sheet on the rack
+  way.push_back({"settle", "none"});
+  way.push_back({"tap mc4.n7", "piano"});  // a wrong note sounds as any other
+  for (const int key : level25::puz2strsz3) {
+    way.push_back({fmt::format("tap mc4.n{}", key), "piano"});
+  }
+  way.back().sounds = "piano,slide";  // the drawer slides out on the paper knife
+  way.push_back({"settle", "none"});
+  way.push_back({"tap mc4.obj4", "collect"});
+  way.push_back({"settle", "none"});
+  way.push_back({"tap downbtn", "clicknew"});
+  expectHeard(way);
   expectHeard({
       {"tap zoom5", "none"},
       {"drag item:4 mc5", "knife"},
@@ -288,6 +312,8 @@ TEST_F(Level25, EveryEventSoundsAsItShould) {
       {"tap downbtn", "clicknew"},
       {"tap zoom6", "none"},
       {"drag item:3 mc6", "door_open"},
+      {"settle", "objective_snd"},  // the room, then the objectives with the door open
+      {"tap downbtn1", "clicknew,levels"},
   });
 }
 

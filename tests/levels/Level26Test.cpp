@@ -489,6 +489,101 @@ TEST_F(Level26, ResumedOnTheOpenPanelTheObjectiveScreenFollowsAndLeadsToTheEndin
   driver.run("tap downbtn1\nuntil scene cong");
 }
 
+// Each event of the signal box sounds as it should: the clicks, the box, the star, the tiles and
+// their solving slide, the Lever, the diagram's arrows and reset, the panel's plungers and the
+// ending; the diagram's free rules keep silent. A face-down tile, the frame before its Lever and a
+// plunger before the points refuse with the catch's sound.
+TEST_F(Level26, EveryEventSoundsAsItShould) {
+  expectHeard({
+      {"tap zoom5", "none"},  // every lock first tried before what it waits for
+      {"tap mc5", "clicknew"},
+      {"settle", "none"},
+      {"tap mc5.n1", "locked"},  // before the points are set
+      {"tap downbtn", "clicknew"},
+      {"tap zoom3", "none"},
+      {"tap mc3", "clicknew"},
+      {"settle", "none"},
+      {"tap puzz5.q1", "locked"},  // before the Clue Paper is seen
+      {"tap downbtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"tap mc4.dull", "locked"},  // before the Lever is in
+      {"tap downbtn", "clicknew"},
+      {"tap zoom1", "none"},
+      {"tap downbtn1", "clicknew"},
+      {"tap zoom2", "none"},
+      {"tap mc2", "clicknew"},
+      {"settle", "none"},
+  });
+  std::vector<Heard> way;
+  for (const int wheel : solutionTaps(26, "mc2", "n")) {
+    way.push_back({fmt::format("tap mc2.n{}", wheel), "clicknew"});
+  }
+  way.back().sounds = "clicknew,boxopen";
+  way.push_back({"settle", "minis,soundBg"});  // the star, then the music again after its count
+  for (const Heard& heard : std::vector<Heard>{{"tap mc2.obj2", "collect"},
+                                               {"settle", "none"},
+                                               {"tap item:2", "none"},
+                                               {"tap closeBtn", "clicknew"},
+                                               {"tap downbtn", "clicknew"},
+                                               {"tap zoom3", "none"},
+                                               {"settle", "none"},  // the tiles turn face up
+                                               {"tap puzz5.q1", "puz1"},
+                                               {"tap puzz5.q5", "puz1"},  // not a neighbour
+                                               {"settle", "none"}}) {
+    way.push_back(heard);
+  }
+  const std::vector<int> tiles = solutionTaps(26, "puzz5", "q");
+  for (std::size_t each = 0; each < tiles.size(); each += 2) {
+    way.push_back({fmt::format("tap puzz5.q{}", tiles[each]), "puz1"});
+    way.push_back({fmt::format("tap puzz5.q{}", tiles[each + 1]), "puz1,puz2"});
+    way.push_back({"settle", "none"});
+  }
+  way.back().sounds = "slide";
+  expectHeard(way);
+  expectHeard({
+      {"tap mc3.obj3", "collect"},
+      {"settle", "none"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"drag item:3 mc4", "lever"},
+      {"settle", "none"},
+      {"tap mc4.puzzle", "clicknew"},
+      {"settle", "none"},
+      {"tap hintbtn", "none"},
+      {"tap but", "clicknew"},
+      {"tap skipbtn", "clicknew"},
+      {"tap puzzleSkip1.btn2", "clicknew"},
+      {"tap puz41.n4", "clicknew"},
+      {"settle", "none"},
+      {"tap resetbtn", "clicknew"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom4", "none"},
+      {"tap mc4.puzzle", "clicknew"},
+      {"settle", "none"},
+  });
+  way.clear();
+  for (const int arrow : solutionTaps(26, "puz41", "n")) {
+    way.push_back({fmt::format("tap puz41.n{}", arrow), "clicknew"});
+    way.push_back({"settle", "none"});
+  }
+  way.back().sounds = "objective_snd";  // back at the frame, with the points set
+  expectHeard(way);
+  expectHeard({
+      {"tap downbtn1", "clicknew"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom5", "none"},
+      {"settle", "none"},
+  });
+  way.clear();
+  for (const int plunger : solutionTaps(26, "mc5", "n")) {
+    way.push_back({fmt::format("tap mc5.n{}", plunger), "clicknew"});
+  }
+  way.back().sounds = "clicknew,door_open";
+  way.push_back({"settle", "objective_snd"});
+  way.push_back({"tap downbtn1", "clicknew,levels"});
+  expectHeard(way);
+}
+
 // With every shipped room built, a player who finishes them all in order, each fast, and plays
 // the first ten again from their completion panels reaches the achievements that need no room
 // beyond them: the quick start, the thirty stars and the ten replays. The others wait for rooms
