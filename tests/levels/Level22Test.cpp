@@ -301,7 +301,14 @@ TEST_F(Level22, TheBarStopsAt99AndTheOpenDoorLeadsToTheEnding) {
   driver.run("settle\nexpect scene zoom45\nexpect frame.obj1e 2\nexpect frame.obj2e 1");
   driver.run("tap downbtn1\nexpect scene main1\nexpect text.ProgressMc.Txt 99");
   driver.run("tap zoom6\nexpect shown.Mtxt false\ndrag item:4 mc6\nexpect locked false");
-  driver.run("until scene zoom45\nexpect frame.obj2e 2\nexpect text.ProgressMc.Txt 99");
+  // The door, once it stands open, leads on at once.
+  int standingOpen = 0;
+  while (driver.get("scene") == "zoom6") {
+    if (driver.get("label.mc6") == "a2") ++standingOpen;
+    driver.run("wait 50");
+  }
+  EXPECT_EQ(standingOpen, 0);
+  driver.run("expect scene zoom45\nexpect frame.obj2e 2\nexpect text.ProgressMc.Txt 99");
   // Left on the objective screen, the game comes back to the open door, and so to the ending.
   driver.run("restart\nlevel 22\nuntil scene zoom12\nsettle\nexpect scene cong");
 }
