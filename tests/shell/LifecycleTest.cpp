@@ -155,7 +155,17 @@ TEST_F(LifecycleTest, TheTwentiethStarAndThisLevelsGemEarnTheirAchievements) {
     shell.levelAccess.StarSaveFun();
     testing::Mock::VerifyAndClearExpectations(&economy);
   }
-  game.run("tap art\nexpect text.Starpopup.count 21 / 20\ntap closeBtn6");
+  // The popup's close answers once its stars have come to rest, after 63 frames.
+  game.run(R"(
+    tap art
+    expect text.Starpopup.count 21 / 20
+    wait 2000
+    tap closeBtn6
+    expect shown.Starpopup true
+    wait 100
+    tap closeBtn6
+    expect shown.Starpopup false
+  )");
 
   shell.state.walkNO = 27;
   game.run("tap gemBox\nwait 900");
