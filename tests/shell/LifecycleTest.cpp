@@ -49,6 +49,14 @@ TEST_F(LifecycleTest, APauseStopsTheClockAndTheMusicUntilItsButtonIsPressed) {
   EXPECT_THAT(music(), testing::ElementsAre("soundBg"));
 }
 
+// The level's settings panel holds the clock as well, and still holds it after a pause.
+TEST_F(LifecycleTest, TheClockStaysStillBehindTheLevelsSettingsAfterAPause) {
+  game.run("level 27\nwait 2100\ntap settings_btn\nwait 2000\nbackground\ntap continu\nwait 3000");
+  EXPECT_EQ(saved("timeCount"), 2);
+  game.run("tap close_sound\nwait 1000");
+  EXPECT_EQ(saved("timeCount"), 3);
+}
+
 TEST_F(LifecycleTest, ALevelThatLoadsDuringAPauseWaitsAndThenRunsOneClock) {
   for (const char* choose : {"choose 27", "choose 2"}) {
     SCOPED_TRACE(choose);
