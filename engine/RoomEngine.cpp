@@ -1,4 +1,6 @@
 // The one engine of all levels: it starts and stops the pieces and gives each scene its handler.
+#include <utility>
+
 #include "engine/Pieces.h"
 #include "engine/Room.h"
 
@@ -26,6 +28,8 @@ class RoomEngine : public Level, private Pieces {
   }
 
   void pause() override {
+    // The settings panel may hold the clock already, and it still does when the pause ends.
+    heldBeforePause_ = objCommon.pausevar;
     objCommon.pausevar = true;
     sound.setPaused(true);
     clock.stop();
@@ -34,7 +38,7 @@ class RoomEngine : public Level, private Pieces {
   }
 
   void resume() override {
-    objCommon.pausevar = false;
+    objCommon.pausevar = std::exchange(heldBeforePause_, false);
     sound.setPaused(false);
     if (playing_) clock.start();
   }
@@ -163,6 +167,7 @@ class RoomEngine : public Level, private Pieces {
 
   std::unique_ptr<Room> room_;
   bool playing_ = false;
+  bool heldBeforePause_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ constexpr int kStarAchievement = 10;
 constexpr int kGemAchievementLevel = 27;
 constexpr int kGemAchievement = 4;
 constexpr int kGemEnd = 34;
+constexpr int kStarPopupEnd = 63;
 
 }  // namespace
 
@@ -16,7 +17,10 @@ void Collectables::StarCheckFun() {
   const stage::Clip popup = context_.screens.place(Layer::OverLevel, "Starpopup", "Starpopup");
   const int found = context_.state.StarBox_Count;
   popup["count"].setText(std::to_string(found) + " / " + std::to_string(kStarsToCollect));
-  popup["closeBtn6"].on(stage::On::Click, "close", [popup] { popup.remove(); });
+  // It closes once its stars have come to rest, not in the middle of their flight.
+  popup.setScript(kStarPopupEnd, [popup] {
+    popup["closeBtn6"].on(stage::On::Click, "close", [popup] { popup.remove(); });
+  });
 }
 
 void Collectables::StarSaveFun() {

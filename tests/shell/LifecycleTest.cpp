@@ -49,6 +49,14 @@ TEST_F(LifecycleTest, APauseStopsTheClockAndTheMusicUntilItsButtonIsPressed) {
   EXPECT_THAT(music(), testing::ElementsAre("soundBg"));
 }
 
+// The level's settings panel holds the clock as well, and still holds it after a pause.
+TEST_F(LifecycleTest, TheClockStaysStillBehindTheLevelsSettingsAfterAPause) {
+  game.run("level 27\nwait 2100\ntap settings_btn\nwait 2000\nbackground\ntap continu\nwait 3000");
+  EXPECT_EQ(saved("timeCount"), 2);
+  game.run("tap close_sound\nwait 1000");
+  EXPECT_EQ(saved("timeCount"), 3);
+}
+
 TEST_F(LifecycleTest, ALevelThatLoadsDuringAPauseWaitsAndThenRunsOneClock) {
   for (const char* choose : {"choose 27", "choose 2"}) {
     SCOPED_TRACE(choose);
@@ -155,7 +163,17 @@ TEST_F(LifecycleTest, TheTwentiethStarAndThisLevelsGemEarnTheirAchievements) {
     shell.levelAccess.StarSaveFun();
     testing::Mock::VerifyAndClearExpectations(&economy);
   }
-  game.run("tap art\nexpect text.Starpopup.count 21 / 20\ntap closeBtn6");
+  // The popup's close answers once its stars have come to rest, after 63 frames.
+  game.run(R"(
+    tap art
+    expect text.Starpopup.count 21 / 20
+    wait 2000
+    tap closeBtn6
+    expect shown.Starpopup true
+    wait 100
+    tap closeBtn6
+    expect shown.Starpopup false
+  )");
 
   shell.state.walkNO = 27;
   game.run("tap gemBox\nwait 900");
