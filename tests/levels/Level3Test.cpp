@@ -15,8 +15,9 @@ class Level3 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 3\nexpect scene zoom45\ntap downbtn1"); }
 
-  // Turns each wheel from its start to the sign that the chart's art draws in its place.
-  void copyTheChart() {
+  // Turns each wheel from its start to the sign that the chart's art draws in its place, letting
+  // each turn settle, or in quick taps.
+  void copyTheChart(bool settles = true) {
     pugi::xml_document art;
     ASSERT_TRUE(art.load_file("levels/level03/things.svg"));
     int place = 0;
@@ -26,7 +27,7 @@ class Level3 : public LevelTest {
       for (const auto& face : art.select_nodes("//*[@id='wheel']/use")) {
         const std::string sign = face.node().attribute("href").value() + 1;
         if (drawn == fmt::format("place={} sign={}", place, sign)) break;
-        driver.run(fmt::format("tap mc4.n{}\nsettle", place));
+        driver.run(fmt::format("tap mc4.n{}{}", place, settles ? "\nsettle" : ""));
       }
     }
   }
@@ -142,16 +143,30 @@ TEST_F(Level3, ThePapersGoOnTheBoardAloneInEitherOrderAndLockNothing) {
   )");
 }
 
+// The right signs before the board showed them bring the card that asks after the board, by the
+// wheels and on the room's casket; once the code was seen it carries a copy too small to read.
 TEST_F(Level3, TheSignsOnTheChartOpenTheBoxOnceTheyWereSeen) {
   playUntil("puzzle1", 2);
   driver.run("tap zoom4\ntap mc4\nuntil label.mc4 a2\nexpect shown.Mtxt true\nexpect frame.Mtxt 3");
+  driver.run("expect shown.chartCard false");
   copyTheChart();
-  driver.run("expect level.puzzle5 1");
+  driver.run(R"(
+    expect level.puzzle5 1
+    expect level.chartAsked true
+    expect shown.chartCard true
+    expect shown.chartCard.ask true
+    tap downbtn
+    expect shown.chartCardRoom true
+  )");
 
   playUntil("ipuzzle3", 1);
-  driver.run("tap zoom4\nexpect shown.Mtxt false");
-  copyTheChart();
-  driver.run("expect level.puzzle5 2\nrestart\nlevel 3\nexpect label.mc4 a3");
+  driver.run("tap zoom4\nexpect shown.Mtxt false\nexpect shown.chartCard.copy true");
+  driver.run("expect shown.chartCard.ask false");
+  copyTheChart(false);
+  // The lid opens with input held, so that the back button cannot leave it half open.
+  driver.run("expect level.puzzle5 2\nwait 350\nexpect locked true\nuntil label.mc4 a3");
+  driver.run(
+      "expect locked false\nrestart\nlevel 3\nexpect label.mc4 a3\nexpect shown.chartCard false");
 }
 
 TEST_F(Level3, TheKeyTurnsAndTheDoorIsSeenOpenBeforeTheObjectiveShows) {
