@@ -73,6 +73,15 @@ TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
   )");
 }
 
+// From across the room the glare on the poster's glass hides its tiles wholly, the right column
+// (its star above its moon) as well as the left; the close-up shows them.
+TEST_F(Level5, ThePostersTilesCannotBeMadeOutFromTheRoom) {
+  EXPECT_LE(spreadDownColumns(806, 192, 838, 260), 4);
+  EXPECT_LE(spreadDownColumns(770, 192, 800, 260), 4);
+  driver.run("tap zoom3\nsettle");
+  EXPECT_GE(spreadDownColumns(585 + 124 + 10, 390 - 160, 585 + 124 + 160, 390 + 160), 40);
+}
+
 TEST_F(Level5, AChosenTileStaysChosenAndAPressDuringASlideWaitsForItsEnd) {
   playUntil("puzzle3", 1);
   driver.tap("zoom4");
