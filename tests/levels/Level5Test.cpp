@@ -54,8 +54,22 @@ class Level5 : public LevelTest {
 TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
   playUntil("puzzle4", 1);
   driver.run("expect frame.mc6.mm 2\nexpect shown.mc6.tj true\ntap zoom4");
+  driver.run("expect shown.posterCard false");
   copyThePoster();
-  driver.run("expect level.puzzle4 1\ntap downbtn\ntap zoom3\ntap downbtn\ntap zoom4");
+  // The poster's order before the poster was seen brings the card that asks after it, by the box
+  // and on the room's box; once the poster was seen it carries a copy too small to read.
+  driver.run(R"(
+    expect level.puzzle4 1
+    expect shown.posterCard true
+    expect shown.posterCard.ask true
+    tap downbtn
+    expect shown.posterCardRoom true
+    tap zoom3
+    tap downbtn
+    tap zoom4
+    expect shown.posterCard.copy true
+    expect shown.posterCard.ask false
+  )");
   EXPECT_EQ(board(), facesOf("unsolved"));
 
   copyThePoster();
@@ -69,6 +83,7 @@ TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
     expect frame.mc6.mm 3
     expect shown.zoom3 false
     expect shown.zoom4 false
+    expect shown.posterCardRoom false
     expect level.pcount 42
   )");
 }
@@ -143,6 +158,7 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
     tap 980,214
     expect level.puzzle7 undefined
     tap mc6.red1
+    expect sounds clicknew
     expect shown.mc4 false
     expect shown.mc5 false
     settle
@@ -163,6 +179,25 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
     tap downbtn1
     until scene zoom12
     until scene cong
+  )");
+}
+
+// The hint that points at the door after the red button is sold while the television's film still
+// runs; the door takes the tap it points at.
+TEST_F(Level5, TheDoorTakesItsTapFromTheRedButtonOn) {
+  playUntil("puzzle6", 1);
+  driver.run(R"(
+    tap mc6.red1
+    wait 300
+    tap Bg_hint
+    tap btnClose
+    wait 200
+    expect frame.BGHintpath_mc 7
+    tap 980,214
+    expect level.puzzle7 1
+    expect sounds clicknew
+    until scene zoom45
+    expect frame.obj1e 2
   )");
 }
 
