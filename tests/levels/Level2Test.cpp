@@ -164,4 +164,33 @@ TEST_F(Level2, TheStarIsFoundInTheFirstGameOnly) {
   )");
 }
 
+// Every sound that the game names for an event of the garden, and none where it names none.
+TEST_F(Level2, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap dog1", "barking"},
+      {"settle\ntap Bg_hint", "hintsnd"},
+      {"tap btnClose1\ntap zoom1", "none"},
+      {"tap mc1", "mailbox"},
+      {"settle\ntap mc1.obj1", "collect"},
+      {"settle\ntap item:1", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2\ntap mc2", "clicknew"},
+      {"settle\ntap mc2.n1", "clicknew"},
+      {"tap mc2.n1\ntap mc2.n1\ntap mc2.n2\ntap mc2.n3\ntap mc2.n3\ntap mc2.n3",
+       "clicknew"},  // a wrong code is silent
+      {"tap mc2.n3", "clicknew,boxopen"},
+      {"until label.mc2 a3", "minis"},
+      {"until scene zoom13", "soundBg"},
+      {"until scene zoom2\ntap mc2.obj2", "collect"},
+      {"settle\ntap downbtn\ndrag item:2 dog1", "clicknew"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew"},
+      {"tap door", "door_open"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew"},
+      {"until scene zoom12", "levels"},
+  });
+}
+
 }  // namespace

@@ -205,4 +205,36 @@ TEST_F(Level3, AGameLeftWhileTheDoorOpensGoesOnToTheEnding) {
   )");
 }
 
+// Every sound that the game names for an event of the attic, each from its class with the attic's
+// ending, and none where it names none.
+TEST_F(Level3, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap 309,484", "none"},
+      {"tap zoom1", "none"},
+      {"tap mc1", "clicknew1_1"},
+      {"until scene main2", "none"},
+      {"tap zoom2\ntap mc2", "boxopen_1"},
+      {"until label.mc2 a2", "minis_1"},
+      {"until scene zoom13", "soundBg"},
+      {"until scene zoom2\ntap mc2.obj1", "collect_1"},
+      {"settle\ntap mc2.obj2", "collect_1"},
+      {"settle\ntap downbtn", "clicknew1_1"},
+      {"tap item:1", "none"},
+      {"settle\ntap imc1", "paperopen_1"},
+      {"until items 3,2", "collect_1"},
+      {"settle\ntap item:2\nsettle\ntap imc2\nsettle\ntap zoom3\ndrag item:3 mc3", "boxopen_1"},
+      {"drag item:4 mc3", "boxopen_1"},
+      {"tap downbtn\ntap zoom4\ntap mc4", "clicknew1_1"},
+      {"settle\ntap mc4.n1", "clicknew1_1"},
+      {"tap mc4.n2\ntap mc4.n2\ntap mc4.n3\ntap mc4.n3\ntap mc4.n3\ntap mc4.n4\ntap mc4.n4\ntap "
+       "mc4.n4\ntap mc4.n5\ntap mc4.n5\ntap mc4.n6",
+       "clicknew1_1,boxopen_1"},
+      {"settle\ntap mc4.obj1", "collect_1"},
+      {"settle\ntap downbtn\ntap zoom5\ndrag item:5 mc5", "hintsnd_1"},
+      {"until scene main2", "keyhit_1"},
+      {"until scene zoom45", "objective_snd_1"},
+      {"tap downbtn1", "clicknew1_1,levels_1"},
+  });
+}
+
 }  // namespace

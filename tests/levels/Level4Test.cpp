@@ -307,4 +307,34 @@ TEST_F(Level4, ASkippedMiniGameCountsAsSolvedAndLeadsToItsOwnExit) {
   driver.run("restart\nlevel 4\nuntil scene cong");
 }
 
+// Every sound that the game names for an event of the study, and none where it names none: the
+// items go onto the picture, the login and the cancel button, the clear and the enter key in
+// silence.
+TEST_F(Level4, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap mc1", "clicknew"},
+      {"until label.mc1 a3", "broken"},
+      {"settle\ntap zoom1\ntap mc1.obj_1", "collect"},
+      {"settle\ntap downbtn\ntap zoom2\ntap mc2", "clicknew"},
+      {"settle\ntap mc2", "clicknew"},
+      {"settle\ntap obj_2", "collect"},
+      {"settle\ntap downbtn\ntap zoom3\ndrag item:1 mc3", "none"},
+      {"settle\ndrag item:2 mc3", "none"},
+      {"settle\ntap downbtn\ntap zoom4\ntap mc4", "clicknew"},
+      {"settle\ntap lc.btn1", "clicknew"},
+      {"tap cancl", "none"},
+      {"tap lc.btn10\ntap lc.btn7\ntap lc.btn3\ntap lc.btn11\ntap lc.btn4", "clicknew"},
+      {"tap login", "none"},
+      {"tap downbtn\ntap zoom5\ntap mc5", "clicknew"},
+      {"settle\ntap lk.btn7", "clicknew"},
+      {"tap btnc", "none"},
+      {"tap lk.btn7\ntap lk.btn2\ntap lk.btn9\ntap lk.btn4", "clicknew"},
+      {"tap btne", "none"},
+      {"until scene main1", "dooropen"},
+      {"until label.door a2", "none"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  });
+}
+
 }  // namespace

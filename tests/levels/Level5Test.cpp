@@ -266,4 +266,33 @@ TEST_F(Level5, TheStarIsFoundInTheFirstGameOnly) {
   driver.run("expect main.StarBox_Count 1\nexpect shown.mc5.star1 false\nexpect items 4");
 }
 
+// Every sound that the game names for an event of the living room, and none where it names none:
+// the opened knife goes onto the parcel in silence, and the string cuts with its own sound.
+TEST_F(Level5, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap zoom1\ntap obj1", "collect"},
+      {"settle\ntap downbtn\ntap item:1", "none"},
+      {"settle\ntap imc1", "knifeopen"},
+      {"settle", "collect"},
+      {"tap zoom2\ndrag item:3 mc2", "none"},
+      {"until label.mc2 a2", "cutting"},
+      {"tap mc2.obj2", "collect"},
+      {"settle\ntap downbtn\ntap zoom4\ndrag item:2 mc4", "hintsnd"},
+      {"settle\ntap downbtn\ntap zoom3", "none"},
+      {"tap downbtn\ntap zoom4\ntap mc4.puz41.q1", "swap_s"},
+      {"tap mc4.puz41.q3", "swap_s"},
+      {"wait 750\ntap mc4.puz41.q2\ntap mc4.puz41.q3\nwait 750\ntap mc4.puz41.q3\ntap mc4.puz41.q4",
+       "swap_s"},
+      {"until scene zoom5", "none"},
+      {"until label.mc5 a3", "minis"},
+      {"until scene zoom13", "soundBg"},
+      {"until scene zoom5\ntap mc5.obj3", "collect"},
+      {"settle\ntap downbtn\ndrag item:4 mc6", "hintsnd"},
+      {"settle\ntap mc6.red1", "clicknew"},
+      {"settle\ntap door", "clicknew"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  });
+}
+
 }  // namespace

@@ -109,5 +109,18 @@ class LevelTest : public testing::Test {
     return spread / 3;
   }
 
+  // What the player hears: after each step's commands, the sounds that its last command started,
+  // oldest first, or "none".
+  struct Heard {
+    std::string commands;
+    std::string sounds;
+  };
+  void expectHeard(const std::vector<Heard>& steps) {
+    for (const auto& [commands, sounds] : steps) {
+      driver.run(commands);
+      EXPECT_EQ(driver.get("sounds"), sounds) << commands;
+    }
+  }
+
   drive::Driver driver;
 };
