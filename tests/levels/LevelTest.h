@@ -75,8 +75,23 @@ inline std::vector<int> drawnWith(const std::string& file, const std::string& id
   return numbers;
 }
 
+// A command of the driver, and the sounds that it starts, as its key `sounds` gives them: names
+// joined by commas in the order they started, or "none".
+struct Heard {
+  std::string command;
+  std::string sounds;
+};
+
 class LevelTest : public testing::Test {
  protected:
+  // Runs the commands one after another, and checks what each of them was heard to start.
+  void expectHeard(const std::vector<Heard>& way) {
+    for (const auto& [command, sounds] : way) {
+      driver.run(command);
+      EXPECT_EQ(driver.get("sounds"), sounds) << command;
+    }
+  }
+
   // Follows the solution until the variable has that value, and goes back to the room.
   void playUntil(const std::string& variable, int value) {
     while (driver.get("level." + variable) != std::to_string(value)) {
@@ -107,19 +122,6 @@ class LevelTest : public testing::Test {
       spread = std::max(spread, lightest - darkest);
     }
     return spread / 3;
-  }
-
-  // What the player hears: after each step's commands, the sounds that its last command started,
-  // oldest first, or "none".
-  struct Heard {
-    std::string commands;
-    std::string sounds;
-  };
-  void expectHeard(const std::vector<Heard>& steps) {
-    for (const auto& [commands, sounds] : steps) {
-      driver.run(commands);
-      EXPECT_EQ(driver.get("sounds"), sounds) << commands;
-    }
   }
 
   drive::Driver driver;
