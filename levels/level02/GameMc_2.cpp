@@ -39,6 +39,10 @@ class GameMc_2 : public Room {
                    .variable = puzzle3,
                    .sound = "clicknew",
                    .effect = [this] { showDog("dog3"); }}},
+        .askingCards = {{.asked = "letterAsked",
+                         .clips = {"letterCard", "letterCardRoom"},
+                         .questions = {{.seen = ipuzzle1.isSet()}},
+                         .gone = puzzle2 >= BoxOpen}},
         .hints = hintRules(),
         .objectives = {puzzle3.isSet(), puzzle4.isSet()},
         .progress = {.step = 33.4,
@@ -106,20 +110,37 @@ class GameMc_2 : public Room {
   // The letter shows the code, and the lock opens for nobody who has not read it.
   void iner1Handler() const { ipuzzle1 = 1; }
 
-  // A tap bares the box's wheels. Inside lie the bone and the hidden star.
+  // A pull bares the box's wheels. The right code before the letter was read brings the card that
+  // asks after it. The lid opens with input held. Inside lie the bone and the hidden star.
   void zoom2Handler() {
     enterCloseUp("main1");
     ladder("mc2", puzzle2)
-        .tap("a1", "clicknew")
+        .rest("a1", [this] { armShutter(); })
         .then([this] { Mcfun(BoxLocked); })
-        .wheels("a2",
-                {.answer = ansarr2, .clue = ipuzzle1.isSet(), .opening = "p1", .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr2,
+                       .clue = ipuzzle1.isSet(),
+                       .opening = "p1",
+                       .sound = "boxopen",
+                       .locksOpening = true,
+                       .askingCard = "letterAsked"})
         .then([this] {
           if (!ipuzzle1) Mcfun(BoxLocked);
         })
         .take("a3", "obj2", Bone)
         .then([this] { visiblefalse(Letter); })
         .star("star1");
+  }
+
+  // The shutter over the wheels is pulled down by its grip: it goes at the touch, so that a tap
+  // and a swipe that carries the finger on past the box, onto the bench, both open it.
+  void armShutter() const {
+    const stage::Clip box = clip("mc2");
+    onPress(box, [this, box] {
+      disarm(box);
+      playsound("clicknew");
+      puzzle2.increase();
+      playLocked(box);
+    });
   }
 
   std::vector<HintRule> hintRules() const {

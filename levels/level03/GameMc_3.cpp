@@ -64,6 +64,10 @@ class GameMc_3 : public Room {
                    .items = {Key},
                    .variable = puzzle6,
                    .sound = "hintsnd"}},
+        .askingCards = {{.asked = "chartAsked",
+                         .clips = {"chartCard", "chartCardRoom"},
+                         .questions = {{.seen = ipuzzle3.isSet()}},
+                         .gone = puzzle5 >= BoxOpen}},
         .hints = hintRules(),
         .objectives = {puzzle6.isSet()},
         .progress = {.step = 20,
@@ -170,12 +174,17 @@ class GameMc_3 : public Room {
             .then = DropRule::Then::Stay};
   }
 
-  // A tap bares the box's wheels, which open it for nobody who has not seen the code.
+  // A tap bares the box's wheels, which open it for nobody who has not seen the code: the right
+  // signs before that bring the card that asks after the board. The lid opens with input held.
   void zoom4Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle5)
         .tap("a1", "clicknew1")
-        .wheels("a2", {.answer = ansarr7, .clue = ipuzzle3.isSet(), .sound = "boxopen"})
+        .wheels("a2", {.answer = ansarr7,
+                       .clue = ipuzzle3.isSet(),
+                       .sound = "boxopen",
+                       .locksOpening = true,
+                       .askingCard = "chartAsked"})
         .then([this] {
           if (!ipuzzle3) Mcfun(NeedsCode);
         })

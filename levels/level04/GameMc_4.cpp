@@ -52,6 +52,14 @@ class GameMc_4 : public Room {
         .gates = {{"zoom1", puzzle1 == PigBroken}},
         .items = {{Glue}, {GlassPieces}},
         .drops = {ontoPicture("a1", Glue, Glued), ontoPicture("a2", GlassPieces, PiecesPlaced)},
+        .askingCards = {{.asked = "pictureAsked",
+                         .clips = {"loginCard", "loginCardRoom"},
+                         .questions = {{.seen = puzzle3 >= PiecesPlaced}},
+                         .gone = puzzle4 >= LoggedIn},
+                        {.asked = "screenAsked",
+                         .clips = {"codeCard", "codeCardRoom"},
+                         .questions = {{.seen = puzzle4 >= LoggedIn}},
+                         .gone = puzzle5 >= CodeAccepted}},
         .hints = hintRules(),
         .objectives = {puzzle5 >= CodeAccepted},
         .progress = {.step = 20,
@@ -122,7 +130,8 @@ class GameMc_4 : public Room {
             .value = step};
   }
 
-  // The computer asks for the picture's word, and then shows the door's code.
+  // The computer asks for the picture's word, and then shows the door's code. The word typed before
+  // the picture was mended brings the card that asks after the picture.
   void zoom4Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle4)
@@ -150,10 +159,12 @@ class GameMc_4 : public Room {
              .answer = kLoginWord,
              .clue = puzzle3 >= PiecesPlaced,
              .accepted = logIn,
-             .refused = refuse});
+             .refused = refuse,
+             .askingCard = "pictureAsked"});
   }
 
-  // The keypad is behind a cover. Once it lights up, the door is seen to open in the room.
+  // The keypad is behind a cover. Once it lights up, the door is seen to open in the room. The code
+  // typed before the computer showed it brings the card that asks after the screen.
   void zoom5Handler() {
     enterCloseUp("main1");
     ladder("mc5", puzzle5)
@@ -177,11 +188,13 @@ class GameMc_4 : public Room {
              .answer = kDoorCode,
              .clue = puzzle4 >= LoggedIn,
              .accepted = unlock,
-             .refused = [this] {
-               const stage::Clip wrong = clip("mc5.lk.wrong");
-               wrong.show();
-               after(600ms, [wrong] { wrong.hide(); });
-             }});
+             .refused =
+                 [this] {
+                   const stage::Clip wrong = clip("mc5.lk.wrong");
+                   wrong.show();
+                   after(600ms, [wrong] { wrong.hide(); });
+                 },
+             .askingCard = "screenAsked"});
   }
 
   // The toggle grid shares the login's variable, so solving it must not stand in for the login.

@@ -49,6 +49,10 @@ class GameMc_5 : public Room {
                   {OpenKnife},
                   {Remote}},
         .drops = dropRules(),
+        .askingCards = {{.asked = "posterAsked",
+                         .clips = {"posterCard", "posterCardRoom"},
+                         .questions = {{.seen = puzzle3.isSet()}},
+                         .gone = puzzle4 >= BoardSolved}},
         .hints = hintRules(),
         .objectives = {puzzle6 >= ButtonPressed},
         .progress = {.step = 14.2,
@@ -95,13 +99,15 @@ class GameMc_5 : public Room {
         .rest("a3", [this] { armDoor(); });
   }
 
-  // The red button. The television's film has its own box and cabinet to beam away.
+  // The red button. The television's film has its own box and cabinet to beam away, and the door
+  // takes its tap from the button on.
   void mafun44() const {
     disarm(clip("mc6.red1"));
     hideWhen(true, {"mc4", "mc5"});
     click();
     puzzle6 = ButtonPressed;
     play(clip("mc6"));
+    armDoor();
   }
 
   // Once tapped it opens again at every entry, so that the ending always follows; the first time
@@ -149,7 +155,8 @@ class GameMc_5 : public Room {
     puzzle3 = 1;
   }
 
-  // With the robot in its niche, the box shows its tiles.
+  // With the robot in its niche, the box shows its tiles. Their right order before the poster was
+  // looked at brings the card that asks after it.
   void zoom4Handler() {
     enterCloseUp("main1");
     ladder("mc4", puzzle4).rest("a1").rest("a2", [this] { setUpBoard(); }).rest("a3");
@@ -160,6 +167,7 @@ class GameMc_5 : public Room {
                    {.start = puz41frmArr,
                     .answer = puz41crctArr,
                     .clue = puzzle3.isSet(),
+                    .askingCard = "posterAsked",
                     .sound = "swap_s",
                     .solved = [this] {
                       puzzle4 = BoardSolved;

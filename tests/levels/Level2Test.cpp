@@ -26,38 +26,68 @@ class Level2 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 2\nexpect scene zoom45\ntap downbtn1"); }
 
-  void turn(int wheel, std::ptrdiff_t steps) {
-    for (; steps > 0; --steps) driver.run(fmt::format("tap mc2.n{}\nuntil locked false", wheel));
+  void turn(int wheel, std::ptrdiff_t steps, bool waits = true) {
+    for (; steps > 0; --steps) {
+      driver.run(fmt::format("tap mc2.n{}{}", wheel, waits ? "\nuntil locked false" : ""));
+    }
   }
 
-  // Turns the wheels from their start to the signs on the letter.
-  void copyTheLetter() {
+  // Turns the wheels from their start to the signs on the letter, and lets the box open, or in
+  // quick taps that leave it to open.
+  void copyTheLetter(bool waits = true) {
     const std::vector<std::string> drum = signsOf("wheel");
     int wheel = 0;
     for (const std::string& sign : signsOf("codeSigns")) {
-      turn(++wheel, std::ranges::find(drum, sign) - drum.begin());
+      turn(++wheel, std::ranges::find(drum, sign) - drum.begin(), waits);
     }
-    driver.settle();
+    if (waits) driver.settle();
   }
 };
 
 TEST_F(Level2, TheSignsOnTheLetterOpenTheBoxOnceItIsRead) {
   playUntil("puzzle1", 2);
   driver.run("tap zoom2\ntap mc2\nuntil label.mc2 a2\nexpect shown.Mtxt true\nexpect frame.Mtxt 1");
+  driver.run("expect shown.letterCard false");
   copyTheLetter();
+  // The right code before the letter was read brings the card that asks after it, by the wheels
+  // and on the garden's box; once it was read the card carries a copy too small to read.
   driver.run(R"(
     expect level.puzzle2 1
+    expect shown.letterCard true
+    expect shown.letterCard.ask true
+    tap downbtn
+    expect shown.letterCardRoom true
+    tap zoom2
+    settle
     tap item:1
     expect scene iner1
     tap closeBtn
     expect scene zoom2
     expect shown.Mtxt false
+    expect shown.letterCard.ask false
+    expect shown.letterCard.copy true
   )");
 
   turn(3, 5);  // once round, through five wrong codes
   driver.run("expect frame.mc2.a3 1\nexpect level.puzzle2 1\nexpect shown.Mtxt false");
-  copyTheLetter();
-  driver.run("expect level.puzzle2 2\nexpect items none\nexpect level.puzzle6 3");
+  copyTheLetter(false);
+  // The lid opens with input held, so that the back button cannot leave it half open.
+  driver.run("expect level.puzzle2 2\nwait 350\nexpect locked true\nexpect scene zoom2\nsettle");
+  driver.run("expect items none\nexpect level.puzzle6 3\nexpect shown.letterCard false");
+}
+
+// The shutter over the wheels is pulled down: a swipe that starts on it opens it also when the
+// finger runs on past the box, onto the bench.
+TEST_F(Level2, TheShutterGoesDownToASwipeThatEndsOnTheBench) {
+  driver.run(R"(
+    tap zoom2
+    settle
+    drag 620,540 620,705
+    expect level.puzzle2 1
+    expect sounds clicknew
+    settle
+    expect label.mc2 a2
+  )");
 }
 
 TEST_F(Level2, TheHungryDogBarksAtEveryTapOnHimOrTheDoor) {
@@ -132,6 +162,35 @@ TEST_F(Level2, TheStarIsFoundInTheFirstGameOnly) {
     settle
     expect items 2
   )");
+}
+
+// Every sound that the game names for an event of the garden, and none where it names none.
+TEST_F(Level2, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap dog1", "barking"},
+      {"settle\ntap Bg_hint", "hintsnd"},
+      {"tap btnClose1\ntap zoom1", "none"},
+      {"tap mc1", "mailbox"},
+      {"settle\ntap mc1.obj1", "collect"},
+      {"settle\ntap item:1", "none"},
+      {"tap closeBtn", "clicknew"},
+      {"tap downbtn", "clicknew"},
+      {"tap zoom2\ntap mc2", "clicknew"},
+      {"settle\ntap mc2.n1", "clicknew"},
+      {"tap mc2.n1\ntap mc2.n1\ntap mc2.n2\ntap mc2.n3\ntap mc2.n3\ntap mc2.n3",
+       "clicknew"},  // a wrong code is silent
+      {"tap mc2.n3", "clicknew,boxopen"},
+      {"until label.mc2 a3", "minis"},
+      {"until scene zoom13", "soundBg"},
+      {"until scene zoom2\ntap mc2.obj2", "collect"},
+      {"settle\ntap downbtn\ndrag item:2 dog1", "clicknew"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew"},
+      {"tap door", "door_open"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew"},
+      {"until scene zoom12", "levels"},
+  });
 }
 
 }  // namespace

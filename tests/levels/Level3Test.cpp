@@ -15,8 +15,9 @@ class Level3 : public LevelTest {
  protected:
   void SetUp() override { driver.run("level 3\nexpect scene zoom45\ntap downbtn1"); }
 
-  // Turns each wheel from its start to the sign that the chart's art draws in its place.
-  void copyTheChart() {
+  // Turns each wheel from its start to the sign that the chart's art draws in its place, letting
+  // each turn settle, or in quick taps.
+  void copyTheChart(bool settles = true) {
     pugi::xml_document art;
     ASSERT_TRUE(art.load_file("levels/level03/things.svg"));
     int place = 0;
@@ -26,7 +27,7 @@ class Level3 : public LevelTest {
       for (const auto& face : art.select_nodes("//*[@id='wheel']/use")) {
         const std::string sign = face.node().attribute("href").value() + 1;
         if (drawn == fmt::format("place={} sign={}", place, sign)) break;
-        driver.run(fmt::format("tap mc4.n{}\nsettle", place));
+        driver.run(fmt::format("tap mc4.n{}{}", place, settles ? "\nsettle" : ""));
       }
     }
   }
@@ -142,16 +143,30 @@ TEST_F(Level3, ThePapersGoOnTheBoardAloneInEitherOrderAndLockNothing) {
   )");
 }
 
+// The right signs before the board showed them bring the card that asks after the board, by the
+// wheels and on the room's casket; once the code was seen it carries a copy too small to read.
 TEST_F(Level3, TheSignsOnTheChartOpenTheBoxOnceTheyWereSeen) {
   playUntil("puzzle1", 2);
   driver.run("tap zoom4\ntap mc4\nuntil label.mc4 a2\nexpect shown.Mtxt true\nexpect frame.Mtxt 3");
+  driver.run("expect shown.chartCard false");
   copyTheChart();
-  driver.run("expect level.puzzle5 1");
+  driver.run(R"(
+    expect level.puzzle5 1
+    expect level.chartAsked true
+    expect shown.chartCard true
+    expect shown.chartCard.ask true
+    tap downbtn
+    expect shown.chartCardRoom true
+  )");
 
   playUntil("ipuzzle3", 1);
-  driver.run("tap zoom4\nexpect shown.Mtxt false");
-  copyTheChart();
-  driver.run("expect level.puzzle5 2\nrestart\nlevel 3\nexpect label.mc4 a3");
+  driver.run("tap zoom4\nexpect shown.Mtxt false\nexpect shown.chartCard.copy true");
+  driver.run("expect shown.chartCard.ask false");
+  copyTheChart(false);
+  // The lid opens with input held, so that the back button cannot leave it half open.
+  driver.run("expect level.puzzle5 2\nwait 350\nexpect locked true\nuntil label.mc4 a3");
+  driver.run(
+      "expect locked false\nrestart\nlevel 3\nexpect label.mc4 a3\nexpect shown.chartCard false");
 }
 
 TEST_F(Level3, TheKeyTurnsAndTheDoorIsSeenOpenBeforeTheObjectiveShows) {
@@ -188,6 +203,38 @@ TEST_F(Level3, AGameLeftWhileTheDoorOpensGoesOnToTheEnding) {
     until scene zoom12
     until scene cong
   )");
+}
+
+// Every sound that the game names for an event of the attic, each from its class with the attic's
+// ending, and none where it names none.
+TEST_F(Level3, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap 309,484", "none"},
+      {"tap zoom1", "none"},
+      {"tap mc1", "clicknew1_1"},
+      {"until scene main2", "none"},
+      {"tap zoom2\ntap mc2", "boxopen_1"},
+      {"until label.mc2 a2", "minis_1"},
+      {"until scene zoom13", "soundBg"},
+      {"until scene zoom2\ntap mc2.obj1", "collect_1"},
+      {"settle\ntap mc2.obj2", "collect_1"},
+      {"settle\ntap downbtn", "clicknew1_1"},
+      {"tap item:1", "none"},
+      {"settle\ntap imc1", "paperopen_1"},
+      {"until items 3,2", "collect_1"},
+      {"settle\ntap item:2\nsettle\ntap imc2\nsettle\ntap zoom3\ndrag item:3 mc3", "boxopen_1"},
+      {"drag item:4 mc3", "boxopen_1"},
+      {"tap downbtn\ntap zoom4\ntap mc4", "clicknew1_1"},
+      {"settle\ntap mc4.n1", "clicknew1_1"},
+      {"tap mc4.n2\ntap mc4.n2\ntap mc4.n3\ntap mc4.n3\ntap mc4.n3\ntap mc4.n4\ntap mc4.n4\ntap "
+       "mc4.n4\ntap mc4.n5\ntap mc4.n5\ntap mc4.n6",
+       "clicknew1_1,boxopen_1"},
+      {"settle\ntap mc4.obj1", "collect_1"},
+      {"settle\ntap downbtn\ntap zoom5\ndrag item:5 mc5", "hintsnd_1"},
+      {"until scene main2", "keyhit_1"},
+      {"until scene zoom45", "objective_snd_1"},
+      {"tap downbtn1", "clicknew1_1,levels_1"},
+  });
 }
 
 }  // namespace

@@ -147,15 +147,46 @@ TEST_F(Level4, TheGlueIsReachedOnlyThroughThePigAndGoesOnBeforeTheGlass) {
   )");
 }
 
+// Each pad's right entry before its clue is not shown as wrong: it brings the card that asks after
+// the clue, by the pad and in the study; once the clue was seen the card carries a copy too small
+// to read.
 TEST_F(Level4, NeitherPadTakesItsAnswerBeforeItsClueIsFound) {
-  driver.run("tap zoom4\ntap mc4\nsettle");
+  driver.run("tap zoom4\ntap mc4\nsettle\nexpect shown.loginCard false");
   typeLogin(word);
-  driver.run("tap login\nexpect label.mc4 a3\nsettle\nexpect level.puzzle4 1");
+  driver.run(R"(
+    tap login
+    expect label.mc4 a2
+    expect locked false
+    expect level.puzzle4 1
+    expect shown.loginCard true
+    expect shown.loginCard.ask true
+  )");
   // The shut door leads to its keypad.
-  driver.run("tap downbtn\ntap 1040,420\ntap mc5\nsettle");
+  driver.run("tap downbtn\nexpect shown.loginCardRoom true\ntap 1040,420\ntap mc5\nsettle");
   typeCode(code);
-  driver.run("tap btne\nexpect level.puzzle5 1");
+  driver.run(R"(
+    tap btne
+    expect level.puzzle5 1
+    expect shown.lk.wrong false
+    expect shown.codeCard true
+    expect shown.codeCard.ask true
+  )");
   EXPECT_EQ(shownCode(), "");
+  driver.run("tap downbtn\nexpect shown.codeCardRoom true");
+  playUntil("puzzle3", 3);
+  driver.run("tap zoom4\nexpect shown.loginCard.copy true\nexpect shown.loginCard.ask false");
+  playUntil("puzzle4", 2);
+  driver.run("expect shown.loginCardRoom false\ntap zoom5\nexpect shown.codeCard.copy true");
+}
+
+// The study's glare lies whole over the picture's word and the screen's code, which are read close
+// up; it is the glare of the lamp and of the window, not a box.
+TEST_F(Level4, TheWordAndTheCodeCannotBeMadeOutFromTheStudy) {
+  playUntil("puzzle4", 2);
+  EXPECT_LE(spreadDownColumns(792, 243, 900, 269), 12);
+  EXPECT_LE(spreadDownColumns(566, 356, 660, 391), 12);
+  driver.run("tap zoom4\nsettle");
+  EXPECT_GE(spreadDownColumns(585 + 92 - 40, 276 - 30, 585 + 92 + 200, 276 + 30), 60);
 }
 
 TEST_F(Level4, TheLoginIsThePicturesWordAndARefusalClearsTheDisplay) {
@@ -274,6 +305,36 @@ TEST_F(Level4, ASkippedMiniGameCountsAsSolvedAndLeadsToItsOwnExit) {
   driver.run("tap zoom4\ntap zoom41" + skip + "until scene zoom4\nexpect level.puzzle4 3");
   driver.run("tap zoom43" + skip + "until scene zoom12\nexpect main.totalCoins 0");
   driver.run("restart\nlevel 4\nuntil scene cong");
+}
+
+// Every sound that the game names for an event of the study, and none where it names none: the
+// items go onto the picture, the login and the cancel button, the clear and the enter key in
+// silence.
+TEST_F(Level4, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap mc1", "clicknew"},
+      {"until label.mc1 a3", "broken"},
+      {"settle\ntap zoom1\ntap mc1.obj_1", "collect"},
+      {"settle\ntap downbtn\ntap zoom2\ntap mc2", "clicknew"},
+      {"settle\ntap mc2", "clicknew"},
+      {"settle\ntap obj_2", "collect"},
+      {"settle\ntap downbtn\ntap zoom3\ndrag item:1 mc3", "none"},
+      {"settle\ndrag item:2 mc3", "none"},
+      {"settle\ntap downbtn\ntap zoom4\ntap mc4", "clicknew"},
+      {"settle\ntap lc.btn1", "clicknew"},
+      {"tap cancl", "none"},
+      {"tap lc.btn10\ntap lc.btn7\ntap lc.btn3\ntap lc.btn11\ntap lc.btn4", "clicknew"},
+      {"tap login", "none"},
+      {"tap downbtn\ntap zoom5\ntap mc5", "clicknew"},
+      {"settle\ntap lk.btn7", "clicknew"},
+      {"tap btnc", "none"},
+      {"tap lk.btn7\ntap lk.btn2\ntap lk.btn9\ntap lk.btn4", "clicknew"},
+      {"tap btne", "none"},
+      {"until scene main1", "dooropen"},
+      {"until label.door a2", "none"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  });
 }
 
 }  // namespace

@@ -54,8 +54,22 @@ class Level5 : public LevelTest {
 TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
   playUntil("puzzle4", 1);
   driver.run("expect frame.mc6.mm 2\nexpect shown.mc6.tj true\ntap zoom4");
+  driver.run("expect shown.posterCard false");
   copyThePoster();
-  driver.run("expect level.puzzle4 1\ntap downbtn\ntap zoom3\ntap downbtn\ntap zoom4");
+  // The poster's order before the poster was seen brings the card that asks after it, by the box
+  // and on the room's box; once the poster was seen it carries a copy too small to read.
+  driver.run(R"(
+    expect level.puzzle4 1
+    expect shown.posterCard true
+    expect shown.posterCard.ask true
+    tap downbtn
+    expect shown.posterCardRoom true
+    tap zoom3
+    tap downbtn
+    tap zoom4
+    expect shown.posterCard.copy true
+    expect shown.posterCard.ask false
+  )");
   EXPECT_EQ(board(), facesOf("unsolved"));
 
   copyThePoster();
@@ -69,8 +83,18 @@ TEST_F(Level5, ThePostersOrderSolvesTheBoardOnceItWasSeen) {
     expect frame.mc6.mm 3
     expect shown.zoom3 false
     expect shown.zoom4 false
+    expect shown.posterCardRoom false
     expect level.pcount 42
   )");
+}
+
+// From across the room the glare on the poster's glass hides its tiles wholly, the right column
+// (its star above its moon) as well as the left; the close-up shows them.
+TEST_F(Level5, ThePostersTilesCannotBeMadeOutFromTheRoom) {
+  EXPECT_LE(spreadDownColumns(806, 192, 838, 260), 4);
+  EXPECT_LE(spreadDownColumns(770, 192, 800, 260), 4);
+  driver.run("tap zoom3\nsettle");
+  EXPECT_GE(spreadDownColumns(585 + 124 + 10, 390 - 160, 585 + 124 + 160, 390 + 160), 40);
 }
 
 TEST_F(Level5, AChosenTileStaysChosenAndAPressDuringASlideWaitsForItsEnd) {
@@ -134,6 +158,7 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
     tap 980,214
     expect level.puzzle7 undefined
     tap mc6.red1
+    expect sounds clicknew
     expect shown.mc4 false
     expect shown.mc5 false
     settle
@@ -154,6 +179,25 @@ TEST_F(Level5, TheDoorWaitsForTheRedButtonAndOpensBeforeTheObjectiveShowsItDone)
     tap downbtn1
     until scene zoom12
     until scene cong
+  )");
+}
+
+// The hint that points at the door after the red button is sold while the television's film still
+// runs; the door takes the tap it points at.
+TEST_F(Level5, TheDoorTakesItsTapFromTheRedButtonOn) {
+  playUntil("puzzle6", 1);
+  driver.run(R"(
+    tap mc6.red1
+    wait 300
+    tap Bg_hint
+    tap btnClose
+    wait 200
+    expect frame.BGHintpath_mc 7
+    tap 980,214
+    expect level.puzzle7 1
+    expect sounds clicknew
+    until scene zoom45
+    expect frame.obj1e 2
   )");
 }
 
@@ -220,6 +264,35 @@ TEST_F(Level5, TheStarIsFoundInTheFirstGameOnly) {
   driver.run("solve\nexpect main.StarBox_Count 1\nrestart\nlevel 5");
   playUntil("puzzle5", 2);
   driver.run("expect main.StarBox_Count 1\nexpect shown.mc5.star1 false\nexpect items 4");
+}
+
+// Every sound that the game names for an event of the living room, and none where it names none:
+// the opened knife goes onto the parcel in silence, and the string cuts with its own sound.
+TEST_F(Level5, EachEventPlaysItsOwnSound) {
+  expectHeard({
+      {"tap zoom1\ntap obj1", "collect"},
+      {"settle\ntap downbtn\ntap item:1", "none"},
+      {"settle\ntap imc1", "knifeopen"},
+      {"settle", "collect"},
+      {"tap zoom2\ndrag item:3 mc2", "none"},
+      {"until label.mc2 a2", "cutting"},
+      {"tap mc2.obj2", "collect"},
+      {"settle\ntap downbtn\ntap zoom4\ndrag item:2 mc4", "hintsnd"},
+      {"settle\ntap downbtn\ntap zoom3", "none"},
+      {"tap downbtn\ntap zoom4\ntap mc4.puz41.q1", "swap_s"},
+      {"tap mc4.puz41.q3", "swap_s"},
+      {"wait 750\ntap mc4.puz41.q2\ntap mc4.puz41.q3\nwait 750\ntap mc4.puz41.q3\ntap mc4.puz41.q4",
+       "swap_s"},
+      {"until scene zoom5", "none"},
+      {"until label.mc5 a3", "minis"},
+      {"until scene zoom13", "soundBg"},
+      {"until scene zoom5\ntap mc5.obj3", "collect"},
+      {"settle\ntap downbtn\ndrag item:4 mc6", "hintsnd"},
+      {"settle\ntap mc6.red1", "clicknew"},
+      {"settle\ntap door", "clicknew"},
+      {"until scene zoom45", "objective_snd"},
+      {"tap downbtn1", "clicknew,levels"},
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -101,6 +102,26 @@ class LevelTest : public testing::Test {
     for (const char* wayOut : {"closeBtn", "downbtn"}) {
       if (driver.canReach(wayOut)) driver.tap(wayOut);
     }
+  }
+
+  // How far the lightness of what the player sees runs apart down any one column of the area: a
+  // glare that lies evenly leaves only its own soft change, a sign under it shows as a step.
+  int spreadDownColumns(int left, int top, int right, int bottom) {
+    const platform::Bitmap& seen = driver.look();
+    int spread = 0;
+    for (int x = left; x < right; ++x) {
+      int lightest = 0;
+      int darkest = 255 * 3;
+      for (int y = top; y < bottom; ++y) {
+        const platform::Bitmap::Pixel pixel = seen.at(x, y);
+        const int light =
+            static_cast<int>((pixel >> 16 & 0xff) + (pixel >> 8 & 0xff) + (pixel & 0xff));
+        lightest = std::max(lightest, light);
+        darkest = std::min(darkest, light);
+      }
+      spread = std::max(spread, lightest - darkest);
+    }
+    return spread / 3;
   }
 
   drive::Driver driver;

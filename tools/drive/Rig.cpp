@@ -63,8 +63,13 @@ void Rig::waitUntil(const std::string& what, const std::function<bool()>& done) 
 }
 
 void Rig::shot(const std::filesystem::path& file) {
-  renderer_.draw(stage().displayList());
+  look();
   canvas_.savePng(file);
+}
+
+const platform::Bitmap& Rig::look() {
+  renderer_.draw(stage().displayList());
+  return canvas_.bitmap();
 }
 
 void Rig::checkFaults() {

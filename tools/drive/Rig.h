@@ -46,6 +46,8 @@ class Rig {
   void waitUntil(const std::string& what, const std::function<bool()>& done);
   bool isDownloading() const { return http_->busy(); }
   void shot(const std::filesystem::path& file);
+  // What the player sees, as pixels.
+  const platform::Bitmap& look();
 
   // Fails if the stage has reported an unknown label, child, sound or text since the last call.
   void checkFaults();
