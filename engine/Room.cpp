@@ -96,19 +96,6 @@ void Room::closeItemCloseUpAfter(Millis delay) const {
 
 void Room::askAfter(std::string_view card) const { pieces_.askingCards.ask(card); }
 
-void Room::askAfter(const Variable& asked, const std::string& card) const {
-  if (rehearsing()) return;
-  asked = 1;
-  clip(card).show();
-  clip(card).gotoAndPlay("wobble");
-}
-
-void Room::drawAskingCard(const std::string& card, bool seen, const std::string& ask,
-                          const std::string& copy) const {
-  hideWhen(seen, {card + "." + ask});
-  showWhen(seen, {card + "." + copy});
-}
-
 void Room::showObjectives(Millis delay) const {
   if (delay > 0ms) return goToAfter(delay, "zoom45", "objective_snd");
   playsound("objective_snd");

@@ -70,10 +70,6 @@ class Room : public Hooks {
   // The lock named the card of `Rules::askingCards` refused its right entry before the clue: the
   // card comes, and stays. A lock, pad or board that names its `askingCard` calls this itself.
   void askAfter(std::string_view card) const;
-  // Older forms of the same, while rooms move to the table.
-  void askAfter(const Variable& asked, const std::string& card) const;
-  void drawAskingCard(const std::string& card, bool seen, const std::string& ask = "ask",
-                      const std::string& copy = "copy") const;
   Ladder ladder(std::string_view path, Variable variable = {}, int firstValue = 0);
   // A tap, a press or a release over the target clears the hints and runs the action, in place of
   // an earlier one of its kind. A release need not follow a press on the same target.

@@ -71,8 +71,9 @@ TEST_F(Level2, TheSignsOnTheLetterOpenTheBoxOnceItIsRead) {
   turn(3, 5);  // once round, through five wrong codes
   driver.run("expect frame.mc2.a3 1\nexpect level.puzzle2 1\nexpect shown.Mtxt false");
   copyTheLetter(false);
-  // The lid opens with input held, so that the back button cannot leave it half open.
-  driver.run("expect level.puzzle2 2\nwait 350\nexpect locked true\nexpect scene zoom2\nsettle");
+  // Input comes back as the winning button springs up, before the lid opens; the lid opens even
+  // for a player who leaves at once.
+  driver.run("expect level.puzzle2 2\nwait 150\nexpect locked false\nexpect label.mc2 a2\nsettle");
   driver.run("expect items none\nexpect level.puzzle6 3\nexpect shown.letterCard false");
 }
 
