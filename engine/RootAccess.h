@@ -97,7 +97,7 @@ class RootAccess {
 
   virtual int totalCoins() const = 0;
   virtual bool isPaid(PaidHelp list, int level, int id) const = 0;
-  // Appends a spot hint to `SarrShownHint` free of charge: the player has been there.
+  // Adds a spot hint to `SarrShownHint`, once, free of charge: the player has been there.
   virtual void markSpotVisited(int level, int spot) = 0;
   // `kind` is 0 for a spot hint, and 1, 2 or 4 for the others.
   virtual void deductHintPuzzleCoins(Grant grant, int level, int id, int kind) = 0;

@@ -73,8 +73,10 @@ bool LevelAccess::isPaid(engine::PaidHelp list, int level, int id) const {
   return false;
 }
 
+// Once is enough: the list is asked only whether it holds the key, and a key pushed at every
+// visit would make the save grow with every replay.
 void LevelAccess::markSpotVisited(int level, int spot) {
-  state_.SarrShownHint.push(assistKey(level, spot));
+  state_.SarrShownHint.add(assistKey(level, spot));
 }
 
 void LevelAccess::deductHintPuzzleCoins(Grant grant, int level, int id, int kind) {

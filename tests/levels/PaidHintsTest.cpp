@@ -2,6 +2,8 @@
 // makes the second one free.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "shell/Shell.h"
@@ -154,6 +156,16 @@ TEST_F(PaidHints, OfLevel14LeaveTheBatteryOnceTheCaseIsOpen) {
   drive::LevelPlayer(driver).level().data().asObject().set("puzzle4", 2);
   ask("restart\nlevel 14\ntap downbtn\ntap zoom5", 1);
   EXPECT_EQ(driver.get("frame.BGHintpath_mc"), "4");
+}
+
+// A hot spot visited again and again is remembered once, so that the save does not grow with
+// every visit and every replay.
+TEST_F(PaidHints, AVisitedSpotIsRememberedOnce) {
+  driver.run("level 15\ntap downbtn1");
+  for (int visit = 0; visit < 3; ++visit) driver.run("tap zoom1\nsettle\ntap downbtn\nsettle");
+  const auto& visited = driver.shell().state.SarrShownHint.items();
+  EXPECT_EQ(std::ranges::count(visited, record::Value("151")), 1)
+      << driver.get("main.SarrShownHint");
 }
 
 }  // namespace
