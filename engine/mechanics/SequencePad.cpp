@@ -96,10 +96,15 @@ struct PadView {
   void puz3fun(int number) {
     if (!pad.heard.holds()) return;
     room.playsound(pad.sound);
-    switch (sequence.press(number, pad.clue.holds())) {
-      case Sequence::Press::Right: return rightPress(number);
+    // Before its clue the pad tells nothing of its answer: every press goes in and rises alike.
+    const bool told = pad.clue.holds();
+    switch (sequence.press(number, told)) {
+      case Sequence::Press::Right:
+        if (!told) return show(number, Pressed, pad.pressed);
+        return rightPress(number);
       case Sequence::Press::Refused: return refused(number);
       case Sequence::Press::Wrong:
+        if (!told) return show(number, Pressed, pad.pressed);
         if (pad.wrongLocks) room.afterLocked(pad.wrong, [] {});
         if (pad.pressedStays) letOut();
         show(number, Wrong, pad.wrong);
@@ -129,11 +134,8 @@ struct PadView {
   // The whole answer before its clue is never shown wrong: the pad lets go of it as the last
   // press rises, ready for the next try, and asks after the clue.
   void refused(int number) {
-    rightPress(number);
+    show(number, Pressed, pad.pressed);
     sequence.reset();
-    room.after(pad.pressed, [self = weak.lock()] {
-      if (self->pad.pressedStays) self->letOut();
-    });
     if (!pad.askingCard.empty()) room.askAfter(pad.askingCard);
   }
 

@@ -55,8 +55,8 @@ struct SequencePad {
   std::vector<int> answer;
   // Or several answers, each with its row of lamps; a wrong press darkens every row.
   std::vector<SequenceAnswer> answers;
-  // Until this holds, the whole answer is refused: its last press shows as right, the presses
-  // then let go quietly, and the asking card comes.
+  // Until this holds, the pad shows nothing of its answer: every press goes in and rises alike,
+  // right or wrong, and the whole answer is let go quietly and brings the asking card.
   Condition clue = always();
   std::string askingCard;  // of `Rules::askingCards`
   // Until this holds, a press does nothing at all and shows nothing.

@@ -152,6 +152,9 @@ class Pad : public Bench {
 };
 
 TEST_F(Pad, ShowsEveryPressAndLosesNoneMadeWhileOneShows) {
+  clueSeen = true;
+  goTo("main1");
+  goTo("zoom2");
   tap("pad.n2");
   EXPECT_EQ(frame("pad.n2"), 2);
   EXPECT_FALSE(level->locked());
@@ -188,6 +191,7 @@ TEST_F(Pad, KeepsRightPressesInUntilAWrongPressLetsThemAllOutWhenTheLevelSaysSo)
 
 TEST_F(Pad, AWrongPressHoldsInputWhileItShowsWhenTheLevelSaysSo) {
   wrongLocks = true;
+  clueSeen = true;
   goTo("main1");
   goTo("zoom2");
   tap("pad.n2");
@@ -202,6 +206,10 @@ TEST_F(Pad, AWrongPressHoldsInputWhileItShowsWhenTheLevelSaysSo) {
 }
 
 TEST_F(Pad, RefusesTheAnswerUntilTheClueWasSeenAndMeetsItOnceAfter) {
+  enter({2, 2});
+  EXPECT_EQ(frame("pad.n2"), 2) << "before its clue a wrong press shows as any press does";
+  wait(1000ms);
+  EXPECT_EQ(frame("pad.n2"), 1);
   enter({2, 1, 3});
   EXPECT_EQ(solutions, 0);
   EXPECT_EQ(frame("pad.meter"), 1) << "the meter waits for the clue";
