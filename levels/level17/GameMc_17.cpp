@@ -144,11 +144,14 @@ class GameMc_17 : public Room {
     clip("mc9").gotoAndStop(puzzle9.value() + 1);
     showFrame("mc11");
     // Input stays on while the door swings: whoever leaves before it stands open sees it swing
-    // again on coming back.
-    ladder("maindoor").film("a1", puzzle10.isSet(), "mailbox").rest("a2", [this] {
-      puzzle13 = 1;
-      showObjectives(600ms);
-    });
+    // again on coming back. Once it has stood open it stands so, in silence.
+    ladder("maindoor")
+        .film("a1", puzzle10.isSet(), "mailbox")
+        .passWhen(puzzle13.isSet())
+        .rest("a2", [this] {
+          puzzle13 = 1;
+          showObjectives(600ms);
+        });
   }
 
   // The frame's five places, and the tape across them once it holds.

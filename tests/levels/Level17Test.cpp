@@ -251,4 +251,15 @@ TEST(Level17Share, AShareButtonOfTheSettingsAsksTheShellOnce) {
   EXPECT_EQ(driver.links().opened, std::vector<std::string>{"https://example.org/social"});
 }
 
+// A door that has stood open stands open when the room is shown again, after a resume too: it
+// does not swing or sound again.
+TEST_F(Level17, TheOpenDoorStandsOpenInSilenceOnAResume) {
+  playUntil("puzzle13", 1);
+  driver.run("restart\nlevel 17");
+  EXPECT_EQ(driver.get("sounds").find("mailbox"), std::string::npos) << driver.get("sounds");
+  driver.run("settle");
+  EXPECT_EQ(driver.get("sounds"), "objective_snd");
+  driver.run("expect scene zoom45\ntap downbtn1\nsettle\nexpect scene cong");
+}
+
 }  // namespace
