@@ -348,54 +348,43 @@ TEST_F(Level18, TheIronDoorSwingsWithInputLocked) {
 
 // What each thing sounds as it is done, from the first tap to the ending.
 TEST_F(Level18, EachStepSoundsAsItShould) {
-  struct Heard {
-    std::string action;
-    const char* sounds;
-    const char* settling = "none";  // what follows by itself
-  };
-  const auto hear = [this](std::initializer_list<Heard> rows) {
-    for (const Heard& row : rows) {
-      driver.run(row.action);
-      EXPECT_EQ(driver.get("sounds"), row.sounds) << row.action;
-      driver.run("settle");
-      EXPECT_EQ(driver.get("sounds"), row.settling) << row.action << ", then";
-    }
-  };
-  hear({{"tap zoom1", "none"},
-        {"tap obj1", "collect"},
-        {"tap Bg_hint", "hintsnd"},
-        {"tap downbtn", "clicknew"},
-        {"tap zoom2", "none"},
-        {"tap mc2", "pillow"},
-        {"tap mc2.obj2", "collect"},
-        {"tap item:1", "none"},
-        {"tap imc1", "paper"},
-        {"tap closeBtn", "clicknew"},
-        {"tap item:2\nsettle\ntap imc2", "paper"},
-        {"tap closeBtn\nsettle\ntap downbtn\nsettle\ntap zoom3", "none"},
-        {"tap mc3", "clicknew"}});
+  expectHeardThenSettled({{"tap zoom1", "none"},
+                          {"tap obj1", "collect"},
+                          {"tap Bg_hint", "hintsnd"},
+                          {"tap downbtn", "clicknew"},
+                          {"tap zoom2", "none"},
+                          {"tap mc2", "pillow"},
+                          {"tap mc2.obj2", "collect"},
+                          {"tap item:1", "none"},
+                          {"tap imc1", "paper"},
+                          {"tap closeBtn", "clicknew"},
+                          {"tap item:2\nsettle\ntap imc2", "paper"},
+                          {"tap closeBtn\nsettle\ntap downbtn\nsettle\ntap zoom3", "none"},
+                          {"tap mc3", "clicknew"}});
   setWheels("mc3", {ansarr2[0], ansarr2[1], ansarr2[2], 1});
   for (int step = 1; step < ansarr2[3] - 1; ++step) driver.tap("mc3.n4");
-  hear({{"tap mc3.n4", "clicknew,irondoor"},
-        {"tap mc3", "clicknew"},
-        {"tap mc3.obj3", "collect"},
-        {"tap downbtn\nsettle\ntap zoom4", "none"},
-        {"drag item:3 mc4", "plug"},
-        {"tap mc4.btn1", "switch"}});
+  expectHeardThenSettled({{"tap mc3.n4", "clicknew,irondoor"},
+                          {"tap mc3", "clicknew"},
+                          {"tap mc3.obj3", "collect"},
+                          {"tap downbtn\nsettle\ntap zoom4", "none"},
+                          {"drag item:3 mc4", "plug"},
+                          {"tap mc4.btn1", "switch"}});
   const std::vector<int> arrows = solutionTaps(18, "puz41", "n");
-  hear({{"tap puz41.n3", "clicknew"}});  // a wall: the press clicks and moves nothing
+  expectHeardThenSettled(
+      {{"tap puz41.n3", "clicknew"}});  // a wall: the press clicks and moves nothing
   steer({arrows.begin(), arrows.end() - 1});
-  hear({{fmt::format("tap puz41.n{}", arrows.back()), "clicknew", "minis,objective_snd"},
-        {"tap downbtn1\nsettle\ntap downbtn\nsettle\ntap zoom5", "none"},
-        {"tap mc5", "cub"},
-        {"tap mc5.p1", "clicknew"},
-        {"tap mc5.lock1", "none"}});
+  expectHeardThenSettled(
+      {{fmt::format("tap puz41.n{}", arrows.back()), "clicknew", "minis,objective_snd"},
+       {"tap downbtn1\nsettle\ntap downbtn\nsettle\ntap zoom5", "none"},
+       {"tap mc5", "cub"},
+       {"tap mc5.p1", "clicknew"},
+       {"tap mc5.lock1", "none"}});
   setWheels("mc5", ansarr3);
-  hear({{"tap mc5.lock1", "irondoor"},
-        {"tap mc5.obj4", "collect"},
-        {"tap downbtn\nsettle\ntap zoom6", "none"},
-        {"drag item:4 mc6", "key", "door,objective_snd"},
-        {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
+  expectHeardThenSettled({{"tap mc5.lock1", "irondoor"},
+                          {"tap mc5.obj4", "collect"},
+                          {"tap downbtn\nsettle\ntap zoom6", "none"},
+                          {"drag item:4 mc6", "key", "door,objective_snd"},
+                          {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
 }
 
 }  // namespace

@@ -230,57 +230,45 @@ TEST_F(Level19, TheRoomsLeadsBackAreSoldUnderTheirOwnIds) {
 // What each thing sounds as it is done, from the first tap to the ending: the taps that open a
 // view or a step click, the pads and the login keys are silent, the star chimes as it is found.
 TEST_F(Level19, EachStepSoundsAsItShould) {
-  struct Heard {
-    const char* action;
-    const char* sounds;
-    const char* settling = "none";  // what follows by itself
-  };
-  const auto hear = [this](std::initializer_list<Heard> rows) {
-    for (const Heard& row : rows) {
-      driver.run(row.action);
-      EXPECT_EQ(driver.get("sounds"), row.sounds) << row.action;
-      driver.run("settle");
-      EXPECT_EQ(driver.get("sounds"), row.settling) << row.action << ", then";
-    }
-  };
-  hear({{"tap zoom1", "art", "soundBg"}});  // the music comes back after the star
+  expectHeardThenSettled({{"tap zoom1", "art", "soundBg"}});  // the music comes back after the star
   driver.run("until scene zoom1\nsettle");
-  hear({{"tap obj1", "collect"},
-        {"tap Bg_hint", "hintsnd"},
-        {"tap downbtn", "clicknew"},
-        {"tap item:1", "none"},
-        {"tap iobj1", "clicknew"},
-        {"tap closeBtn", "clicknew"},
-        {"tap zoom2", "none"},
-        {"tap mc1", "clicknew"},
-        {"tap mc1.n1", "clicknew"}});
+  expectHeardThenSettled({{"tap obj1", "collect"},
+                          {"tap Bg_hint", "hintsnd"},
+                          {"tap downbtn", "clicknew"},
+                          {"tap item:1", "none"},
+                          {"tap iobj1", "clicknew"},
+                          {"tap closeBtn", "clicknew"},
+                          {"tap zoom2", "none"},
+                          {"tap mc1", "clicknew"},
+                          {"tap mc1.n1", "clicknew"}});
   for (const char* step : {"mc1.n2", "mc1.n2", "mc1.n2", "mc1.n3", "mc1.n3", "mc1.n3", "mc1.n3",
                            "mc1.n3", "mc1.n4", "mc1.n4", "mc1.n5", "mc1.n5", "mc1.n5"}) {
     driver.run(fmt::format("tap {}", step));
   }
-  hear({{"tap mc1.n5", "clicknew,boxopen"},
-        {"tap mc1.obj2", "collect"},
-        {"tap mc1.obj3", "collect"},
-        {"tap downbtn\nsettle\ntap zoom3", "none"},
-        {"tap mc2", "clicknew"},
-        {"drag item:2 mc2", "clicknew"},
-        {"tap downbtn\nsettle\ntap zoom4", "none"},
-        {"tap mc3", "clicknew"},
-        {"tap downbtn\nsettle\ntap item:3", "none"},
-        {"tap iobj3", "clicknew"}});
+  expectHeardThenSettled({{"tap mc1.n5", "clicknew,boxopen"},
+                          {"tap mc1.obj2", "collect"},
+                          {"tap mc1.obj3", "collect"},
+                          {"tap downbtn\nsettle\ntap zoom3", "none"},
+                          {"tap mc2", "clicknew"},
+                          {"drag item:2 mc2", "clicknew"},
+                          {"tap downbtn\nsettle\ntap zoom4", "none"},
+                          {"tap mc3", "clicknew"},
+                          {"tap downbtn\nsettle\ntap item:3", "none"},
+                          {"tap iobj3", "clicknew"}});
   for (const char digit : text) {
-    hear({{fmt::format("tap iobj3.btn{}", keyFor(digit)).c_str(), "none"}});
+    expectHeardThenSettled({{fmt::format("tap iobj3.btn{}", keyFor(digit)).c_str(), "none"}});
   }
-  hear({{fmt::format("tap iobj3.btn{}", kDeleteKey).c_str(), "none"},
-        {fmt::format("tap iobj3.btn{}", keyFor(text.back())).c_str(), "none"},
-        {"tap iobj3.login", "none"},
-        {"tap closeBtn\nsettle\ntap zoom5", "none"},
-        {"tap mc4", "clicknew"}});
-  for (const int button : strs) hear({{fmt::format("tap mc4.n{}", button).c_str(), "none"}});
-  hear({{"tap mc4.obj4", "collect"},
-        {"tap downbtn\nsettle\ntap zoom6", "none"},
-        {"drag item:4 mc5", "clicknew", "objective_snd"},
-        {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
+  expectHeardThenSettled({{fmt::format("tap iobj3.btn{}", kDeleteKey).c_str(), "none"},
+                          {fmt::format("tap iobj3.btn{}", keyFor(text.back())).c_str(), "none"},
+                          {"tap iobj3.login", "none"},
+                          {"tap closeBtn\nsettle\ntap zoom5", "none"},
+                          {"tap mc4", "clicknew"}});
+  for (const int button : strs)
+    expectHeardThenSettled({{fmt::format("tap mc4.n{}", button), "none"}});
+  expectHeardThenSettled({{"tap mc4.obj4", "collect"},
+                          {"tap downbtn\nsettle\ntap zoom6", "none"},
+                          {"drag item:4 mc5", "clicknew", "objective_snd"},
+                          {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
 }
 
 }  // namespace

@@ -520,19 +520,6 @@ TEST_F(Level20, TheBarRestsAt83UntilTheDoor) {
 // click, the painting and the board's discs and tiles are silent, the opened locks and the inkpad
 // sound "boxopen", and the board's reward chimes.
 TEST_F(Level20, EachStepSoundsAsItShould) {
-  struct Heard {
-    std::string action;
-    const char* sounds;
-    const char* settling = "none";  // what follows by itself
-  };
-  const auto hear = [this](std::initializer_list<Heard> rows) {
-    for (const Heard& row : rows) {
-      driver.run(row.action);
-      EXPECT_EQ(driver.get("sounds"), row.sounds) << row.action;
-      driver.run("settle");
-      EXPECT_EQ(driver.get("sounds"), row.settling) << row.action << ", then";
-    }
-  };
   // Every wheel but the last tap of the last one, which is heard.
   const auto setAllButOne = [this](const std::string& lock, const std::vector<int>& code) {
     for (std::size_t wheel = 0; wheel < code.size(); ++wheel) {
@@ -541,61 +528,62 @@ TEST_F(Level20, EachStepSoundsAsItShould) {
     }
     return fmt::format("tap {}.n{}", lock, code.size());
   };
-  hear({{"tap zoom1", "none"},
-        {"tap obj1", "collect"},
-        {"tap Bg_hint", "hintsnd"},
-        {"tap downbtn", "clicknew"},
-        {"tap mc2", "clicknew"},
-        {"tap mc2.obj2", "collect"},
-        {"tap zoom3", "none"},
-        {"tap obj3", "collect"},
-        {"tap obj33", "collect"},
-        {"tap downbtn\nsettle\ntap zoom4\nsettle\ntap obj4", "collect"},
-        {"tap downbtn\nsettle\ntap zoom5\nsettle\ntap obj5", "collect"},
-        {"tap downbtn\nsettle\ntap item:2", "none"},
-        {"tap imc2", "clicknew"},
-        {"tap imc2.iobj1", "collect"},
-        {"tap imc2.iobj11", "collect"},
-        {"tap closeBtn", "clicknew"},
-        {"tap item:5", "none"},
-        {"tap imc3", "clicknew"},
-        {"drag item:8 imc3", "clicknew"},
-        {"tap imc3.st", "boxopen"},
-        {"drag item:7 imc3", "clicknew"},
-        {"tap imc3", "clicknew"},
-        {"tap imc3", "clicknew"},
-        {"tap closeBtn\nsettle\ntap item:1", "none"},
-        {"tap imc1", "clicknew"},
-        {"tap closeBtn\nsettle\ntap item:6", "none"},
-        {"drag item:4 imc4", "clicknew"},
-        {"tap imc4", "clicknew"},
-        {"drag item:3 imc4", "clicknew"}});
+  expectHeardThenSettled({{"tap zoom1", "none"},
+                          {"tap obj1", "collect"},
+                          {"tap Bg_hint", "hintsnd"},
+                          {"tap downbtn", "clicknew"},
+                          {"tap mc2", "clicknew"},
+                          {"tap mc2.obj2", "collect"},
+                          {"tap zoom3", "none"},
+                          {"tap obj3", "collect"},
+                          {"tap obj33", "collect"},
+                          {"tap downbtn\nsettle\ntap zoom4\nsettle\ntap obj4", "collect"},
+                          {"tap downbtn\nsettle\ntap zoom5\nsettle\ntap obj5", "collect"},
+                          {"tap downbtn\nsettle\ntap item:2", "none"},
+                          {"tap imc2", "clicknew"},
+                          {"tap imc2.iobj1", "collect"},
+                          {"tap imc2.iobj11", "collect"},
+                          {"tap closeBtn", "clicknew"},
+                          {"tap item:5", "none"},
+                          {"tap imc3", "clicknew"},
+                          {"drag item:8 imc3", "clicknew"},
+                          {"tap imc3.st", "boxopen"},
+                          {"drag item:7 imc3", "clicknew"},
+                          {"tap imc3", "clicknew"},
+                          {"tap imc3", "clicknew"},
+                          {"tap closeBtn\nsettle\ntap item:1", "none"},
+                          {"tap imc1", "clicknew"},
+                          {"tap closeBtn\nsettle\ntap item:6", "none"},
+                          {"drag item:4 imc4", "clicknew"},
+                          {"tap imc4", "clicknew"},
+                          {"drag item:3 imc4", "clicknew"}});
   for (int panel = 1; panel <= level20::kPanels; ++panel) {
-    hear({{fmt::format("tap imc4.n{}", panel), "none"},
-          {fmt::format("tap imc4.nn{}", panel), "none"}});
+    expectHeardThenSettled({{fmt::format("tap imc4.n{}", panel), "none"},
+                            {fmt::format("tap imc4.nn{}", panel), "none"}});
   }
-  hear({{"tap closeBtn\nsettle\ntap zoom6", "none"}, {"tap mc6", "clicknew"}});
-  hear({{setAllButOne("mc6", level20::ansarr2), "clicknew,boxopen"},
-        {"tap mc6.obj6", "collect"},
-        {"tap downbtn\nsettle\ntap item:9", "none"},
-        {"tap imc5", "clicknew"},
-        {"tap imc5", "clicknew"}});
-  hear({{setAllButOne("imc5", level20::ansarr22), "clicknew,boxopen"},
-        {"tap imc5.zoom41", "none"},
-        {"tap resetbtn", "clicknew"},
-        {"tap puz41.j1", "none"}});
+  expectHeardThenSettled({{"tap closeBtn\nsettle\ntap zoom6", "none"}, {"tap mc6", "clicknew"}});
+  expectHeardThenSettled({{setAllButOne("mc6", level20::ansarr2), "clicknew,boxopen"},
+                          {"tap mc6.obj6", "collect"},
+                          {"tap downbtn\nsettle\ntap item:9", "none"},
+                          {"tap imc5", "clicknew"},
+                          {"tap imc5", "clicknew"}});
+  expectHeardThenSettled({{setAllButOne("imc5", level20::ansarr22), "clicknew,boxopen"},
+                          {"tap imc5.zoom41", "none"},
+                          {"tap resetbtn", "clicknew"},
+                          {"tap puz41.j1", "none"}});
   for (const auto& [disc, turns] : {std::pair{1, 5}, {2, 9}, {3, 3}, {4, 6}}) {
     for (int turn = 0; turn < turns; ++turn) driver.run(fmt::format("tap puz41.j{}\nsettle", disc));
   }
-  hear({{"tap puz41.m2", "none"},
-        {"tap puz41.f1", "none"},
-        {"tap puz41.m1\ntap puz41.f2\nsettle\ntap puz41.m3\ntap puz41.f3\nsettle\ntap puz41.m4",
-         "none"},
-        {"tap puz41.f4", "none", "art"},
-        {"tap imc5.obji5", "collect"},
-        {"tap closeBtn\nsettle\ntap zoom7", "none"},
-        {"drag item:10 mc7", "clicknew", "objective_snd"},
-        {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
+  expectHeardThenSettled(
+      {{"tap puz41.m2", "none"},
+       {"tap puz41.f1", "none"},
+       {"tap puz41.m1\ntap puz41.f2\nsettle\ntap puz41.m3\ntap puz41.f3\nsettle\ntap puz41.m4",
+        "none"},
+       {"tap puz41.f4", "none", "art"},
+       {"tap imc5.obji5", "collect"},
+       {"tap closeBtn\nsettle\ntap zoom7", "none"},
+       {"drag item:10 mc7", "clicknew", "objective_snd"},
+       {"tap downbtn1", "clicknew,levels", "congg_1,Mainsound"}});
 }
 
 // The arcade box's right signs do nothing before the ball is painted but bring a card by the box

@@ -82,6 +82,13 @@ struct Heard {
   std::string sounds;
 };
 
+// The same, and what follows by itself once the game has settled after it.
+struct HeardThenSettled {
+  std::string command;
+  std::string sounds;
+  std::string settling = "none";
+};
+
 class LevelTest : public testing::Test {
  protected:
   // Runs the commands one after another, and checks what each of them was heard to start.
@@ -89,6 +96,15 @@ class LevelTest : public testing::Test {
     for (const auto& [command, sounds] : way) {
       driver.run(command);
       EXPECT_EQ(driver.get("sounds"), sounds) << command;
+    }
+  }
+  // As `expectHeard`, settling after each command and checking what that was heard to start too.
+  void expectHeardThenSettled(const std::vector<HeardThenSettled>& way) {
+    for (const auto& [command, sounds, settling] : way) {
+      driver.run(command);
+      EXPECT_EQ(driver.get("sounds"), sounds) << command;
+      driver.run("settle");
+      EXPECT_EQ(driver.get("sounds"), settling) << command << ", then";
     }
   }
 
