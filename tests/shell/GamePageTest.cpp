@@ -80,6 +80,30 @@ class GamePageTest : public testing::Test {
     publishGoodLevel();
     retryAndPlay();
   }
+  // A signed document of an older version planted beside its marked package is refused, offline
+  // and online (the server going back to that version too), and its code never runs; the level
+  // plays again once the current version is published and retried.
+  void plantedOlderIsRefused(int older, int current) {
+    const std::string document = documentOf(plantedLevel(), older);
+    const std::pair<const char*, std::function<void()>> servers[] = {
+        {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
+        {"online", [&] { publish(plantedLevel(), older); }},
+    };
+    for (const auto& [name, serve] : servers) {
+      SCOPED_TRACE(name);
+      data.write(kKeptDocument, key.sign(document) + '\n' + document);
+      data.write(kFile, plantedLevel());
+      serve();
+      start();
+      game->run("choose 27");
+      expectFailure();
+      EXPECT_FALSE(std::getenv(kMark));
+
+      publish(level27(), current);
+      retryAndPlay();
+      EXPECT_FALSE(std::getenv(kMark));
+    }
+  }
   bool isCached() { return std::filesystem::is_regular_file(data / kFile); }
   bool caches(const std::string& package) { return data.read(kFile) == package; }
   long downloads() { return std::ranges::count(server->requests(), kPackagePath); }
@@ -396,25 +420,7 @@ TEST_F(GamePageTest, AKillAfterADownloadLeavesTheRecordAtTheCachedVersion) {
   start();  // with nothing saved on the way out, as after a kill
   EXPECT_EQ(game->get("main.L27"), "3");
 
-  const std::string older = documentOf(plantedLevel(), 2);
-  const std::pair<const char*, std::function<void()>> servers[] = {
-      {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
-      {"online", [&] { publish(plantedLevel(), 2); }},
-  };
-  for (const auto& [name, serve] : servers) {
-    SCOPED_TRACE(name);
-    data.write(kKeptDocument, key.sign(older) + '\n' + older);
-    data.write(kFile, plantedLevel());
-    serve();
-    start();
-    game->run("choose 27");
-    expectFailure();
-    EXPECT_FALSE(std::getenv(kMark));
-
-    publish(level27(), 3);
-    retryAndPlay();
-    EXPECT_FALSE(std::getenv(kMark));
-  }
+  plantedOlderIsRefused(2, 3);
 }
 
 // Nor does a new version that cannot be saved, as on a full disk, put its package in the cache:
@@ -572,25 +578,7 @@ TEST_F(GamePageTest, ACloudCopyLeavesTheVersionsOfTheCachedPackages) {
   start();
   game->run("expect main.L27 2");
 
-  const std::string older = documentOf(plantedLevel(), 1);
-  const std::pair<const char*, std::function<void()>> servers[] = {
-      {"offline", [&] { server->serve(kDocumentPath, "", 404); }},
-      {"online", [&] { publish(plantedLevel(), 1); }},
-  };
-  for (const auto& [name, serve] : servers) {
-    SCOPED_TRACE(name);
-    data.write(kKeptDocument, key.sign(older) + '\n' + older);
-    data.write(kFile, plantedLevel());
-    serve();
-    start();
-    game->run("choose 27");
-    expectFailure();
-    EXPECT_FALSE(std::getenv(kMark));
-
-    publish(level27(), 2);
-    retryAndPlay();
-    EXPECT_FALSE(std::getenv(kMark));
-  }
+  plantedOlderIsRefused(1, 2);
 }
 
 // A document that the key really signed still does not count when it takes a level back to an
