@@ -75,7 +75,7 @@ struct LockView {
     }
     const auto opening = [view = *this] { view.playOpening(); };
     if (lock.beforeOpening <= stage::Millis{0}) return opening();
-    switch (lock.holds) {
+    switch (hasCheckButton() || lock.locksOpening ? WheelLock::Hold::Wait : lock.holds) {
       case WheelLock::Hold::Wait: return room.afterLocked(lock.beforeOpening, opening);
       case WheelLock::Hold::Button:
         // A player may leave once the button is up; the lock is open all the same.
