@@ -167,7 +167,8 @@ class GameMc_7 : public Room {
         .rest("a4",
               [this] {
                 ipuzzle2 = BoxOpen;
-                afterLocked(300ms, [this] {
+                // With input on: whoever leaves first finds the box open on coming back.
+                timeout(300ms, [this] {
                   playsound("boxopen");
                   playLocked(clip("imc2"));
                 });

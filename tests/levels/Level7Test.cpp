@@ -370,4 +370,18 @@ TEST_F(Level7, AWalletHintPutOffByTheBoxIsKeptOverARestartAndTheBoxHintIsNot) {
   )");
 }
 
+// The board solved, the box waits a moment with input on before its lid lifts: whoever leaves
+// then finds it open on coming back.
+TEST_F(Level7, TheBoxOpensAfterAMomentWithInputOn) {
+  playUntil("ipuzzle2", 2);
+  driver.run("tap item:3\nsettle");
+  for (const auto& [first, second] : {std::pair{3, 2}, {10, 8}, {17, 16}}) {
+    driver.run(fmt::format("tap imc2.puz22.q{}\ntap imc2.puz22.q{}\nsettle", first, second));
+  }
+  // The last swap slides, and the board is solved as it comes to rest.
+  driver.run("tap imc2.puz22.q18\ntap imc2.puz22.q19");
+  driver.run("until level.ipuzzle2 4\nwait 100\nexpect locked false");
+  driver.run("settle\nexpect level.ipuzzle2 4");
+}
+
 }  // namespace
