@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Room.h"
