@@ -3,7 +3,9 @@
 // wax under its paint gives the code of the arcade box, and the arcade box's board of four discs
 // gives the key of the door.
 #include <cmath>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Room.h"
@@ -96,8 +98,10 @@ class GameMc_20 : public Room {
   // a panel as its number below zero. They are taken as the stroke ends.
   std::vector<int> waiting_;
   Rotators board_;
-  int selected_ = 0;  // the tile that waits for a gap, or 0
-  int dragged_ = 0;   // the tile under the finger, or 0
+  int selected_ = 0;           // the tile that waits for a gap, or 0
+  bool turning_ = false;       // a disc turns, with input held
+  std::deque<int> turnsKept_;  // the discs tapped meanwhile, in order
+  int dragged_ = 0;            // the tile under the finger, or 0
   stage::Point grippedAt_;
   bool dropped_ = false;  // a drag has just ended over its own tile: the tap that follows is none
   bool skipped_ = false;  // the board was skipped, so its reward is passed over
@@ -443,6 +447,8 @@ class GameMc_20 : public Room {
   void setUpBoard() {
     board_ = {};
     selected_ = 0;
+    stopKeepingTurns();
+    turnsKept_.clear();
     const stage::Clip view = clip("puz41");
     for (int inlay = 1; inlay <= 8; ++inlay) view["s" + std::to_string(inlay)].hide();
     for (int k = 1; k <= kDiscs; ++k) {
@@ -489,7 +495,10 @@ class GameMc_20 : public Room {
 
   static stage::Glow highlight() { return {.colour = 0x0FF000, .blur = 20, .strength = 2}; }
 
+  // A disc counts every tap. While one turns, input is held, so the taps made meanwhile reach the
+  // scene clip; those on a disc are kept and taken, in their order, as each turn ends.
   void turnDisc(int disc) {
+    if (turning_) return turnsKept_.push_back(disc);
     if (selected_ != 0) return;
     const int from = board_.angle(disc);
     if (!board_.turn(disc)) return;
@@ -501,11 +510,35 @@ class GameMc_20 : public Room {
       }
     }
     glintRack(false);
+    turning_ = true;
+    scene().on(stage::On::Press, std::string(kKeepTurns), [this](const stage::Event& event) {
+      if (!turning_ || event.target != scene() || !inScene("zoom41").holds()) return;
+      for (int k = 1; k <= kDiscs; ++k) {
+        if (clip("puz41.j" + std::to_string(k)).bounds().contains(event.position)) {
+          return turnsKept_.push_back(k);
+        }
+      }
+    });
     tweenLocked(arm, 500ms, {.rotation = from + kStep}, [this, arm, disc] {
+      stopKeepingTurns();
+      if (!inScene("zoom41").holds()) return turnsKept_.clear();
       arm.setRotation(board_.angle(disc));
       arm.setGlow({});
       lightSockets();
+      // A kept tap on a pinned disc turns nothing, and the next one in line goes on.
+      while (!turning_ && !turnsKept_.empty()) {
+        const int next = turnsKept_.front();
+        turnsKept_.pop_front();
+        turnDisc(next);
+      }
     });
+  }
+
+  static constexpr std::string_view kKeepTurns = "keepDiscTaps";
+
+  void stopKeepingTurns() {
+    turning_ = false;
+    scene().off(stage::On::Press, kKeepTurns);
   }
 
   // A tile is lifted off the rack and waits for a gap; the gaps light and the discs hold still

@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -148,6 +151,61 @@ TEST(Level18Art, TheBoardKeepsItsRulesAndTheSolutionCrossesIt) {
   }
   EXPECT_TRUE(played.solved());
   for (const int marker : kMarkerCells) EXPECT_TRUE(visited.contains(marker)) << marker;
+}
+
+// The board as drawn: a corridor between every two neighbouring cells that a step joins, a wall
+// between every two that none does, and each marker on its cell, small enough to sit inside its
+// corridor, so that a corridor is seen to run into it or to stop short of it.
+TEST(Level18Art, TheBoardsCorridorsAndMarkersAreDrawnAsItsStepsRun) {
+  pugi::xml_document art;
+  ASSERT_TRUE(art.load_file("levels/level18/zoom41.svg"));
+  std::map<int, std::pair<double, double>> cells;
+  for (const pugi::xpath_node& cell : art.select_nodes("//*[starts-with(@name, 'q')]")) {
+    cells[std::stoi(cell.node().attribute("name").value() + 1)] = {
+        cell.node().attribute("x").as_double(), cell.node().attribute("y").as_double()};
+  }
+  ASSERT_EQ(cells.size(), 63u);
+  struct Corridor {
+    double x, y, width, height;
+  };
+  std::vector<Corridor> corridors;
+  for (const pugi::xpath_node& rect : art.select_nodes("//*[@fill='#0c0a16']/rect")) {
+    const pugi::xml_node node = rect.node();
+    corridors.push_back({node.attribute("x").as_double(), node.attribute("y").as_double(),
+                         node.attribute("width").as_double(),
+                         node.attribute("height").as_double()});
+  }
+  const auto open = [&](int a, int b) {
+    const double x = (cells[a].first + cells[b].first) / 2;
+    const double y = (cells[a].second + cells[b].second) / 2;
+    return std::ranges::any_of(corridors, [&](const Corridor& c) {
+      return x >= c.x && x <= c.x + c.width && y >= c.y && y <= c.y + c.height;
+    });
+  };
+  const Maze board = socketBoard();
+  for (int a = 1; a <= 63; ++a) {
+    for (int b = a + 1; b <= 63; ++b) {
+      const double apart =
+          std::abs(cells[a].first - cells[b].first) + std::abs(cells[a].second - cells[b].second);
+      if (apart != 52) continue;
+      bool joined = false;
+      for (int direction = 1; direction <= 4; ++direction) {
+        const auto way = static_cast<Maze::Direction>(direction);
+        joined = joined || board.next(a, way) == b || board.next(b, way) == a;
+      }
+      EXPECT_EQ(open(a, b), joined) << a << " and " << b;
+    }
+  }
+  double narrowest = 1e9;
+  for (const Corridor& c : corridors) narrowest = std::min({narrowest, c.width, c.height});
+  for (std::size_t marker = 0; marker < kMarkerCells.size(); ++marker) {
+    const std::string name = fmt::format("r{}", marker + 1);
+    const pugi::xml_node drawn = art.select_node(("//*[@name='" + name + "']").c_str()).node();
+    double x = 0, y = 0;
+    std::sscanf(drawn.attribute("transform").value(), "translate(%lf %lf)", &x, &y);
+    EXPECT_EQ(std::make_pair(x, y), cells[kMarkerCells[marker]]) << name;
+    EXPECT_LE(drawn.child("circle").attribute("r").as_double(), narrowest / 2) << name;
+  }
 }
 
 class Level18 : public LevelTest {

@@ -244,6 +244,34 @@ TEST_F(Level20, ResetFreesTheDiscs) {
   EXPECT_EQ(driver.get("frame.puz41.m2"), "2");
 }
 
+// A disc counts every tap: those made while it turns are taken after the turn, in their order, so
+// quick taps on two discs end where as many slow ones would. A tap on a pinned disc turns nothing.
+TEST_F(Level20, ADiscCountsEveryTapMadeWhileItTurns) {
+  openBoard();
+  const auto tapQuickly = [this](int disc, int taps) {
+    const stage::Rect area = driver.shown(fmt::format("puz41.j{}", disc)).bounds();
+    const stage::Point middle = area.centre();
+    for (int tap = 0; tap < taps; ++tap) {
+      driver.run(fmt::format("tap {},{}\nwait 150", middle.x, middle.y));
+    }
+  };
+  tapQuickly(1, 3);
+  EXPECT_EQ(driver.get("locked"), "true") << "the first turn is still under way";
+  driver.settle();
+  EXPECT_EQ(driver.shown("puz41.a1").pose().rotation, 90);
+  tapQuickly(1, 3);
+  tapQuickly(3, 3);
+  driver.settle();
+  EXPECT_EQ(driver.shown("puz41.a1").pose().rotation, 180);
+  EXPECT_EQ(driver.shown("puz41.a3").pose().rotation, 90);
+  EXPECT_EQ(driver.get("frame.puz41.r1"), "2") << "the gap between them shows its sign whole";
+  send(2, 1);
+  ASSERT_EQ(driver.get("frame.puz41.m2"), "2");
+  tapQuickly(1, 2);
+  driver.settle();
+  EXPECT_EQ(driver.shown("puz41.a1").pose().rotation, 180) << "a pinned disc stays";
+}
+
 // A picked tile stands lifted off the rack while the gaps light; put down, refused or taken, it
 // rests again as it was: loose, or turned over once a gap has taken it.
 TEST_F(Level20, APickedTileStandsLiftedUntilItRestsAgain) {
