@@ -446,7 +446,9 @@ class GameMc_13 : public Room {
                        .when = at("mc6", "a1"),
                        .variable = fit.filled,
                        .sound = "clicknew",
-                       .effect = [this] { lockFilled(); }});
+                       .effect = [this] { lockFilled(); },
+                       // Input stays on, so that the next key can follow at once.
+                       .locks = false});
     }
     rules.push_back({.scene = "zoom7",
                      .target = "mc7",

@@ -150,6 +150,8 @@ class GameMc_14 : public Room {
                     // the corner across from the chosen piece pales, for pieces only trade sides
                     .outOfReachAlpha = 0.35,
                     .slide = 500ms,
+                    // Nothing is left half slid: the scene waits for the two pieces.
+                    .locksScene = true,
                     .solved = [this] {
                       puzzle5 = PictureWhole;
                       // The tiles that were lifted stay above the frame's timeline; the whole

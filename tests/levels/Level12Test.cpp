@@ -200,4 +200,14 @@ TEST_F(Level12, TheOpenDoorLeadsToTheEndingAlsoAfterLeavingTheGame) {
   driver.run("restart\nlevel 12\nexpect scene zoom12\nsettle\nexpect scene cong");
 }
 
+// The emptied Box stays in the bar while its close-up still shows it, and goes as that closes.
+TEST_F(Level12, TheEmptiedBoxLeavesTheBarAsItsCloseUpCloses) {
+  playUntil("puzzle2", 3);
+  driver.run("tap item:2\nsettle\ntap imc1\nsettle\ndrag item:1 imc1.sockets\nsettle");
+  driver.run("drag item:3 imc1.sockets\nsettle\ntap imc1.iobj1\nsettle\nexpect scene iner1");
+  EXPECT_NE(driver.get("items").find('2'), std::string::npos) << driver.get("items");
+  driver.run("tap closeBtn\nsettle");
+  EXPECT_EQ(driver.get("items").find('2'), std::string::npos) << driver.get("items");
+}
+
 }  // namespace

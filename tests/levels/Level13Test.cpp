@@ -378,4 +378,10 @@ TEST_F(Level13, EachStepSoundsAsItShould) {
   driver.run("tap downbtn1\nexpect sounds clicknew,levels");
 }
 
+// A key let go in its lock leaves input on, so that the next key can follow at once.
+TEST_F(Level13, AKeyInItsLockLeavesInputOn) {
+  playUntil("puzzle6", 1);
+  driver.run("tap zoom6\nsettle\ndrag item:4 mc6.lock2\nexpect locked false");
+}
+
 }  // namespace

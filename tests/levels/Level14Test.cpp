@@ -295,4 +295,11 @@ TEST_F(Level14, EachStepSoundsAsItShould) {
   });
 }
 
+// While two pieces slide, the scene takes no input: nothing can leave a swap half made.
+TEST_F(Level14, TheBoardHoldsTheSceneWhileTwoPiecesSlide) {
+  playUntil("puzzle5", 1);
+  driver.run("tap zoom5\nsettle\ntap mc5.a1\ntap mc5.a2\nexpect locked true\nsettle");
+  EXPECT_EQ(driver.get("locked"), "false");
+}
+
 }  // namespace
