@@ -26,7 +26,9 @@ struct PuzzleView {
   bool startPopup = false;
   std::string popupRules;  // a class of the level drawn on the start popup in place of its greeting
   bool gem = false;        // the first solution wins a coin
-  bool resumes = true;     // the view is recorded as the scene to resume in
+  // How long a solved board with no reward of its own stands before the view is left.
+  stage::Millis solvedStands{20};
+  bool resumes = true;  // the view is recorded as the scene to resume in
   // Leaving by the back button starts the level's music again, ending a hush; still one loop.
   bool restartsMusic = false;
 };

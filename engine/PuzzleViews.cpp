@@ -106,7 +106,7 @@ void PuzzleViews::solved() {
 void PuzzleViews::reward() {
   puzzle_.gotoAndStop("a2");
   const stage::Clip reward = puzzle_.find("zoom10");
-  if (!reward) return hk123();
+  if (!reward) return leaveAfter(view_.solvedStands);
   reward.setScript("a2", [this, reward] {
     reward.stop();
     hk123();
@@ -115,8 +115,10 @@ void PuzzleViews::reward() {
   core_.timing.play(reward, Input::Locked);
 }
 
-void PuzzleViews::hk123() {
-  core_.timing.after(kBeforeExit, Input::Locked, [this] {
+void PuzzleViews::hk123() { leaveAfter(kBeforeExit); }
+
+void PuzzleViews::leaveAfter(stage::Millis delay) {
+  core_.timing.after(delay, Input::Locked, [this] {
     if (puzzle_) core_.scenes.goTo(view_.exit);
   });
 }

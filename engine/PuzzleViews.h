@@ -24,6 +24,7 @@ class PuzzleViews {
   void PuzzleSkip1Fun();  // the skip is granted
   void reward();
   void hk123();  // leaves the solved view
+  void leaveAfter(stage::Millis delay);
   bool isSolved() const { return view_.variable.value() >= view_.solved; }
 
   Core& core_;

@@ -164,7 +164,8 @@ class GameMc_24 : public Room {
                                     puzzle3 >= ArcadeBoxTaken, puzzle4 >= KeyTurned,
                                     ipuzzle1.isSet(), ipuzzle2.isSet(), ipuzzle3 >= KeyTaken},
                      .finished = puzzle4 >= KeyTurned},
-        .star = {.returnTo = "zoom2", .found = puzzle20, .buttons = {"star"}},
+        // The display's row of hidden stars, and its star counter, which is what a finger finds.
+        .star = {.returnTo = "zoom2", .found = puzzle20, .buttons = {"star", "art"}},
         .ending = {.exitOpen = puzzle4 >= DoorOpen},
         .pressResetsPointer = true,
     };

@@ -304,6 +304,8 @@ class GameMc_26 : public Room {
                      .setUp = [this] { openDiagram(); },
                      .resetSound = "clicknew",
                      .textHint = PointsRules,
+                     // The diagram stands solved a moment, so that the cleared points are seen.
+                     .solvedStands = 200ms,
                      .resumes = false,
                      .restartsMusic = true});
   }

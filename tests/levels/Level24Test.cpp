@@ -289,4 +289,9 @@ TEST_F(Level24, EveryEventSoundsAsItShould) {
   });
 }
 
+// The display's star counter opens the star popup.
+TEST_F(Level24, TheDisplaysStarOpensTheStarPopup) {
+  driver.run("tap art\nsettle\nexpect shown.Starpopup true");
+}
+
 }  // namespace

@@ -607,4 +607,15 @@ TEST(EveryShippedRoom, GivesTheAchievementsThatNeedNoFurtherRoom) {
   EXPECT_EQ(granted, (std::set<int>{2, 3, 7})) << reached;
 }
 
+// The points diagram stands solved a moment before the view is left, so that it is seen.
+TEST_F(Level26, TheSolvedDiagramStandsAMoment) {
+  playUntil("puzzle4", LeverIn);
+  driver.run("tap zoom4\nsettle\ntap mc4.puzzle\nsettle");
+  if (driver.canReach("start_btn")) driver.run("tap start_btn");
+  for (const int arrow : {2, 3, 1, 3, 1, 3, 2, 3, 4, 1, 2}) {
+    driver.run(fmt::format("tap puz41.n{}", arrow));
+  }
+  driver.run("tap puz41.n1\nwait 150\nexpect label.puz41 a2\nsettle\nexpect level.puzzle4 2");
+}
+
 }  // namespace
