@@ -22,7 +22,6 @@ void AdvertConsent::consentInformation_checked() {
 }
 
 void AdvertConsent::ShowFun() {
-  context_.sounds.btnSoundFun();
   consentrtpopup_ =
       context_.screens.place(shell::Layer::Popups, "consentrtpopup", "consentrtpopup");
   consentrtpopup_["btnClose"].on(stage::On::Click, "close", [this] { consentrtpopup_.remove(); });

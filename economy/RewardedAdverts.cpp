@@ -74,10 +74,7 @@ void RewardedAdverts::showNoVideoPanel() {
   adspanel_.find("test_btn").on(stage::On::Click, "ShowFun", [this] {
     context_.peers.economy->ShowFun();
   });
-  adspanel_["btnClose"].on(stage::On::Click, "close", [this] {
-    context_.sounds.btnSoundFun();
-    hideNoVideoPanel();
-  });
+  adspanel_["btnClose"].on(stage::On::Click, "close", [this] { hideNoVideoPanel(); });
 }
 
 }  // namespace economy

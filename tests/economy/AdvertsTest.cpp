@@ -104,7 +104,10 @@ TEST(DesktopAdverts, TheAnswerIsKeptAndCanBeChanged) {
 TEST(DesktopAdverts, WithoutAUnitThereIsNoVideo) {
   drive::Options options;
   options.settings.services.rewardedAdvertUnit = "";
-  drive::Driver(options).run("title\ntap earnbtn\ntap cp1\ntap adspanel.btnClose");
+  // The panel that says so, and its close button, make no sound of their own.
+  drive::Driver(options).run(
+      "title\ntap earnbtn\ntap cp1\ntap adspanel.btnClose\nexpect sounds none\n"
+      "expect shown.adspanel false");
 }
 
 // A service that loads an advert only when the test says so.
