@@ -237,7 +237,9 @@ class GameMc_10 : public Room {
     const auto inRoom = [](Spot spot) { return hint::spot(spot).in("main1").id(spot); };
     const Hint paper = hint::item(Paper).id(101);
     const Hint box = hint::item(Box).id(102);
-    const Condition padShown = at("mc3", "a2");
+    // The solved pad stands at "a2" a moment more before its door swings: its rules are no longer
+    // sold then.
+    const Condition padShown = at("mc3", "a2") && puzzle3 < PadSolved;
     const Condition lockWaits = at("mc4", "a1");
     return {
         {"main1", puzzle1 >= PaperTaken && !ipuzzle1, paper},

@@ -240,6 +240,7 @@ class GameMc_11 : public Room {
          .resetSound = "clicknew",
          .reset = [this] { redeal_(); },
          .textHint = CardRules,
+         .textHintSound = "hintsnd",
          .resumes = false});
   }
 
@@ -304,7 +305,16 @@ class GameMc_11 : public Room {
     const auto inRoom = [](Spot spot, int id) { return hint::spot(spot).in("main1").id(id); };
     const Condition sharpenerWaits = at("mc4", "a1");
     const Condition doorLocked = at("mc6", "a1");
-    const Condition lockShown = at("mc6", "a2");
+    // The lock waits for its code until the wheels stand on it with its clue seen: from then on the
+    // door is opening, and its code is no longer sold.
+    const Condition codeSet = [this] {
+      for (std::size_t wheel = 0; wheel < ansarr7.size(); ++wheel) {
+        const stage::Clip shown = scene().find("mc6.a" + std::to_string(wheel + 1));
+        if (!shown || shown.currentFrame() != ansarr7[wheel]) return false;
+      }
+      return puzzle41.value() >= 1;
+    };
+    const Condition lockShown = at("mc6", "a2") && !codeSet;
     return {
         {"main1", puzzle1 >= ItemTaken && ipuzzle1 < MagnetTaken, hint::item(Box).id(13)},
         {"main1", puzzle3 >= ItemTaken && ipuzzle2 < PencilTaken, hint::item(PencilCase).id(666)},

@@ -13,6 +13,7 @@
 
 #include "levels/level11/Answers.h"
 #include "levels/level11/MemoryCards.h"
+#include "shell/Shell.h"
 #include "tests/levels/LevelTest.h"
 
 namespace {
@@ -381,6 +382,29 @@ TEST_F(Level11, TheEmptiedSharpenerPointsAtItsDrawerAndTheWayBack) {
     tap downbtn
     expect shown.DownHintpath_mc false
   )");
+}
+
+// Once the wheels stand on the code, the door is opening: a hint asked for then does not sell
+// the code again.
+TEST_F(Level11, TheDoorsCodeIsNotSoldOnceItStands) {
+  playUntil("puzzle6", 1);
+  driver.run("tap zoom6\nsettle");
+  for (const auto& [button, taps] : {std::pair{1, 2}, {2, 4}, {3, 1}, {4, 2}}) {
+    for (int tap = 0; tap < taps; ++tap) driver.tap(fmt::format("mc6.n{}", button));
+  }
+  const int coins = driver.shell().state.totalCoins;
+  driver.run("tap mc6.n4\nwait 150\ntap Bg_hint");
+  if (driver.canReach("btnConfirm")) driver.tap("btnConfirm");
+  driver.settle();
+  EXPECT_EQ(driver.shell().state.totalCoins, coins);
+}
+
+// The card game's free text hint sounds as every hint does.
+TEST_F(Level11, TheCardGamesFreeTextHintSounds) {
+  playUntil("puzzle1", 2);
+  driver.run("tap item:1\nsettle\ntap zoom41\nsettle");
+  if (driver.canReach("start_btn")) driver.tap("start_btn");
+  driver.run("tap hintbtn\nexpect sounds hintsnd");
 }
 
 }  // namespace
