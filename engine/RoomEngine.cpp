@@ -82,6 +82,7 @@ class RoomEngine : public Level, private Pieces {
   void bindScene(const std::string& label, stage::Action handler) {
     Core::gameMc.setScript(label, [this, handler] {
       // What belonged to the scene that was left goes with it.
+      settings.closeForScene();
       lock.review();
       timing.dropTimeout();
       puzzleViews.close();

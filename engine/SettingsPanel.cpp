@@ -15,6 +15,12 @@ void SettingsPanel::settings_fun() {
   mcSettings_["Levelskip"].on(stage::On::Press, "skiplevelAction", [this] { skiplevelAction(); });
 }
 
+void SettingsPanel::closeForScene() {
+  if (!mcSettings_) return;
+  core_.objCommon.funpausegame();
+  mcSettings_.remove();
+}
+
 // Each switch clicks before and after it is thrown, so the effects switch is heard either way.
 void SettingsPanel::soundActions() const {
   core_.sound.click();

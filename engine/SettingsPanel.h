@@ -10,6 +10,9 @@ class SettingsPanel {
   SettingsPanel(Core& core, Hud& hud, HintDisplay& hints) : core_(core), hud_(hud), hints_(hints) {}
 
   void settings_fun();  // opens it
+  // A scene that opens by itself, as a timer leads on, closes the panel as its close button does,
+  // so that the clock it holds runs again.
+  void closeForScene();
 
  private:
   void soundActions() const;    // the effects switch

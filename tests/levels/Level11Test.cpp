@@ -407,4 +407,18 @@ TEST_F(Level11, TheCardGamesFreeTextHintSounds) {
   driver.run("tap hintbtn\nexpect sounds hintsnd");
 }
 
+// The settings opened in the moment before the open door leads to the objective screen are
+// closed as it shows, so that the clock they held runs again.
+TEST_F(Level11, TheObjectiveScreenClosesTheSettingsAndTheClockRunsOn) {
+  playUntil("puzzle6", 1);
+  driver.run("tap zoom6\nsettle");
+  for (const auto& [button, taps] : {std::pair{1, 2}, {2, 4}, {3, 1}, {4, 3}}) {
+    for (int tap = 0; tap < taps; ++tap) driver.tap(fmt::format("mc6.n{}", button));
+  }
+  driver.run("until scene main1\ntap settings_btn\nuntil scene zoom45\nsettle");
+  const int before = std::stoi(driver.get("level.timeCount"));
+  driver.run("wait 3000");
+  EXPECT_GE(std::stoi(driver.get("level.timeCount")), before + 2);
+}
+
 }  // namespace
