@@ -201,4 +201,32 @@ TEST_F(Level1, FiveKnocksInARowFillTheBarAndAMissEmptiesIt) {
   driver.run("expect scene main1\nexpect level.puzzle1 1");
 }
 
+// Each event of the way out sounds as it should: the hot spots and the objective screen's button
+// are silent, the pick-ups play "objsound", the drops and the switch click, the cat comes out to
+// her sound, the locket opens with its own and gives up the star, the key opens the door.
+TEST_F(Level1, EveryEventSoundsAsItShould) {
+  expectHeard({
+      {"tap Tut_confirm.no", "none"},
+      {"tap zoom4", "none"},
+      {"tap obj2", "objsound"},
+      {"settle", "none"},
+      {"tap zoom5", "none"},
+      {"drag item:2 mc5", "clicknew"},
+      {"settle", "none"},
+      {"tap mc5", "clicknew"},
+      {"settle", "catsound"},
+      {"tap zoom2", "none"},
+      {"tap mc4", "locketopen"},
+      {"settle", "minis,soundBg"},  // the star, counted, and the music again
+      {"tap mc4.obj1", "objsound"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1", "none"},
+      {"tap zoom3", "none"},
+      {"drag item:1 mc3", "boxopen"},
+      {"settle", "objective_snd"},
+      {"tap downbtn1", "levels"},
+      {"settle", "congg_1,Mainsound"},
+  });
+}
+
 }  // namespace
