@@ -2,7 +2,6 @@
 #include "engine/AskingCards.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace engine {
 
@@ -16,18 +15,14 @@ void AskingCards::draw() const {
 
 void AskingCards::ask(std::string_view name) const {
   if (core_.rehearsing) return;
-  const AskingCard& asking = card(name);
-  asked(asking) = 1;
-  for (const std::string& path : asking.clips) {
-    if (const stage::Clip clip = core_.gameMc.find(path)) draw(asking, clip, true);
-  }
-}
-
-const AskingCard& AskingCards::card(std::string_view name) const {
   const auto& cards = core_.rules.askingCards;
-  const auto found = std::ranges::find(cards, name, &AskingCard::asked);
-  if (found == cards.end()) throw std::logic_error("no asking card " + std::string(name));
-  return *found;
+  const auto asking = std::ranges::find(cards, name, &AskingCard::asked);
+  // Like an unknown child, a card that the level never declared is its fault, and asks nothing.
+  if (asking == cards.end()) return core_.stage.reportFault("no asking card " + std::string(name));
+  asked(*asking) = 1;
+  for (const std::string& path : asking->clips) {
+    if (const stage::Clip clip = core_.gameMc.find(path)) draw(*asking, clip, true);
+  }
 }
 
 Variable AskingCards::asked(const AskingCard& card) const {

@@ -19,7 +19,6 @@ class AskingCards {
   void ask(std::string_view name) const;
 
  private:
-  const AskingCard& card(std::string_view name) const;
   Variable asked(const AskingCard& card) const;
   void draw(const AskingCard& card, const stage::Clip& clip, bool rocks) const;
 
