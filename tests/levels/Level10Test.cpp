@@ -100,11 +100,7 @@ TEST_F(Level10, TheNoteAndTheFedFishSpellThePadsOrderAndTheHintRepeatsIt) {
 // Every sound that the walk through the loft makes, command by command; "none" where a step is
 // silent: the hot spots, the close-ups' opening and the pad before its clues.
 TEST_F(Level10, EachStepSoundsAsTheLoftAsksAndTheRestIsSilent) {
-  struct Step {
-    std::string command;
-    const char* sounds;
-  };
-  std::vector<Step> walk = {
+  std::vector<Heard> walk = {
       {"tap zoom1", "none"},        {"tap mc1", "mailbox"},  {"settle", "none"},
       {"tap mc1.obj1", "collect"},  {"settle", "none"},      {"tap Bg_hint", "hintsnd"},
       {"tap downbtn", "clicknew"},  {"tap zoom3", "none"},   {"tap mc3", "clicknew"},
@@ -116,7 +112,7 @@ TEST_F(Level10, EachStepSoundsAsTheLoftAsksAndTheRestIsSilent) {
   };
   for (const int button : kPadOrder)
     walk.push_back({fmt::format("tap mc3.a{}", button), "clicknew"});
-  const std::vector<Step> rest = {
+  const std::vector<Heard> rest = {
       {"wait 100", "cub"},
       {"until scene zoom13", "minis,soundBg"},
       {"until scene zoom3", "none"},
@@ -139,10 +135,7 @@ TEST_F(Level10, EachStepSoundsAsTheLoftAsksAndTheRestIsSilent) {
   };
   walk.insert(walk.end(), rest.begin(), rest.end());
   driver.settle();
-  for (const Step& step : walk) {
-    driver.run(step.command);
-    EXPECT_EQ(driver.get("sounds"), step.sounds) << step.command;
-  }
+  expectHeard(walk);
 }
 
 // The mailbox is small on its wall; its spot is a finger's width round it, clear of the others.

@@ -258,11 +258,7 @@ TEST_F(Level11, TheBellDealsOnlyWhileItsCardsAreShown) {
 // is silent: the hot spots, the close-ups' opening and every card. The box is heard as its
 // close-up shows it open, after the reward and again after the star's count.
 TEST_F(Level11, EachStepSoundsAsTheSchoolroomAsksAndTheRestIsSilent) {
-  struct Step {
-    std::string command;
-    std::string sounds;
-  };
-  std::vector<Step> walk = {
+  std::vector<Heard> walk = {
       {"tap zoom1", "none"},
       {"tap mc1", "clicknew"},
       {"settle", "none"},
@@ -301,7 +297,7 @@ TEST_F(Level11, EachStepSoundsAsTheSchoolroomAsksAndTheRestIsSilent) {
                                     : "art,boxopen,minis,soundBg,boxopen"});
     }
   }
-  const std::vector<Step> rest = {
+  const std::vector<Heard> rest = {
       {"tap imc1.iobj1", "collectobj"},
       {"settle", "none"},
       {"tap closeBtn", "clicknew"},
@@ -356,10 +352,7 @@ TEST_F(Level11, EachStepSoundsAsTheSchoolroomAsksAndTheRestIsSilent) {
       {"until scene cong", "congg_1"},
   };
   walk.insert(walk.end(), rest.begin(), rest.end());
-  for (const Step& step : walk) {
-    driver.run(step.command);
-    EXPECT_EQ(driver.get("sounds"), step.sounds) << step.command;
-  }
+  expectHeard(walk);
 }
 
 // On the sharpener with its drawer open and the key taken, the hint points at the drawer and at the

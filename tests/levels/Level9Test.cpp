@@ -74,11 +74,7 @@ TEST_F(Level9, OnlyRingNeighboursTradeAndTheRightRingWaitsForTheCake) {
 // Every sound that the walk through the kitchen makes, command by command, each with the level's
 // own ending "_1"; "none" where a step is silent.
 TEST_F(Level9, EachStepSoundsAsTheKitchenAsksAndTheRestIsSilent) {
-  struct Step {
-    const char* command;
-    const char* sounds;
-  };
-  const std::vector<Step> walk = {
+  const std::vector<Heard> walk = {
       {"tap zoom1", "clicknew1_1"},
       {"tap obj1", "objcollect_1,collect_1"},
       {"settle", "none"},
@@ -127,10 +123,7 @@ TEST_F(Level9, EachStepSoundsAsTheKitchenAsksAndTheRestIsSilent) {
       {"until scene zoom12", "levels_1"},
   };
   driver.settle();
-  for (const Step& step : walk) {
-    driver.run(step.command);
-    EXPECT_EQ(driver.get("sounds"), step.sounds) << step.command;
-  }
+  expectHeard(walk);
 }
 
 TEST_F(Level9, TheKeyTurnsAndTheDoorStandsOpenBeforeTheEnding) {
