@@ -408,11 +408,7 @@ TEST_F(Level15, TheOvenAndTheDoorLeadToWhatTheyWaitFor) {
 // The sound of each thing done in the kitchen, or none, walked through from the first tap to the
 // open door: each row is a driver command and the sounds that it starts.
 TEST_F(Level15, EachThingDoneSoundsAsItShould) {
-  struct Row {
-    const char* command;
-    const char* sounds;
-  };
-  const Row rows[] = {
+  expectHeard({
       {"tap r1", "none"},       // the plate says it waits, silently
       {"tap zoom1", "none"},    // a hot spot opens its close-up in silence
       {"tap obj1", "collect"},  // every pick-up
@@ -438,11 +434,7 @@ TEST_F(Level15, EachThingDoneSoundsAsItShould) {
       {"settle\ntap downbtn\nsettle\ntap zoom8\ntap mc8", "micro"},
       {"settle\ntap levelobj", "clicknew"},
       {"tap downbtn1", "clicknew"},
-  };
-  for (const Row& row : rows) {
-    driver.run(row.command);
-    EXPECT_EQ(driver.get("sounds"), row.sounds) << row.command;
-  }
+  });
 
   // The drops: the seven steps of the recipe, the oven and the plate, then the key in the door.
   playUntil("ipuzzle3", 2);

@@ -211,11 +211,7 @@ TEST_F(Level16, TheKeyOpensTheDoorAndTheEndingHasNoWayBack) {
 // The sound of each thing done in the utility room, or none, walked through from the first tap to
 // the open door: each row is a driver command and the sounds that it starts.
 TEST_F(Level16, EachThingDoneSoundsAsItShould) {
-  struct Row {
-    const char* command;
-    const char* sounds;
-  };
-  const Row rows[] = {
+  expectHeard({
       {"tap zoom4", "none"},  // a hot spot opens its close-up in silence
       {"tap obj4", "collect"},
       {"settle\ntap downbtn", "clicknew"},
@@ -237,11 +233,7 @@ TEST_F(Level16, EachThingDoneSoundsAsItShould) {
       {"settle\ntap mc3.obj3", "none"},  // the knob is taken in silence
       {"settle\ntap downbtn\nsettle\ntap item:4\ndrag item:3 imc2", "clicknew"},
       {"drag item:2 imc2", "clicknew"},
-  };
-  for (const Row& row : rows) {
-    driver.run(row.command);
-    EXPECT_EQ(driver.get("sounds"), row.sounds) << row.command;
-  }
+  });
   // The whole cleaner goes to the bar by itself, and the close-up closes on the room.
   driver.run(
       "settle\nexpect items 5\nexpect scene main1\ntap zoom5\nsettle\ndrag item:5 mc5\nexpect "

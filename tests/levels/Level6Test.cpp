@@ -232,7 +232,7 @@ TEST_F(Level6, ARecordWithoutItsBarGetsBackThePhoneItsStateHolds) {
 // What the Parts have each event play, level 6's sound names ending in "_1"; "none" where they
 // name no sound.
 TEST_F(Level6, EachEventPlaysItsOwnSound) {
-  const std::pair<const char*, const char*> events[] = {
+  expectHeard({
       {"tap zoom6", "none"},  // a hot spot
       {"tap Bg_hint", "hintsnd_1"},
       {"tap downbtn", "clicknew1_1"},
@@ -255,11 +255,7 @@ TEST_F(Level6, EachEventPlaysItsOwnSound) {
       {"until scene zoom45", "objective_snd_1"},  // the panel rings the door open in silence
       {"tap downbtn1", "clicknew1_1,doorsound_1"},
       {"until scene zoom12", "levels_1"},
-  };
-  for (const auto& [commands, sounds] : events) {
-    SCOPED_TRACE(commands);
-    driver.run(fmt::format("{}\nexpect sounds {}", commands, sounds));
-  }
+  });
 }
 
 }  // namespace

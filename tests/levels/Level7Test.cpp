@@ -276,7 +276,7 @@ TEST_F(Level7, ARecordWithoutItsBarGetsBackWhatItsStateHolds) {
 TEST_F(Level7, EachEventPlaysItsOwnSound) {
   std::string round;
   for (const int button : kPadOrder) round += fmt::format("tap mc4.n{}\n", button);
-  const std::pair<std::string, std::string> events[] = {
+  expectHeard({
       {"tap zoom1", "none"},  // a hot spot
       {"tap mc1", "clicknew1"},
       {"settle\ntap mc1.obj1", "collect"},
@@ -300,11 +300,7 @@ TEST_F(Level7, EachEventPlaysItsOwnSound) {
       {"until scene main1", "door_open"},
       {"until scene zoom45", "objective_snd"},
       {"tap downbtn1", "clicknew1,levels"},
-  };
-  for (const auto& [commands, sounds] : events) {
-    SCOPED_TRACE(commands);
-    driver.run(fmt::format("{}\nexpect sounds {}", commands, sounds));
-  }
+  });
 }
 
 TEST_F(Level7, TheRoomPointsAtTheBoxOnceTheStickAndTheWalletAreTaken) {

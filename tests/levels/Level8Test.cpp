@@ -290,7 +290,7 @@ TEST_F(Level8, EachEventPlaysItsOwnSound) {
     if (steps > 0) last = index + 1;
   }
   dials.erase(dials.rfind("tap"));
-  const std::pair<std::string, std::string> events[] = {
+  expectHeard({
       {"tap zoom5", "ohintsound"},  // the door's message
       {"tap downbtn", "clicknew"},
       {"tap zoom1", "none"},  // a hot spot
@@ -310,11 +310,7 @@ TEST_F(Level8, EachEventPlaysItsOwnSound) {
       {"settle\ntap downbtn\ntap zoom5\ndrag item:4 mc5", "door_open"},
       {"until scene zoom45", "objective_snd"},
       {"tap downbtn1", "clicknew,levels"},
-  };
-  for (const auto& [commands, sounds] : events) {
-    SCOPED_TRACE(commands);
-    driver.run(fmt::format("{}\nexpect sounds {}", commands, sounds));
-  }
+  });
 }
 
 }  // namespace
