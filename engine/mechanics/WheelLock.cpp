@@ -75,14 +75,10 @@ struct LockView {
     }
     const auto opening = [view = *this] { view.playOpening(); };
     if (lock.beforeOpening <= stage::Millis{0}) return opening();
-    switch (hasCheckButton() || lock.locksOpening ? WheelLock::Hold::Wait : lock.holds) {
-      case WheelLock::Hold::Wait: return room.afterLocked(lock.beforeOpening, opening);
-      case WheelLock::Hold::Button:
-        // A player may leave once the button is up; the lock is open all the same.
-        room.afterLocked(std::min(kButtonDown, lock.beforeOpening), [] {});
-        [[fallthrough]];
-      case WheelLock::Hold::Nothing: return room.after(lock.beforeOpening, opening);
-    }
+    if (hasCheckButton() || lock.locksOpening) return room.afterLocked(lock.beforeOpening, opening);
+    // A player may leave once the button is up; the lock is open all the same.
+    room.afterLocked(std::min(kButtonDown, lock.beforeOpening), [] {});
+    room.after(lock.beforeOpening, opening);
   }
 
   // Without a check button the last wheel's step has lifted the lock, and it stays lifted unless

@@ -42,12 +42,9 @@ struct WheelLock {
   std::string checkButton;    // without one the code is tried after every step
   int wrongMessage = 4;       // what the check button says to a wrong code; 0 for nothing
   bool locksOpening = false;  // no input until the opening has played, also without a check button
-  // From the winning step to the opening, and how much of that wait holds input: all of it, only
-  // until the button of a winning step springs back, or none. A lock that holds its opening, or
-  // is tried by its check button, holds all of it.
-  enum class Hold { Wait, Button, Nothing };
+  // From the winning step to the opening. Input comes back as the winning step's button springs
+  // up, unless the lock holds its opening or is tried by its check button: then it holds all of it.
   stage::Millis beforeOpening{300};
-  Hold holds = Hold::Button;
   std::string jumpTo;  // the opening goes straight to this label instead of playing
   // What opening writes into the variable, if not its value plus one.
   std::optional<int> solvedValue;

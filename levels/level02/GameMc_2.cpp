@@ -121,9 +121,6 @@ class GameMc_2 : public Room {
                        .clue = ipuzzle1.isSet(),
                        .opening = "p1",
                        .sound = "boxopen",
-                       // Input comes back as the winning button springs up, and the lid opens
-                       // with input on.
-                       .holds = WheelLock::Hold::Button,
                        .askingCard = "letterAsked"})
         .then([this] {
           if (!ipuzzle1) Mcfun(BoxLocked);

@@ -128,7 +128,6 @@ class GameMc_8 : public Room {
         .wheels("a2", {.answer = ansarr2,
                        .clue = puzzle24.isSet(),
                        .sound = "keybox",
-                       .holds = WheelLock::Hold::Button,
                        .askingCard = "boxAsked"})
         .take("a3", "obj4", Key)
         // An open box keeps the code that opened it.
