@@ -61,7 +61,7 @@ class Level {
 };
 
 // Raised with every change that a level module built earlier would not survive.
-inline constexpr int kEngineVersion = 15;
+inline constexpr int kEngineVersion = 16;
 
 // What a level module exports: `extern "C" const LevelModule* tessivar_level()`.
 struct LevelModule {
